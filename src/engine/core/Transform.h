@@ -1,0 +1,80 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class SceneObject;
+
+enum class Space { Self, World };
+
+// Position, rotation and scale of a scene object relative to its parent. World values are
+// derived by walking up the parents, so a moved parent carries its children.
+class Transform {
+ public:
+  explicit Transform(SceneObject& owner) : owner_(owner) {}
+
+  SceneObject& object() const { return owner_; }
+
+  Vec3 localPosition() const { return localPosition_; }
+  Quat localRotation() const { return localRotation_; }
+  Vec3 localScale() const { return localScale_; }
+  void setLocalPosition(Vec3 p);
+  void setLocalRotation(Quat r);
+  void setLocalScale(Vec3 s);
+  Vec3 localEulerAngles() const { return eulerFromQuat(localRotation_); }
+  void setLocalEulerAngles(Vec3 degrees) { setLocalRotation(quatFromEuler(degrees)); }
+
+  Vec3 position() const;
+  Quat rotation() const;
+  void setPosition(Vec3 p);
+  void setRotation(Quat r);
+  void setPositionAndRotation(Vec3 p, Quat r);
+  Vec3 eulerAngles() const { return eulerFromQuat(rotation()); }
+  void setEulerAngles(Vec3 degrees) { setRotation(quatFromEuler(degrees)); }
+  // Scale of the whole chain (no shear), used by renderers and colliders.
+  Vec3 lossyScale() const;
+
+  Vec3 forward() const { return rotation() * kForward; }
+  Vec3 right() const { return rotation() * kRight; }
+  Vec3 up() const { return rotation() * kUp; }
+
+  Mat4 localToWorld() const;
+  Mat4 worldToLocal() const;
+  Vec3 transformPoint(Vec3 p) const;
+  Vec3 inverseTransformPoint(Vec3 p) const;
+  Vec3 transformDirection(Vec3 d) const { return rotation() * d; }
+  Vec3 inverseTransformDirection(Vec3 d) const { return glm::inverse(rotation()) * d; }
+
+  void translate(Vec3 delta, Space space = Space::Self);
+  void rotate(Vec3 eulerDegrees, Space space = Space::Self);
+  void rotateAround(Vec3 point, Vec3 axis, float degrees);
+  void lookAt(Vec3 target, Vec3 up = kUp);
+
+  SceneObject* parent() const { return parent_; }
+  // Keeps the world pose by default; a parent in another scene is not allowed.
+  void setParent(SceneObject* parent, bool keepWorldPose = true);
+  const std::vector<SceneObject*>& children() const { return children_; }
+  SceneObject* root() const;
+  bool isChildOf(const SceneObject& ancestor) const;
+
+  // Bumped by every change of this transform or one of its parents' (for caches such as
+  // physics bodies that must notice a teleport).
+  std::uint64_t version() const;
+
+ private:
+  friend class SceneObject;
+  void touch() { ++version_; }
+
+  SceneObject& owner_;
+  SceneObject* parent_ = nullptr;
+  std::vector<SceneObject*> children_;
+  Vec3 localPosition_{0.0f};
+  Quat localRotation_{1, 0, 0, 0};
+  Vec3 localScale_{1.0f};
+  std::uint64_t version_ = 0;
+};
+
+}  // namespace engine
