@@ -85,12 +85,14 @@ class Engine {
   void unregisterLive(Component& c);
   void deferSync(SceneObject& object);
   void beginSceneLoad();
+  // Runs the destroy path of the object and its subtree now (scene unloads).
+  void destroyImmediate(SceneObject& object);
 
  private:
   void runStarts();
   void runUpdates(void (Component::*hook)());
   void flushDestroys();
-  void destroyNow(SceneObject& object);
+  void runDestroyHooks(Component& c);
   void flushBatch();
 
   Time time_;

@@ -31,6 +31,7 @@ class Scene {
  private:
   friend class Engine;
   friend class SceneObject;
+  friend class SceneManager;
   std::unique_ptr<SceneObject> release(SceneObject& object);
   void adopt(std::unique_ptr<SceneObject> object);
 

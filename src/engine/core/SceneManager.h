@@ -84,6 +84,7 @@ class SceneManager {
   };
   const Entry* entry(int buildIndex) const;
   void switchTo(const Entry& e);
+  void unload(Scene& scene);
 
   Engine& engine_;
   std::vector<Entry> entries_;

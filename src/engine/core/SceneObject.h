@@ -93,6 +93,7 @@ class SceneObject : public Object {
   friend class Scene;
   friend class Engine;
   friend class Transform;
+  friend class Component;
 
   template <class T>
   void collectInChildren(std::vector<T*>& out, bool includeInactive) const {

@@ -66,6 +66,8 @@ class Transform {
 
  private:
   friend class SceneObject;
+  friend class Scene;
+  friend class Engine;
   void touch() { ++version_; }
 
   SceneObject& owner_;

@@ -1,0 +1,197 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cstdlib>
+
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/TimerQueue.h"
+
+namespace engine {
+
+namespace {
+Engine* gCurrent = nullptr;
+}
+
+Engine::Engine(std::unique_ptr<SettingsStore> settings)
+    : settings_(settings ? std::move(settings) : SettingsStore::inMemory()),
+      timers_(std::make_unique<TimerQueue>()),
+      routines_(std::make_unique<RoutineScheduler>(time_)),
+      scenes_(std::make_unique<SceneManager>(*this)) {
+  assert(!gCurrent && "one engine at a time");
+  gCurrent = this;
+}
+
+Engine::~Engine() {
+  scenes_->unloadAll();
+  scenes_.reset();
+  modules_.clear();
+  gCurrent = nullptr;
+}
+
+Engine& Engine::current() {
+  if (!gCurrent) std::abort();
+  return *gCurrent;
+}
+
+bool Engine::exists() { return gCurrent != nullptr; }
+
+void Engine::frame(double realSeconds) {
+  time_.unscaledDelta_ = realSeconds;
+  time_.unscaledTime_ += realSeconds;
+  time_.delta_ = std::min(realSeconds, double(Time::kMaximumDeltaTime)) * time_.timeScale_;
+  time_.time_ += time_.delta_;
+  ++time_.frameCount_;
+
+  for (auto& m : modules_) m->beginFrame(*this);
+  runStarts();
+
+  // Fixed steps catch the physics clock up with scaled time.
+  constexpr double kStepEpsilon = 1e-7;
+  while (time_.fixedTime_ + Time::kFixedDeltaTime <= time_.time_ + kStepEpsilon) {
+    time_.fixedTime_ += Time::kFixedDeltaTime;
+    time_.inFixedStep_ = true;
+    runUpdates(&Component::onFixedUpdate);
+    for (auto& m : modules_) m->fixedStep(*this);
+    time_.inFixedStep_ = false;
+  }
+
+  runStarts();
+  runUpdates(&Component::onUpdate);
+  timers_->runDue(time_.time_);
+  routines_->resumeFrameWaits();
+  runUpdates(&Component::onLateUpdate);
+  for (auto& m : modules_) m->render(*this);
+  routines_->resumeEndOfFrame();
+  flushDestroys();
+  scenes_->processLoads();
+  for (auto& m : modules_) m->endFrame(*this);
+}
+
+void Engine::registerLive(Component& c) {
+  c.updateSlot_ = static_cast<std::uint32_t>(live_.size());
+  live_.push_back(&c);
+  if (!c.started_) pendingStarts_.emplace_back(c);
+}
+
+void Engine::unregisterLive(Component& c) {
+  if (c.updateSlot_ < live_.size() && live_[c.updateSlot_] == &c) {
+    live_[c.updateSlot_] = nullptr;
+    liveHasHoles_ = true;
+  }
+}
+
+void Engine::runStarts() {
+  while (!pendingStarts_.empty()) {
+    auto batch = std::move(pendingStarts_);
+    pendingStarts_.clear();
+    for (auto& ref : batch) {
+      Component* c = ref.get();
+      if (c && c->live_ && !c->started_) {
+        c->started_ = true;
+        c->onStart();
+      }
+    }
+  }
+}
+
+void Engine::runUpdates(void (Component::*hook)()) {
+  if (liveHasHoles_) {
+    std::erase(live_, nullptr);
+    for (std::uint32_t i = 0; i < live_.size(); ++i) live_[i]->updateSlot_ = i;
+    liveHasHoles_ = false;
+  }
+  // Components enabled during this pass wait for the next one.
+  const std::size_t count = live_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = live_[i];
+    if (c && c->started_) (c->*hook)();
+  }
+}
+
+void Engine::destroy(SceneObject& object) {
+  if (object.destroyPending_) return;
+  pendingDestroyObjects_.emplace_back(object);
+}
+
+void Engine::destroy(Component& component) { pendingDestroyComponents_.emplace_back(component); }
+
+void Engine::runDestroyHooks(Component& c) {
+  if (c.live_) {
+    c.live_ = false;
+    unregisterLive(c);
+    c.onDisable();
+  }
+  c.stopAllRoutines();
+  if (c.created_) c.onDestroy();
+}
+
+void Engine::destroyImmediate(SceneObject& root) {
+  std::vector<Ref<SceneObject>> subtree;
+  std::function<void(SceneObject&)> collect = [&](SceneObject& o) {
+    subtree.emplace_back(o);
+    for (SceneObject* child : o.transform().children()) collect(*child);
+  };
+  collect(root);
+  for (auto& ref : subtree)
+    if (ref) ref->destroyPending_ = true;
+  for (auto& ref : subtree) {
+    if (!ref) continue;
+    for (std::size_t i = 0; i < ref->components_.size(); ++i) runDestroyHooks(*ref->components_[i]);
+  }
+  if (SceneObject* r = subtree.front().get()) {
+    if (SceneObject* parent = r->transform().parent()) std::erase(parent->transform().children_, r);
+    r->transform_.parent_ = nullptr;
+  }
+  // Free children before parents.
+  for (auto it = subtree.rbegin(); it != subtree.rend(); ++it)
+    if (SceneObject* o = it->get()) o->scene().release(*o);
+}
+
+void Engine::flushDestroys() {
+  while (!pendingDestroyComponents_.empty() || !pendingDestroyObjects_.empty()) {
+    auto components = std::move(pendingDestroyComponents_);
+    pendingDestroyComponents_.clear();
+    for (auto& ref : components) {
+      Component* c = ref.get();
+      if (!c) continue;
+      runDestroyHooks(*c);
+      if ((c = ref.get())) {
+        auto& list = c->object_->components_;
+        std::erase_if(list, [&](auto& p) { return p.get() == c; });
+      }
+    }
+    auto objects = std::move(pendingDestroyObjects_);
+    pendingDestroyObjects_.clear();
+    for (auto& ref : objects)
+      if (SceneObject* o = ref.get()) destroyImmediate(*o);
+  }
+}
+
+void Engine::deferSync(SceneObject& object) { batchObjects_.emplace_back(object); }
+
+Engine::BuildBatch::~BuildBatch() {
+  if (--engine_.batchDepth_ == 0) engine_.flushBatch();
+}
+
+void Engine::flushBatch() {
+  while (!batchObjects_.empty()) {
+    auto objects = std::move(batchObjects_);
+    batchObjects_.clear();
+    for (auto& ref : objects)
+      if (SceneObject* o = ref.get()) o->syncComponents();
+  }
+}
+
+void Engine::beginSceneLoad() { time_.sceneLoadTime_ = time_.time_; }
+
+void Engine::setAppPaused(bool paused) {
+  appPaused_ = paused;
+  const auto snapshot = live_;
+  for (std::size_t i = 0; i < snapshot.size(); ++i) {
+    // A handler may disable later components; only live ones hear it.
+    if (i < live_.size() && live_[i] == snapshot[i] && snapshot[i]) snapshot[i]->onAppPause(paused);
+  }
+}
+
+}  // namespace engine

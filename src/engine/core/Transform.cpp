@@ -1,0 +1,123 @@
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/core/SceneObject.h"
+
+namespace engine {
+
+void Transform::setLocalPosition(Vec3 p) {
+  localPosition_ = p;
+  touch();
+}
+void Transform::setLocalRotation(Quat r) {
+  localRotation_ = glm::normalize(r);
+  touch();
+}
+void Transform::setLocalScale(Vec3 s) {
+  localScale_ = s;
+  touch();
+}
+
+Mat4 Transform::localToWorld() const {
+  Mat4 m = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+           glm::scale(Mat4(1.0f), localScale_);
+  return parent_ ? parent_->transform().localToWorld() * m : m;
+}
+
+Mat4 Transform::worldToLocal() const { return glm::inverse(localToWorld()); }
+
+Vec3 Transform::position() const {
+  return parent_ ? parent_->transform().transformPoint(localPosition_) : localPosition_;
+}
+
+Quat Transform::rotation() const {
+  return parent_ ? parent_->transform().rotation() * localRotation_ : localRotation_;
+}
+
+Vec3 Transform::lossyScale() const {
+  return parent_ ? parent_->transform().lossyScale() * localScale_ : localScale_;
+}
+
+void Transform::setPosition(Vec3 p) {
+  setLocalPosition(parent_ ? parent_->transform().inverseTransformPoint(p) : p);
+}
+
+void Transform::setRotation(Quat r) {
+  setLocalRotation(parent_ ? glm::inverse(parent_->transform().rotation()) * r : r);
+}
+
+void Transform::setPositionAndRotation(Vec3 p, Quat r) {
+  setPosition(p);
+  setRotation(r);
+}
+
+Vec3 Transform::transformPoint(Vec3 p) const { return Vec3(localToWorld() * Vec4(p, 1.0f)); }
+
+Vec3 Transform::inverseTransformPoint(Vec3 p) const {
+  return Vec3(worldToLocal() * Vec4(p, 1.0f));
+}
+
+void Transform::translate(Vec3 delta, Space space) {
+  setPosition(position() + (space == Space::Self ? rotation() * delta : delta));
+}
+
+void Transform::rotate(Vec3 eulerDegrees, Space space) {
+  const Quat q = quatFromEuler(eulerDegrees);
+  if (space == Space::Self)
+    setLocalRotation(localRotation_ * q);
+  else
+    setRotation(q * rotation());
+}
+
+void Transform::rotateAround(Vec3 point, Vec3 axis, float degrees) {
+  if (glm::length(axis) < 1e-6f) return;
+  const Quat q = glm::angleAxis(glm::radians(degrees), glm::normalize(axis));
+  setPosition(point + q * (position() - point));
+  setRotation(q * rotation());
+}
+
+void Transform::lookAt(Vec3 target, Vec3 up) { setRotation(lookRotation(target - position(), up)); }
+
+void Transform::setParent(SceneObject* parent, bool keepWorldPose) {
+  if (parent == parent_) return;
+  // A parent inside our own subtree would make a cycle.
+  if (parent && (parent == &owner_ || parent->transform().isChildOf(owner_))) return;
+  assert(!parent || &parent->scene() == &owner_.scene());
+  const Vec3 worldPos = position();
+  const Quat worldRot = rotation();
+  const Vec3 worldScale = lossyScale();
+  const bool wasActive = owner_.activeInHierarchy();
+  if (parent_) std::erase(parent_->transform().children_, &owner_);
+  parent_ = parent;
+  if (parent_) parent_->transform().children_.push_back(&owner_);
+  if (keepWorldPose) {
+    setPosition(worldPos);
+    setRotation(worldRot);
+    const Vec3 parentScale = parent_ ? parent_->transform().lossyScale() : Vec3(1.0f);
+    localScale_ = worldScale / glm::max(parentScale, Vec3(1e-6f));
+  }
+  touch();
+  if (wasActive != owner_.activeInHierarchy()) owner_.syncSubtree();
+}
+
+SceneObject* Transform::root() const {
+  SceneObject* o = &owner_;
+  while (o->transform().parent_) o = o->transform().parent_;
+  return o;
+}
+
+bool Transform::isChildOf(const SceneObject& ancestor) const {
+  for (SceneObject* p = parent_; p; p = p->transform().parent_)
+    if (p == &ancestor) return true;
+  return false;
+}
+
+std::uint64_t Transform::version() const {
+  std::uint64_t v = version_;
+  for (SceneObject* p = parent_; p; p = p->transform().parent_) v += p->transform().version_;
+  return v;
+}
+
+}  // namespace engine
