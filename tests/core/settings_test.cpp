@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Log.h"
+#include "engine/core/Settings.h"
+
+namespace fs = std::filesystem;
+using engine::SettingsStore;
+
+namespace {
+
+struct SettingsFileTest : ::testing::Test {
+  fs::path dir;
+  fs::path file;
+  engine::Log log;
+  std::vector<std::string> warnings;
+  void SetUp() override {
+    dir = fs::temp_directory_path() /
+          ("patrol-settings-" + std::to_string(::getpid()) + "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    file = dir / "settings.db";
+    log.setSink([this](std::string_view, std::string_view line) { warnings.emplace_back(line); });
+  }
+  void TearDown() override { fs::remove_all(dir); }
+};
+
+TEST(SettingsStoreTest, TypedReadsWithDefaults) {
+  auto s = SettingsStore::inMemory();
+  EXPECT_FALSE(s->hasKey("Coins"));
+  EXPECT_EQ(s->getInt("Coins"), 0);
+  EXPECT_EQ(s->getFloat("MusicValue", 1.0f), 1.0f);
+  EXPECT_EQ(s->getString("inlevel"), "");
+  s->setInt("Coins", 1000);
+  s->setFloat("MusicValue", 0.5f);
+  s->setString("inlevel", "True");
+  EXPECT_TRUE(s->hasKey("Coins"));
+  EXPECT_EQ(s->getInt("Coins"), 1000);
+  EXPECT_EQ(s->getFloat("MusicValue"), 0.5f);
+  EXPECT_EQ(s->getString("inlevel"), "True");
+  // Keys are case-sensitive.
+  EXPECT_FALSE(s->hasKey("coins"));
+}
+
+TEST(SettingsStoreTest, WrongTypeReadsTheDefault) {
+  auto s = SettingsStore::inMemory();
+  s->setFloat("Coins", 3.5f);
+  EXPECT_EQ(s->getInt("Coins", 7), 7);
+  EXPECT_EQ(s->getString("Coins", "x"), "x");
+  EXPECT_EQ(s->getFloat("Coins"), 3.5f);
+}
+
+TEST_F(SettingsFileTest, ValuesSurviveReopen) {
+  {
+    auto s = SettingsStore::openFile(file, log);
+    s->setInt("Coins", -5);
+    s->setInt("Coins", 2147483647);
+    s->setFloat("SoundValue", 0.25f);
+    s->setString("inlevel", "it's \"quoted\"; DROP TABLE settings;");
+  }
+  auto s = SettingsStore::openFile(file, log);
+  EXPECT_EQ(s->getInt("Coins"), 2147483647);
+  EXPECT_EQ(s->getFloat("SoundValue"), 0.25f);
+  EXPECT_EQ(s->getString("inlevel"), "it's \"quoted\"; DROP TABLE settings;");
+  EXPECT_TRUE(warnings.empty());
+}
+
+TEST_F(SettingsFileTest, WritesAreOnDiskBeforeTheCallReturns) {
+  auto writer = SettingsStore::openFile(file, log);
+  writer->setInt("StoryModeLevels", 4);
+  // A second reader sees it without the writer closing (as after a crash).
+  auto reader = SettingsStore::openFile(file, log);
+  EXPECT_EQ(reader->getInt("StoryModeLevels"), 4);
+}
+
+TEST_F(SettingsFileTest, CorruptFileIsKeptAsideAndAFreshStoreStarts) {
+  fs::create_directories(dir);
+  {
+    std::ofstream out(file, std::ios::binary);
+    out << "this is not a database, just garbage bytes that fill the first page............";
+  }
+  auto s = SettingsStore::openFile(file, log);
+  EXPECT_FALSE(s->hasKey("StatsSet"));
+  s->setInt("StatsSet", 1);
+  EXPECT_EQ(warnings.size(), 1u);
+  int aside = 0;
+  for (auto& entry : fs::directory_iterator(dir))
+    if (entry.path().filename().string().find("settings.db.corrupt-") == 0) ++aside;
+  EXPECT_EQ(aside, 1);
+  auto again = SettingsStore::openFile(file, log);
+  EXPECT_EQ(again->getInt("StatsSet"), 1);
+}
+
+TEST_F(SettingsFileTest, UnwritableLocationFallsBackToMemory) {
+  fs::create_directories(dir);
+  std::ofstream(dir / "blocker") << "x";
+  auto s = SettingsStore::openFile(dir / "blocker" / "settings.db", log);
+  s->setInt("Coins", 3);
+  EXPECT_EQ(s->getInt("Coins"), 3);
+  EXPECT_FALSE(warnings.empty());
+}
+
+}  // namespace
