@@ -1,0 +1,75 @@
+#include "app/GameLoop.h"
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <iostream>
+#include <thread>
+
+#include "app/ScenarioRunner.h"
+#include "app/Session.h"
+
+namespace app {
+
+namespace {
+
+std::atomic<bool> gInterrupted{false};
+void onInterrupt(int) { gInterrupted = true; }
+
+int runScenario(Session& session, const std::string& script) {
+  ScenarioRunner runner(session, std::cout, std::cerr);
+  if (script == "-") return runner.run(std::cin);
+  std::ifstream in(script);
+  if (!in) {
+    std::cerr << "patrol: cannot read scenario " << script << "\n";
+    return 2;
+  }
+  return runner.run(in);
+}
+
+// Real-time play: frames paced by the target frame rate (the window's vsync paces too).
+int runInteractive(Session& session, const Options& options) {
+  using Clock = std::chrono::steady_clock;
+  std::signal(SIGINT, onInterrupt);
+  std::signal(SIGTERM, onInterrupt);
+  auto last = Clock::now();
+  const bool screenshot = options.screenshot.has_value();
+  bool requested = false;
+  while (!gInterrupted) {
+    const auto now = Clock::now();
+    double dt = std::chrono::duration<double>(now - last).count();
+    last = now;
+    // Screenshots advance in fixed frames so the picture does not depend on machine speed.
+    if (screenshot || !session.windowed()) dt = Session::kHeadlessFrame;
+    if (!session.step(dt)) break;
+    if (screenshot) {
+      if (!requested && session.engine().time().unscaledTime() + 1e-9 >= options.screenshotAt) {
+        session.requestScreenshot(options.screenshot->string());
+        requested = true;
+      } else if (requested && session.screenshotDone()) {
+        break;
+      }
+      continue;
+    }
+    const int fps = session.engine().device().targetFrameRate();
+    const double frameBudget = 1.0 / (fps > 0 ? fps : 60);
+    const auto spent = std::chrono::duration<double>(Clock::now() - now).count();
+    if (spent < frameBudget) std::this_thread::sleep_for(std::chrono::duration<double>(frameBudget - spent));
+  }
+  return 0;
+}
+
+}  // namespace
+
+int runGame(const Options& options) {
+  Session session(options);
+  if (auto error = session.start(options.scene)) {
+    std::cerr << "patrol: " << *error << "\n";
+    return 2;
+  }
+  if (options.script) return runScenario(session, *options.script);
+  return runInteractive(session, options);
+}
+
+}  // namespace app

@@ -1,0 +1,38 @@
+#pragma once
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/Session.h"
+
+namespace app {
+
+// Runs a scenario: one command a line, '#' starts a comment. The first bad line stops the run
+// with "error: LINE: WHY" on `err` and exit code 1.
+class ScenarioRunner {
+ public:
+  ScenarioRunner(Session& session, std::ostream& out, std::ostream& err)
+      : session_(session), out_(out), err_(err) {}
+
+  int run(std::istream& script);
+
+ private:
+  enum class Outcome { Continue, Quit };
+  // Returns an error text, or the outcome.
+  std::optional<std::string> execute(const std::vector<std::string>& words, const std::string& rest,
+                                     Outcome& outcome);
+  std::optional<std::string> advanceFrames(long frames);
+  std::optional<std::string> callOperation(const std::vector<std::string>& words, const std::string& rest);
+
+  Session& session_;
+  std::ostream& out_;
+  std::ostream& err_;
+};
+
+// Splits on blanks; `rest` gets the text after the first `restAfter` words (string arguments).
+std::vector<std::string> splitWords(const std::string& line);
+std::string textAfterWords(const std::string& line, std::size_t words);
+
+}  // namespace app

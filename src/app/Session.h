@@ -1,0 +1,45 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "engine/core/Engine.h"
+
+namespace app {
+
+// One run of the game: the engine with its modules, the save data, the scenes, and (when not
+// headless) the window. Headless runs use fixed 1/60 s frames, so they are deterministic.
+class Session {
+ public:
+  static constexpr double kHeadlessFrame = 1.0 / 60.0;
+
+  explicit Session(const Options& options);
+  ~Session();
+
+  engine::Engine& engine() { return *engine_; }
+  bool windowed() const;
+
+  // Loads the first scene: the splash, or the one named (with the persistent ads manager made
+  // first, as the splash would have). Returns an error text for an unknown scene.
+  std::optional<std::string> start(const std::optional<std::string>& scene);
+
+  // One frame of `seconds`; pumps the window first. False once the player closed the window
+  // or the game asked to quit.
+  bool step(double seconds);
+
+  // Automation: use a UI control by object path, or a key by name. Error text on failure.
+  std::optional<std::string> useControl(const std::string& action, const std::string& path);
+  std::optional<std::string> setKey(const std::string& name, bool down);
+
+  // Windowed: writes the next presented frame to `file`.
+  void requestScreenshot(const std::string& file);
+  bool screenshotDone() const;
+
+ private:
+  struct Platform;
+  std::unique_ptr<engine::Engine> engine_;
+  std::unique_ptr<Platform> platform_;
+};
+
+}  // namespace app

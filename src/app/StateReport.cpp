@@ -1,0 +1,67 @@
+#include "app/StateReport.h"
+
+#include <charconv>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "game/ads/AdsManager.h"
+
+namespace app {
+
+namespace {
+
+using nlohmann::json;
+
+// Floats keep their shortest decimal form and always show a decimal point.
+json floatValue(float f) {
+  char buf[32];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, f);
+  return json(std::stod(std::string(buf, end)));
+}
+
+json settingsJson(const engine::SettingsStore& store) {
+  json out = json::object();
+  for (const auto& [key, value] : store.all()) {
+    if (auto* i = std::get_if<std::int32_t>(&value)) out[key] = *i;
+    if (auto* f = std::get_if<float>(&value)) out[key] = floatValue(*f);
+    if (auto* s = std::get_if<std::string>(&value)) out[key] = *s;
+  }
+  return out;
+}
+
+// Frame times are sums of 1/60; a microsecond grid keeps the report readable.
+double seconds(double t) { return std::round(t * 1e6) / 1e6; }
+
+const char* kSceneNames[] = {"splash", "menu", "openworld", "arcade", "story"};
+
+}  // namespace
+
+std::string stateReport(engine::Engine& engine) {
+  json state;
+  const auto& t = engine.time();
+  state["frame"] = t.frameCount();
+  state["time"] = seconds(t.time());
+  state["unscaledTime"] = seconds(t.unscaledTime());
+  state["timeScale"] = floatValue(t.timeScale());
+  if (engine::Scene* scene = engine.scenes().activeScene()) {
+    const int index = scene->buildIndex();
+    const bool built = index >= 0 && index < 5;
+    state["scene"] = {{"index", index}, {"name", built ? kSceneNames[index] : scene->name()}};
+  } else {
+    state["scene"] = nullptr;
+  }
+  state["settings"] = settingsJson(engine.settings());
+  state["visible"] = json::array();
+  json logEvents = json::array(), adCalls = json::array();
+  if (auto* ads = game::AdsManager::GetInstance()) {
+    for (auto& e : ads->loggedEvents()) logEvents.push_back(e);
+    for (auto& c : ads->calls()) adCalls.push_back(c);
+  }
+  state["logEvents"] = logEvents;
+  state["analyticsEvents"] = json::array();
+  state["adCalls"] = adCalls;
+  state["car"] = nullptr;
+  return state.dump();
+}
+
+}  // namespace app

@@ -1,0 +1,9 @@
+#include "content/Scenes.h"
+
+namespace content {
+
+void buildOpenWorldScene(engine::Scene& scene) { scene.createObject("GameplayManager"); }
+void buildArcadeScene(engine::Scene& scene) { scene.createObject("GameplaylevelManager"); }
+void buildStoryScene(engine::Scene& scene) { scene.createObject("GameplaylevelManager"); }
+
+}  // namespace content

@@ -1,0 +1,16 @@
+#include "content/Scenes.h"
+
+#include "game/shell/ModeId.h"
+
+namespace content {
+
+void registerScenes(engine::Engine& engine) {
+  auto& s = engine.scenes();
+  s.registerScene(game::scenes::kSplash, "splash", buildSplashScene);
+  s.registerScene(game::scenes::kMenu, "menu", buildMenuScene);
+  s.registerScene(game::scenes::kOpenWorld, "openworld", buildOpenWorldScene);
+  s.registerScene(game::scenes::kArcade, "arcade", buildArcadeScene);
+  s.registerScene(game::scenes::kStory, "story", buildStoryScene);
+}
+
+}  // namespace content

@@ -1,0 +1,77 @@
+#pragma once
+// Everything the game remembers between launches, in one place: each key's name and type.
+// Reading a key through the wrong type is not expressible.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Settings.h"
+
+namespace game {
+
+struct IntKey {
+  std::string_view name;
+  std::int32_t get(const engine::SettingsStore& s, std::int32_t fallback = 0) const { return s.getInt(name, fallback); }
+  void set(engine::SettingsStore& s, std::int32_t v) const { s.setInt(name, v); }
+  bool has(const engine::SettingsStore& s) const { return s.hasKey(name); }
+};
+
+struct FloatKey {
+  std::string_view name;
+  float get(const engine::SettingsStore& s, float fallback = 0.0f) const { return s.getFloat(name, fallback); }
+  void set(engine::SettingsStore& s, float v) const { s.setFloat(name, v); }
+  bool has(const engine::SettingsStore& s) const { return s.hasKey(name); }
+};
+
+struct StringKey {
+  std::string_view name;
+  std::string get(const engine::SettingsStore& s) const { return s.getString(name); }
+  void set(engine::SettingsStore& s, std::string v) const { s.setString(name, std::move(v)); }
+  bool has(const engine::SettingsStore& s) const { return s.hasKey(name); }
+};
+
+namespace keys {
+inline constexpr IntKey StatsSet{"StatsSet"};            // presence: first-run values written
+inline constexpr IntKey Coins{"Coins"};                  // the coin balance
+inline constexpr FloatKey SoundValue{"SoundValue"};      // effects volume slider, 1 = full
+inline constexpr FloatKey MusicValue{"MusicValue"};      // music volume slider; <= 0.2 is off
+inline constexpr IntKey SelectedCar{"SelectedCar"};      // car last shown in the garage
+inline constexpr IntKey ArcadeModeLevels{"ArcadeModeLevels"};  // highest unlocked arcade level, 0..10
+inline constexpr IntKey StoryModeLevels{"StoryModeLevels"};    // highest unlocked story level, 0..20
+inline constexpr IntKey Level{"Level"};                  // level the next story/arcade scene plays
+inline constexpr IntKey LevelOpenWorld{"LevelOpenWorld"};  // next open-world task, 0..8
+inline constexpr IntKey Firsttime{"Firsttime"};          // 1: open-world training pop-up shown
+inline constexpr StringKey inlevel{"inlevel"};           // "True" while an open-world task runs
+inline constexpr IntKey ControlSide{"ControlSide"};      // 0 left-hand controls, else right-hand
+inline constexpr IntKey PrivacyPolicy{"PrivacyPolicy"};  // presence: privacy notice shown once
+inline constexpr IntKey BackToMain{"BackToMain"};        // 1: menu opens on its main panel
+inline constexpr IntKey BackToGarage{"BackToGarage"};    // 1: a reward car has been claimed
+inline constexpr IntKey objectiveAD{"objectiveAD"};      // 1: mission loads show an interstitial
+
+// "VehicleStatus" + car index: 1 means owned.
+inline constexpr std::string_view kVehicleStatusPrefix = "VehicleStatus";
+std::string vehicleStatusName(int carIndex);
+struct VehicleStatus {
+  static bool owned(const engine::SettingsStore& s, int carIndex);
+  static void setOwned(engine::SettingsStore& s, int carIndex);
+};
+}  // namespace keys
+
+// Level counts of the two numbered modes.
+inline constexpr int kArcadeLevelCount = 10;
+inline constexpr int kStoryLevelCount = 20;
+inline constexpr int kOpenWorldTaskCount = 9;  // task 0 once, then 1..8 in a cycle
+
+// Read-add-write of the balance.
+void addCoins(engine::SettingsStore& s, std::int32_t delta);
+
+// A level of a numbered mode was completed or skipped: "Level" moves on and progress only rises.
+void recordLevelPassed(engine::SettingsStore& s, const IntKey& progressKey, int levelCount, int levelIndex);
+
+// The task that follows task `task` in the open world's cycle.
+int nextOpenWorldTask(int task);
+
+// Only the exact text "True" means an open-world task is under way.
+bool openWorldTaskUnderWay(const engine::SettingsStore& s);
+
+}  // namespace game

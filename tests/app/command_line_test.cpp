@@ -1,0 +1,35 @@
+#include <gtest/gtest.h>
+
+#include "app/CommandLine.h"
+
+namespace {
+
+std::variant<app::Options, std::string> parse(std::vector<const char*> args) {
+  args.insert(args.begin(), "patrol");
+  return app::parseCommandLine(static_cast<int>(args.size()), args.data());
+}
+
+TEST(CommandLineTest, GoodOptions) {
+  auto r = parse({"--headless", "--data-dir", "/tmp/x", "--offline", "--memory-mb", "2048", "--script", "-",
+                  "--scene", "track", "--window", "800x600"});
+  ASSERT_TRUE(std::holds_alternative<app::Options>(r)) << std::get<std::string>(r);
+  const auto& o = std::get<app::Options>(r);
+  EXPECT_TRUE(o.headless);
+  EXPECT_TRUE(o.offline);
+  EXPECT_EQ(*o.dataDir, "/tmp/x");
+  EXPECT_EQ(*o.memoryMB, 2048);
+  EXPECT_EQ(*o.script, "-");
+  EXPECT_EQ(*o.scene, "track");
+  EXPECT_EQ(o.windowWidth, 800);
+  EXPECT_EQ(o.windowHeight, 600);
+}
+
+TEST(CommandLineTest, BadOptionsAreRefused) {
+  const std::vector<std::vector<const char*>> bad = {
+      {"--fly"},           {"--data-dir"},         {"--memory-mb", "lots"}, {"--memory-mb", "-5"},
+      {"--memory-mb", "0"}, {"--window", "800"},    {"--window", "0x600"},   {"--at", "soon"},
+      {"--script"},        {"--headless", "--screenshot", "a.png"}, {"extra"}};
+  for (const auto& args : bad) EXPECT_TRUE(std::holds_alternative<std::string>(parse(args))) << args[0];
+}
+
+}  // namespace

@@ -1,0 +1,99 @@
+#include "ScenarioFixture.h"
+
+using nlohmann::json;
+
+namespace {
+
+using ScenarioTest = ScenarioFixture;
+
+TEST_F(ScenarioTest, OfflineSplashReachesTheMenuAfterThreeSeconds) {
+  app::Options o;
+  o.offline = true;
+  auto r = run("wait 2.9\nstate\nwait 0.5\nstate\n", o);
+  ASSERT_EQ(r.code, 0) << r.errors;
+  ASSERT_EQ(r.states.size(), 2u);
+  EXPECT_EQ(r.states[0]["scene"]["index"], 0);
+  EXPECT_EQ(r.states[0]["scene"]["name"], "splash");
+  EXPECT_EQ(r.states[1]["scene"]["index"], 1);
+  EXPECT_EQ(r.states[1]["adCalls"], json::array());
+}
+
+TEST_F(ScenarioTest, OnlineSplashShowsAnInterstitialThenTheMenu) {
+  auto r = run("wait 25.5\nstate\nwait 1\nstate\n");
+  ASSERT_EQ(r.code, 0) << r.errors;
+  EXPECT_EQ(r.states[0]["scene"]["index"], 0);
+  EXPECT_EQ(r.states[0]["adCalls"], json::array({"ShowInterstitialAd"}));
+  EXPECT_EQ(r.states[1]["scene"]["index"], 1);
+  EXPECT_NEAR(r.states[1]["time"].get<double>(), 26.5, 1e-6);
+}
+
+TEST_F(ScenarioTest, StateReportsTypedSettings) {
+  auto r = run("wait 0.1\nstate\n");
+  ASSERT_EQ(r.code, 0) << r.errors;
+  const json& s = r.states[0];
+  EXPECT_TRUE(s["settings"]["BackToMain"].is_number_integer());
+  for (const char* field : {"frame", "time", "unscaledTime", "timeScale", "visible", "logEvents", "analyticsEvents",
+                            "adCalls", "car"})
+    EXPECT_TRUE(s.contains(field)) << field;
+  EXPECT_TRUE(s["timeScale"].is_number_float());
+}
+
+TEST_F(ScenarioTest, CallRunsAComponentOperation) {
+  auto r = run("frames 2\ncall Splash Splashmanager CallLoadScene\ncall Splash Splashmanager CallLoadScene\nframes 8\nstate\n");
+  ASSERT_EQ(r.code, 0) << r.errors;
+  EXPECT_EQ(r.states[0]["scene"]["index"], 1);
+  EXPECT_EQ(r.states[0]["adCalls"], json::array({"ShowInterstitialAd"}));
+}
+
+TEST_F(ScenarioTest, StartingInALaterSceneMakesTheAdsManagerFirst) {
+  app::Options o;
+  o.scene = "2";
+  auto r = run("frames 2\ncall AdsManager AdsManager LogEvent Menu_Start\nstate\n", o);
+  ASSERT_EQ(r.code, 0) << r.errors;
+  EXPECT_EQ(r.states[0]["scene"]["name"], "openworld");
+  EXPECT_EQ(r.states[0]["logEvents"], json::array({"Menu_Start"}));
+}
+
+TEST_F(ScenarioTest, SavedProgressSurvivesARestart) {
+  run("frames 2\nquit\n");
+  auto r = run("state\n");
+  EXPECT_EQ(r.states[0]["settings"]["BackToMain"], 0);
+}
+
+TEST_F(ScenarioTest, BadLinesStopTheRunWithTheirLineNumber) {
+  struct Case {
+    std::string line;
+    std::string why;
+  };
+  const Case cases[] = {
+      {"jump 3", "unknown command"},
+      {"wait", "takes 1 argument"},
+      {"wait -1", "bad number of seconds"},
+      {"wait 1e400", "bad number of seconds"},
+      {"frames 2.5", "bad frame count"},
+      {"key sideways up", "down or up"},
+      {"key down hyperspace", "hyperspace"},
+      {"network maybe", "online or offline"},
+      {"call Nowhere X Y", "no object at Nowhere"},
+      {"call Splash Nothing Y", "no component Nothing"},
+      {"call Splash Splashmanager Fly", "no operation named Fly"},
+      {"call Splash Splashmanager CallLoadScene 3", "takes no argument"},
+      {"tap", "needs an object path"},
+      {"state now", "takes 0 arguments"},
+  };
+  for (const Case& c : cases) {
+    auto r = run("# comment line\n\nframes 1 # trailing comment\n" + c.line + "\nstate\n");
+    EXPECT_EQ(r.code, 1) << c.line;
+    EXPECT_EQ(r.errors.rfind("error: 4: ", 0), 0u) << c.line << " -> " << r.errors;
+    EXPECT_NE(r.errors.find(c.why), std::string::npos) << c.line << " -> " << r.errors;
+    EXPECT_TRUE(r.states.empty()) << c.line;
+  }
+}
+
+TEST_F(ScenarioTest, UnknownStartSceneIsRefused) {
+  app::Options o;
+  o.scene = "garage";
+  EXPECT_EQ(run("state\n", o).code, 2);
+}
+
+}  // namespace

@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include "game/shell/StoredKeys.h"
+
+using namespace game;
+
+TEST(StoredKeysTest, LevelProgressOnlyRisesAndStopsAtTheCount) {
+  struct Case {
+    const char* what;
+    int stored;
+    int passed;
+    int count;
+    int expectedProgress;
+    std::optional<int> expectedLevel;
+  };
+  const Case cases[] = {
+      {"replaying an early arcade level", 7, 3, kArcadeLevelCount, 7, 4},
+      {"passing the furthest arcade level", 3, 3, kArcadeLevelCount, 4, 4},
+      {"last arcade level", 9, 9, kArcadeLevelCount, 10, 10},
+      {"last story level", 19, 19, kStoryLevelCount, 20, 20},
+      {"index past the end writes nothing", 10, 10, kArcadeLevelCount, 10, std::nullopt},
+      {"negative index writes nothing", 2, -1, kArcadeLevelCount, 2, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    auto s = engine::SettingsStore::inMemory();
+    keys::ArcadeModeLevels.set(*s, c.stored);
+    recordLevelPassed(*s, keys::ArcadeModeLevels, c.count, c.passed);
+    EXPECT_EQ(keys::ArcadeModeLevels.get(*s), c.expectedProgress) << c.what;
+    EXPECT_EQ(keys::Level.has(*s), c.expectedLevel.has_value()) << c.what;
+    if (c.expectedLevel) EXPECT_EQ(keys::Level.get(*s), *c.expectedLevel) << c.what;
+  }
+}
+
+TEST(StoredKeysTest, OpenWorldTasksCycleThroughOneToEight) {
+  EXPECT_EQ(nextOpenWorldTask(0), 1);
+  EXPECT_EQ(nextOpenWorldTask(7), 8);
+  EXPECT_EQ(nextOpenWorldTask(8), 1);
+}
+
+TEST(StoredKeysTest, OnlyExactTrueMeansUnderWay) {
+  auto s = engine::SettingsStore::inMemory();
+  EXPECT_FALSE(openWorldTaskUnderWay(*s));
+  for (auto [text, expected] : {std::pair{"True", true}, {"true", false}, {"False", false}, {"TRUE", false}}) {
+    keys::inlevel.set(*s, text);
+    EXPECT_EQ(openWorldTaskUnderWay(*s), expected) << text;
+  }
+}
+
+TEST(StoredKeysTest, VehicleStatusKeysAndCoins) {
+  auto s = engine::SettingsStore::inMemory();
+  EXPECT_EQ(keys::vehicleStatusName(12), "VehicleStatus12");
+  EXPECT_FALSE(keys::VehicleStatus::owned(*s, 3));
+  s->setInt("VehicleStatus3", 2);  // only 1 means owned
+  EXPECT_FALSE(keys::VehicleStatus::owned(*s, 3));
+  keys::VehicleStatus::setOwned(*s, 3);
+  EXPECT_TRUE(keys::VehicleStatus::owned(*s, 3));
+  keys::Coins.set(*s, 1000);
+  addCoins(*s, -1000);
+  addCoins(*s, 2000);
+  EXPECT_EQ(keys::Coins.get(*s), 2000);
+}
