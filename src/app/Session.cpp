@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "content/Scenes.h"
+#include "engine/input/Input.h"
 
 namespace app {
 
@@ -31,6 +32,7 @@ Session::Session(const Options& options) {
   engine_->device().setOnline(!options.offline);
   engine_->device().overrideSystemMemoryMB(options.memoryMB);
   engine_->device().setLaunchUrls(!options.headless);
+  engine_->addModule<engine::Input>();
   content::registerScenes(*engine_);
 }
 
@@ -63,7 +65,12 @@ std::optional<std::string> Session::useControl(const std::string&, const std::st
   return "this build has no UI layer";
 }
 
-std::optional<std::string> Session::setKey(const std::string&, bool) { return "this build has no input layer"; }
+std::optional<std::string> Session::setKey(const std::string& name, bool down) {
+  const auto key = engine::keyFromName(name);
+  if (!key) return "unknown key '" + name + "'";
+  engine_->module<engine::Input>()->setKey(*key, down);
+  return std::nullopt;
+}
 
 void Session::requestScreenshot(const std::string&) {}
 bool Session::screenshotDone() const { return true; }
