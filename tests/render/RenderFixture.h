@@ -5,6 +5,12 @@
 #include "engine/core/Engine.h"
 #include "engine/render/RenderModule.h"
 
+inline void expectNear(engine::Vec3 a, engine::Vec3 b, float eps = 1e-3f) {
+  EXPECT_NEAR(a.x, b.x, eps);
+  EXPECT_NEAR(a.y, b.y, eps);
+  EXPECT_NEAR(a.z, b.z, eps);
+}
+
 struct RenderFixture : ::testing::Test {
   engine::Engine engine;
   engine::RenderModule& render = engine.addModule<engine::RenderModule>();

@@ -30,12 +30,6 @@ struct AnimationTest : RenderFixture {
   void seconds(float s) { frames(static_cast<int>(s * 60.0f + 0.5f)); }
 };
 
-void expectNear(Vec3 a, Vec3 b, float eps = 1e-3f) {
-  EXPECT_NEAR(a.x, b.x, eps);
-  EXPECT_NEAR(a.y, b.y, eps);
-  EXPECT_NEAR(a.z, b.z, eps);
-}
-
 }  // namespace
 
 TEST_F(AnimationTest, InterpolatesOwnAndChildTracks) {

@@ -16,12 +16,6 @@ struct CameraTest : RenderFixture {
   }
 };
 
-void expectNear(Vec3 a, Vec3 b, float eps = 1e-3f) {
-  EXPECT_NEAR(a.x, b.x, eps);
-  EXPECT_NEAR(a.y, b.y, eps);
-  EXPECT_NEAR(a.z, b.z, eps);
-}
-
 }  // namespace
 
 TEST_F(CameraTest, CentreOfTheScreenLooksForward) {
