@@ -1,0 +1,49 @@
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioModule.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+
+using namespace engine;
+
+// One second of audio, mixed in device-sized blocks, from 32 playing sources spread around
+// a listener: every clip the game ships, at assorted pitches, half of them placed in 3D.
+static void BM_MixOneSecondOf32Sources(benchmark::State& state) {
+  Engine engine;
+  AudioModule& audio = engine.addModule<AudioModule>();
+  Scene& scene = engine.scenes().persistentScene();
+  scene.createObject("camera").addComponent<AudioListener>();
+  const auto& clips = audio.clips().all();
+  for (int i = 0; i < 32; ++i) {
+    SceneObject& o = scene.createObject("source");
+    o.transform().setPosition(Vec3(float(i % 8) * 6 - 20, 0, float(i / 8) * 10 + 5));
+    auto& source = o.addComponent<AudioSource>();
+    source.setClip(clips[i % clips.size()]);
+    source.setLoop(true);
+    source.setPitch(0.75f + 0.05f * float(i % 10));
+    source.setSpatialBlend(i % 2 ? 1.0f : 0.0f);
+    source.play();
+  }
+  constexpr int kBlock = 1024;
+  std::vector<float> block(2 * kBlock);
+  for (auto _ : state) {
+    for (int done = 0; done < AudioClip::kSampleRate; done += kBlock) {
+      audio.mixInto(block.data(), kBlock);
+      benchmark::DoNotOptimize(block.data());
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * AudioClip::kSampleRate);
+}
+BENCHMARK(BM_MixOneSecondOf32Sources)->Unit(benchmark::kMillisecond);
+
+// Start-up cost of synthesising every clip.
+static void BM_SynthesiseClipLibrary(benchmark::State& state) {
+  for (auto _ : state) {
+    ClipLibrary clips;
+    benchmark::DoNotOptimize(clips.all().data());
+  }
+}
+BENCHMARK(BM_SynthesiseClipLibrary)->Unit(benchmark::kMillisecond);

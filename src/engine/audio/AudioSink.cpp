@@ -1,0 +1,7 @@
+#include "engine/audio/AudioSink.h"
+
+namespace engine {
+
+AudioSink::~AudioSink() = default;
+
+}  // namespace engine

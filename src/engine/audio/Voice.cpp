@@ -1,0 +1,66 @@
+#include "engine/audio/Voice.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace engine {
+
+StereoGain panGains(float pan, int channels) {
+  pan = std::isnan(pan) ? 0.0f : std::clamp(pan, -1.0f, 1.0f);
+  if (channels == 2) return {std::min(1.0f, 1.0f - pan), std::min(1.0f, 1.0f + pan)};
+  const float angle = (pan + 1.0f) * float(std::numbers::pi / 4.0);
+  return {std::numbers::sqrt2_v<float> * std::cos(angle), std::numbers::sqrt2_v<float> * std::sin(angle)};
+}
+
+void Voice::restart(double frame) {
+  position_ = std::max(0.0, frame);
+  hasGain_ = false;
+}
+
+bool Voice::render(const AudioClip& clip, double step, bool loop, StereoGain gain, float* out,
+                   int frames) {
+  const int length = clip.frames();
+  if (length == 0) return false;
+  step = std::max(0.0, step);
+  frames = std::max(0, frames);
+  if (position_ >= length) {
+    if (!loop) return false;
+    position_ = std::fmod(position_, double(length));
+  }
+  const StereoGain from = hasGain_ ? lastGain_ : gain;
+  lastGain_ = gain;
+  hasGain_ = true;
+
+  if (!out) {
+    position_ += step * frames;
+    if (position_ < length) return true;
+    if (!loop) return false;
+    position_ = std::fmod(position_, double(length));
+    return true;
+  }
+
+  const float* data = clip.samples().data();
+  const int channels = clip.channels();
+  const float dl = (gain.left - from.left) / float(std::max(1, frames));
+  const float dr = (gain.right - from.right) / float(std::max(1, frames));
+  for (int i = 0; i < frames; ++i) {
+    const int index = int(position_);
+    const float frac = float(position_ - index);
+    const int next = index + 1 < length ? index + 1 : (loop ? 0 : -1);
+    const float* a = data + std::size_t(index) * channels;
+    const float* b = next >= 0 ? data + std::size_t(next) * channels : nullptr;
+    const float left = a[0] + ((b ? b[0] : 0.0f) - a[0]) * frac;
+    const float right = channels == 2 ? a[1] + ((b ? b[1] : 0.0f) - a[1]) * frac : left;
+    out[2 * i] += left * (from.left + dl * float(i + 1));
+    out[2 * i + 1] += right * (from.right + dr * float(i + 1));
+    position_ += step;
+    if (position_ >= length) {
+      if (!loop) return false;
+      position_ = std::fmod(position_, double(length));
+    }
+  }
+  return true;
+}
+
+}  // namespace engine
