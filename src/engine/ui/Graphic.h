@@ -1,0 +1,28 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/UiPaint.h"
+
+namespace engine {
+
+// Something a canvas draws in its object's rect. A raycast target takes the pointers that land
+// on its rect (and so blocks what lies below); others let them through.
+class Graphic : public Component {
+ public:
+  Color color;
+  bool raycastTarget = true;
+
+  // A multiplier on top of `color` owned by controls (pressed or disabled look), so the colour a
+  // scene sets is never overwritten by a button's state.
+  Color tint() const { return tint_; }
+  void setTint(Color tint) { tint_ = tint; }
+  Color drawColor() const { return multiply(color, tint_); }
+
+  virtual void draw(const UiPaint& paint, const Rect& screen) const = 0;
+
+ private:
+  Color tint_;
+};
+
+}  // namespace engine
