@@ -28,11 +28,11 @@ double Signal::crossingsPerSecond(int channel) const {
   return frames() ? crossings * double(AudioClip::kSampleRate) / frames() : 0.0;
 }
 
-ClipPtr toneClip(double hz, float amplitude, double seconds) {
+ClipPtr toneClip(double hz, float amplitude, double seconds, double phase) {
   const int frames = int(seconds * AudioClip::kSampleRate);
   std::vector<float> samples(frames);
   for (int i = 0; i < frames; ++i)
-    samples[i] = amplitude * float(std::sin(2 * std::numbers::pi * hz * i / AudioClip::kSampleRate));
+    samples[i] = amplitude * float(std::sin(2 * std::numbers::pi * (hz * i / AudioClip::kSampleRate + phase)));
   return std::make_shared<const AudioClip>("tone", 1, std::move(samples));
 }
 

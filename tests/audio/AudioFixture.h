@@ -22,8 +22,8 @@ struct Signal {
   double crossingsPerSecond(int channel) const;
 };
 
-// A mono sine clip, looping seamlessly when `hz` divides evenly into one second.
-engine::ClipPtr toneClip(double hz, float amplitude, double seconds = 1.0);
+// A mono sine clip starting `phase` cycles in, looping seamlessly when it holds whole periods.
+engine::ClipPtr toneClip(double hz, float amplitude, double seconds = 1.0, double phase = 0.0);
 
 // An engine with the audio module and helpers to place sources and render them.
 class AudioFixture : public ::testing::Test {

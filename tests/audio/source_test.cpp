@@ -1,3 +1,6 @@
+#include <cmath>
+#include <numbers>
+
 #include "AudioFixture.h"
 
 using namespace engine;
@@ -54,6 +57,21 @@ TEST_F(Source, LoopKeepsPlayingAndWrapsTime) {
   EXPECT_TRUE(source.isPlaying());
   EXPECT_NEAR(source.time(), 20.0 / 60 - 0.25, 1e-3);
   EXPECT_NEAR(render(1.0).rms(0), 0.5 / std::sqrt(2.0), 2e-3);
+}
+
+TEST_F(Source, LoopWrapIsSeamlessAtAnyPitch) {
+  // A quarter second of whole periods of a tone at its crest where it wraps, read at a
+  // fractional rate so that every wrap lands between samples: still the clean tone.
+  constexpr double kPitch = 1.37;
+  AudioSource& source = playing(toneClip(1000, 0.5f, 0.25, 0.25));
+  source.setPitch(float(kPitch));
+  const Signal s = render(1.0);
+  float worst = 0;
+  for (int i = 0; i < s.frames(); ++i) {
+    const double ideal = 0.5 * std::cos(2 * std::numbers::pi * 1000 * float(kPitch) * i / 48000.0);
+    worst = std::max(worst, float(std::abs(s.at(i, 0) - ideal)));
+  }
+  EXPECT_LT(worst, 0.005f);
 }
 
 TEST_F(Source, PauseHoldsThePositionAndUnPauseResumes) {

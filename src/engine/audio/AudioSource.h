@@ -41,7 +41,6 @@ class AudioSource : public Component {
   void setMaxDistance(float metres);
   float dopplerLevel() const { return spatial_.dopplerLevel; }
   void setDopplerLevel(float level);  // 0..5
-  const SpatialSettings& spatialSettings() const { return spatial_; }
 
   // Plays from the start (again, if already playing).
   void play();
