@@ -63,10 +63,14 @@ void AudioModule::addListener(AudioListener& listener) {
 void AudioModule::removeListener(AudioListener& listener) { removeRef(listeners_, listener); }
 
 void AudioModule::mixInto(float* out, int frames) {
-  if (!out || frames <= 0) return;
-  std::fill(out, out + 2 * std::size_t(frames), 0.0f);
-  mix(out, frames, float(frames) / float(outputRate()));
-  for (float* s = out; s != out + 2 * std::size_t(frames); ++s) *s = std::clamp(*s, -1.0f, 1.0f);
+  if (out && frames > 0) renderBlock(out, frames, float(frames) / float(outputRate()));
+}
+
+void AudioModule::renderBlock(float* out, int frames, float seconds) {
+  float* end = out + 2 * std::size_t(frames);
+  std::fill(out, end, 0.0f);
+  mix(out, frames, seconds);
+  for (float* s = out; s != end; ++s) *s = std::clamp(*s, -1.0f, 1.0f);
 }
 
 void AudioModule::render(Engine& engine) {
@@ -80,9 +84,8 @@ void AudioModule::render(Engine& engine) {
   }
   frames = framesToQueue(frames, sink_->queuedFrames(), outputRate());
   if (frames == 0) return;
-  block_.assign(2 * std::size_t(frames), 0.0f);
-  mix(block_.data(), frames, seconds);
-  for (float& s : block_) s = std::clamp(s, -1.0f, 1.0f);
+  block_.resize(2 * std::size_t(frames));
+  renderBlock(block_.data(), frames, seconds);
   sink_->submit(block_.data(), frames);
 }
 

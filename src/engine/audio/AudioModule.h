@@ -54,6 +54,8 @@ class AudioModule : public EngineModule {
   void addListener(AudioListener& listener);
   void removeListener(AudioListener& listener);
 
+  // Overwrites `out` with the next `frames` frames, held to full scale.
+  void renderBlock(float* out, int frames, float seconds);
   // Adds `frames` frames into `out` (or only advances when null); `seconds` is the time since
   // the last mix, for velocities.
   void mix(float* out, int frames, float seconds);
