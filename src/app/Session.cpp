@@ -3,7 +3,11 @@
 #include <charconv>
 
 #include "content/Scenes.h"
+#include "engine/audio/AudioModule.h"
 #include "engine/input/Input.h"
+#include "engine/render/RenderModule.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiModule.h"
 
 namespace app {
 
@@ -32,7 +36,12 @@ Session::Session(const Options& options) {
   engine_->device().setOnline(!options.offline);
   engine_->device().overrideSystemMemoryMB(options.memoryMB);
   engine_->device().setLaunchUrls(!options.headless);
+  // Frame order inside each phase follows this order: input before the UI routes pointers;
+  // the renderer, UI and mixer then the window's presenter last.
   engine_->addModule<engine::Input>();
+  engine_->addModule<engine::UiModule>(!options.headless);
+  engine_->addModule<engine::RenderModule>();
+  engine_->addModule<engine::AudioModule>();
   content::registerScenes(*engine_);
 }
 
@@ -61,8 +70,15 @@ bool Session::step(double seconds) {
   return !engine_->device().quitRequested();
 }
 
-std::optional<std::string> Session::useControl(const std::string&, const std::string&) {
-  return "this build has no UI layer";
+std::optional<std::string> Session::useControl(const std::string& action, const std::string& path) {
+  engine::SceneObject* object = engine_->scenes().findByPath(path);
+  if (!object) return "no object at " + path;
+  auto* control = object->getComponent<engine::Selectable>();
+  if (!control) return path + " is not a UI control";
+  auto& ui = *engine_->module<engine::UiModule>();
+  if (action == "tap") return ui.tap(*control);
+  if (action == "hold") return ui.press(*control);
+  return ui.release(*control);
 }
 
 std::optional<std::string> Session::setKey(const std::string& name, bool down) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/ui/UiModule.h"
 #include "game/ads/AdsManager.h"
 
 namespace app {
@@ -51,7 +52,10 @@ std::string stateReport(engine::Engine& engine) {
     state["scene"] = nullptr;
   }
   state["settings"] = settingsJson(engine.settings());
-  state["visible"] = json::array();
+  json visible = json::array();
+  if (auto* ui = engine.module<engine::UiModule>())
+    for (auto& path : ui->visiblePaths()) visible.push_back(path);
+  state["visible"] = visible;
   json logEvents = json::array(), adCalls = json::array();
   if (auto* ads = game::AdsManager::GetInstance()) {
     for (auto& e : ads->loggedEvents()) logEvents.push_back(e);
