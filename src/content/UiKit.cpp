@@ -1,0 +1,65 @@
+#include "content/UiKit.h"
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RectTransform.h"
+
+namespace content::ui {
+
+Place at(engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size) {
+  return {anchor, anchor, {0.5f, 0.5f}, position, size};
+}
+
+Place fill(float inset) { return {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-2 * inset, -2 * inset}}; }
+
+engine::SceneObject& canvas(engine::Scene& scene, std::string name, int sortOrder, bool receivesInput) {
+  auto& o = scene.createObject(std::move(name));
+  o.addComponent<engine::Canvas>().sortOrder = sortOrder;
+  if (receivesInput) o.addComponent<engine::GraphicRaycaster>();
+  return o;
+}
+
+engine::SceneObject& node(engine::SceneObject& parent, std::string name, const Place& place) {
+  auto& o = parent.createChild(std::move(name));
+  auto& rt = o.addComponent<engine::RectTransform>();
+  rt.anchorMin = place.anchorMin;
+  rt.anchorMax = place.anchorMax;
+  rt.pivot = place.pivot;
+  rt.anchoredPosition = place.position;
+  rt.sizeDelta = place.size;
+  return o;
+}
+
+engine::Image& image(engine::SceneObject& parent, std::string name, const Place& place, engine::Color color,
+                     float cornerRadius) {
+  auto& img = node(parent, std::move(name), place).addComponent<engine::Image>();
+  img.color = color;
+  img.cornerRadius = cornerRadius;
+  return img;
+}
+
+engine::Text& text(engine::SceneObject& parent, std::string name, const Place& place, std::string value,
+                   float fontSize, engine::Color color, engine::TextAlign align) {
+  auto& t = node(parent, std::move(name), place).addComponent<engine::Text>();
+  t.text = std::move(value);
+  t.fontSize = fontSize;
+  t.color = color;
+  t.align = align;
+  return t;
+}
+
+engine::Button& button(engine::SceneObject& parent, std::string name, const Place& place, std::string label,
+                       const ButtonStyle& style) {
+  auto& background = image(parent, std::move(name), place, style.background, style.cornerRadius);
+  background.icon = style.icon;
+  background.iconColor = style.textColor;
+  if (!label.empty()) {
+    auto& t = text(background.object(), "Label", fill(8), std::move(label), style.fontSize, style.textColor);
+    t.bold = true;
+  }
+  auto& b = background.object().addComponent<engine::Button>();
+  b.setTargetGraphic(&background);
+  return b;
+}
+
+}  // namespace content::ui
