@@ -69,6 +69,10 @@ int runGame(const Options& options) {
     return 2;
   }
   if (options.script) return runScenario(session, *options.script);
+  if (options.screenshot && !session.windowed()) {
+    std::cerr << "patrol: no window could be opened for the screenshot (is DISPLAY set?)\n";
+    return 1;
+  }
   return runInteractive(session, options);
 }
 

@@ -8,10 +8,19 @@
 #include "engine/render/RenderModule.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiModule.h"
+#if PATROL_HAS_PLATFORM
+#include "engine/platform/WindowedPlatform.h"
+#endif
 
 namespace app {
 
+#if PATROL_HAS_PLATFORM
+struct Session::Platform {
+  std::unique_ptr<engine::WindowedPlatform> window;
+};
+#else
 struct Session::Platform {};
+#endif
 
 namespace {
 
@@ -43,6 +52,20 @@ Session::Session(const Options& options) {
   engine_->addModule<engine::RenderModule>();
   engine_->addModule<engine::AudioModule>();
   content::registerScenes(*engine_);
+  if (!options.headless) openWindow(options);
+}
+
+void Session::openWindow(const Options& options) {
+#if PATROL_HAS_PLATFORM
+  engine::WindowOptions w;
+  w.width = options.windowWidth;
+  w.height = options.windowHeight;
+  w.fullscreen = options.fullscreen;
+  if (auto window = engine::WindowedPlatform::create(*engine_, w))
+    platform_ = std::make_unique<Platform>(Platform{std::move(window)});
+#else
+  engine_->log().warn("this build has no window; running headless");
+#endif
 }
 
 Session::~Session() = default;
@@ -66,6 +89,9 @@ std::optional<std::string> Session::start(const std::optional<std::string>& scen
 }
 
 bool Session::step(double seconds) {
+#if PATROL_HAS_PLATFORM
+  if (platform_ && !platform_->window->pumpEvents()) return false;
+#endif
   engine_->frame(seconds);
   return !engine_->device().quitRequested();
 }
@@ -88,7 +114,18 @@ std::optional<std::string> Session::setKey(const std::string& name, bool down) {
   return std::nullopt;
 }
 
-void Session::requestScreenshot(const std::string&) {}
-bool Session::screenshotDone() const { return true; }
+void Session::requestScreenshot(const std::string& file) {
+#if PATROL_HAS_PLATFORM
+  if (platform_) platform_->window->requestScreenshot(file);
+#endif
+}
+
+bool Session::screenshotDone() const {
+#if PATROL_HAS_PLATFORM
+  return !platform_ || platform_->window->screenshotDone();
+#else
+  return true;
+#endif
+}
 
 }  // namespace app

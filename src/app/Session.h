@@ -38,8 +38,9 @@ class Session {
 
  private:
   struct Platform;
+  void openWindow(const Options& options);
   std::unique_ptr<engine::Engine> engine_;
-  std::unique_ptr<Platform> platform_;
+  std::unique_ptr<Platform> platform_;  // after the engine: torn down first
 };
 
 }  // namespace app
