@@ -12,18 +12,26 @@ using engine::Vec2;
 
 namespace {
 
-float totalArea(const std::vector<Polygon>& pieces) {
-  float a = 0;
-  for (auto& p : pieces) a += engine::polygonArea(p);
-  return a;
+// Sine of the turn a -> b -> c: positive when clockwise on screen.
+float turn(Vec2 a, Vec2 b, Vec2 c) {
+  Vec2 u = b - a, v = c - b;
+  float lengths = glm::length(u) * glm::length(v);
+  return lengths > 0 ? (u.x * v.y - u.y * v.x) / lengths : 0.0f;
 }
 
-// Every turn goes the same way (clockwise on screen), which is what the draw list's fill needs.
+// A triangle fan from the first point covers it exactly, each triangle clockwise on screen:
+// what the draw list's fill does with it.
+bool fansFromFirstPoint(const Polygon& p) {
+  for (std::size_t i = 1; i + 1 < p.size(); ++i) {
+    if (turn(p[0], p[i], p[i + 1]) < -1e-4f) return false;
+  }
+  return true;
+}
+
+// Every turn goes the same way (clockwise on screen).
 bool convexClockwise(const Polygon& p) {
   for (std::size_t i = 0; i < p.size(); ++i) {
-    Vec2 a = p[i], b = p[(i + 1) % p.size()], c = p[(i + 2) % p.size()];
-    float cross = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
-    if (cross < -1e-3f) return false;
+    if (turn(p[i], p[(i + 1) % p.size()], p[(i + 2) % p.size()]) < -1e-4f) return false;
   }
   return true;
 }
@@ -32,41 +40,55 @@ const Rect kSquare{{100, 100}, {300, 300}};
 constexpr float kSquareArea = 200 * 200;
 
 TEST(ImageFill, RadialAreaOnASquareFollowsTheSweepAtItsSymmetries) {
-  for (float amount : {0.0f, 0.125f, 0.25f, 0.375f, 0.5f, 0.75f, 1.0f}) {
-    auto pieces = engine::fillPieces(kSquare, 0, FillMethod::Radial360, amount, false);
-    EXPECT_NEAR(totalArea(pieces), amount * kSquareArea, 1.0f) << amount;
-    for (auto& p : pieces) EXPECT_TRUE(convexClockwise(p)) << amount;
-  }
+  for (bool reversed : {false, true})
+    for (float amount : {0.0f, 0.125f, 0.25f, 0.375f, 0.5f, 0.75f, 0.875f, 1.0f}) {
+      auto shape = engine::fillShape(kSquare, 0, FillMethod::Radial360, amount, reversed);
+      EXPECT_NEAR(engine::polygonArea(shape), amount * kSquareArea, 1.0f) << amount << " " << reversed;
+      EXPECT_TRUE(fansFromFirstPoint(shape)) << amount << " " << reversed;
+      if (amount > 0 && amount <= 0.5f) {
+        EXPECT_TRUE(convexClockwise(shape)) << amount << " " << reversed;
+      }
+    }
 }
 
 TEST(ImageFill, RadialStartsAtTheTopAndSweepsClockwiseOrBack) {
-  auto quarter = engine::fillPieces(kSquare, 0, FillMethod::Radial360, 0.25f, false);
-  ASSERT_EQ(quarter.size(), 1u);
-  for (Vec2 p : quarter[0]) {
+  auto quarter = engine::fillShape(kSquare, 0, FillMethod::Radial360, 0.25f, false);
+  ASSERT_FALSE(quarter.empty());
+  EXPECT_EQ(quarter[0], Vec2(200, 200)) << "the fan starts at the centre";
+  for (Vec2 p : quarter) {
     EXPECT_GE(p.x, 200 - 1e-3f);  // right half
     EXPECT_LE(p.y, 200 + 1e-3f);  // upper half
   }
-  auto back = engine::fillPieces(kSquare, 0, FillMethod::Radial360, 0.25f, true);
-  ASSERT_EQ(back.size(), 1u);
-  for (Vec2 p : back[0]) EXPECT_LE(p.x, 200 + 1e-3f);  // left half
+  auto back = engine::fillShape(kSquare, 0, FillMethod::Radial360, 0.25f, true);
+  ASSERT_FALSE(back.empty());
+  for (Vec2 p : back) {
+    EXPECT_LE(p.x, 200 + 1e-3f);  // left half
+    EXPECT_LE(p.y, 200 + 1e-3f);
+  }
 }
 
 TEST(ImageFill, RadialOnACircleCutsSectors) {
   const float r = 100;
-  auto pieces = engine::fillPieces(kSquare, r, FillMethod::Radial360, 0.3f, false);
-  EXPECT_NEAR(totalArea(pieces), 0.3f * std::numbers::pi_v<float> * r * r, 0.01f * r * r);
-  for (auto& p : pieces) EXPECT_TRUE(convexClockwise(p));
+  for (float amount : {0.3f, 0.8f}) {
+    auto shape = engine::fillShape(kSquare, r, FillMethod::Radial360, amount, false);
+    EXPECT_NEAR(engine::polygonArea(shape), amount * std::numbers::pi_v<float> * r * r, 0.01f * r * r) << amount;
+    EXPECT_TRUE(fansFromFirstPoint(shape)) << amount;
+  }
 }
 
 TEST(ImageFill, HorizontalFillGrowsFromTheChosenEdge) {
-  auto left = engine::fillPieces(kSquare, 0, FillMethod::Horizontal, 0.3f, false);
-  ASSERT_EQ(left.size(), 1u);
-  EXPECT_NEAR(engine::polygonArea(left[0]), 0.3f * kSquareArea, 0.5f);
-  for (Vec2 p : left[0]) EXPECT_LE(p.x, 160 + 1e-3f);
+  auto left = engine::fillShape(kSquare, 0, FillMethod::Horizontal, 0.3f, false);
+  EXPECT_NEAR(engine::polygonArea(left), 0.3f * kSquareArea, 0.5f);
+  EXPECT_TRUE(convexClockwise(left));
+  for (Vec2 p : left) EXPECT_LE(p.x, 160 + 1e-3f);
 
-  auto right = engine::fillPieces(kSquare, 0, FillMethod::Horizontal, 0.3f, true);
-  ASSERT_EQ(right.size(), 1u);
-  for (Vec2 p : right[0]) EXPECT_GE(p.x, 240 - 1e-3f);
+  auto right = engine::fillShape(kSquare, 0, FillMethod::Horizontal, 0.3f, true);
+  EXPECT_NEAR(engine::polygonArea(right), 0.3f * kSquareArea, 0.5f);
+  for (Vec2 p : right) EXPECT_GE(p.x, 240 - 1e-3f);
+
+  auto rounded = engine::fillShape(kSquare, 40, FillMethod::Horizontal, 0.5f, false);
+  EXPECT_TRUE(convexClockwise(rounded));
+  EXPECT_LT(engine::polygonArea(rounded), 0.5f * kSquareArea) << "keeps the rounded corners on its left";
 }
 
 TEST(ImageFill, OutOfRangeAmountsAreClamped) {
@@ -81,7 +103,7 @@ TEST(ImageFill, OutOfRangeAmountsAreClamped) {
       {FillMethod::Radial360, std::nanf(""), 0}, {FillMethod::None, 0, kSquareArea},
   };
   for (auto& c : cases)
-    EXPECT_NEAR(totalArea(engine::fillPieces(kSquare, 0, c.method, c.amount, false)), c.area, 0.5f)
+    EXPECT_NEAR(engine::polygonArea(engine::fillShape(kSquare, 0, c.method, c.amount, false)), c.area, 0.5f)
         << static_cast<int>(c.method) << " " << c.amount;
 }
 

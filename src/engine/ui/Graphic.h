@@ -6,8 +6,9 @@
 
 namespace engine {
 
-// Something a canvas draws in its object's rect. A raycast target takes the pointers that land
-// on its rect (and so blocks what lies below); others let them through.
+// Something a canvas draws in its object's rect; an object shows one graphic, its first live
+// one, so an icon on a button goes on a child. A raycast target takes the pointers that land on
+// its rect (and so blocks what lies below); others let them through.
 class Graphic : public Component {
  public:
   Color color;

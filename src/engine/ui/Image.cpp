@@ -13,9 +13,9 @@ void Image::draw(const UiPaint& paint, const Rect& screen) const {
     paint.list.AddImageRounded(texture->uiTextureId, {screen.min.x, screen.min.y}, {screen.max.x, screen.max.y},
                                {0, 1}, {1, 0}, packColor(c), radius);
   } else if (c.a > 0) {
-    for (const Polygon& piece : fillPieces(screen, radius, fillMethod, fillAmount, fillReversed))
-      paint.list.AddConvexPolyFilled(reinterpret_cast<const ImVec2*>(piece.data()), static_cast<int>(piece.size()),
-                                     packColor(c));
+    Polygon shape = fillShape(screen, radius, fillMethod, fillAmount, fillReversed);
+    paint.list.AddConvexPolyFilled(reinterpret_cast<const ImVec2*>(shape.data()), static_cast<int>(shape.size()),
+                                   packColor(c));
   }
   if (icon != Icon::None) {
     float r = std::min(screen.width(), screen.height()) * 0.5f * iconSize;

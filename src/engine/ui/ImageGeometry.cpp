@@ -24,6 +24,27 @@ Vec2 sweepDirection(float angle, bool mirrored) {
   return {mirrored ? -std::sin(angle) : std::sin(angle), -std::cos(angle)};
 }
 
+// The inverse of sweepDirection for any offset, in [0, 2 pi).
+float sweepAngle(Vec2 d, bool mirrored) {
+  float a = std::atan2(mirrored ? -d.x : d.x, -d.y);
+  return a < 0 ? a + 2 * kPi : a;
+}
+
+// Where a ray from a point inside a convex polygon leaves it.
+Vec2 rayExit(const Polygon& polygon, Vec2 origin, Vec2 direction) {
+  float nearest = 0;
+  for (std::size_t i = 0; i < polygon.size(); ++i) {
+    Vec2 a = polygon[i] - origin, b = polygon[(i + 1) % polygon.size()] - origin;
+    Vec2 edge = b - a;
+    float denom = direction.x * edge.y - direction.y * edge.x;
+    if (std::abs(denom) < 1e-9f) continue;
+    float along = (a.x * edge.y - a.y * edge.x) / denom;        // distance on the ray
+    float at = (a.x * direction.y - a.y * direction.x) / denom;  // position on the edge
+    if (along > 0 && at >= -1e-5f && at <= 1 + 1e-5f) nearest = nearest > 0 ? std::min(nearest, along) : along;
+  }
+  return origin + direction * nearest;
+}
+
 }  // namespace
 
 Polygon roundedRectOutline(const Rect& rect, float radius) {
@@ -73,32 +94,33 @@ float polygonArea(const Polygon& polygon) {
   return twice * 0.5f;
 }
 
-std::vector<Polygon> fillPieces(const Rect& rect, float cornerRadius, FillMethod method, float amount,
-                                bool reversed) {
+Polygon fillShape(const Rect& rect, float cornerRadius, FillMethod method, float amount, bool reversed) {
   Polygon outline = roundedRectOutline(rect, cornerRadius);
   float t = std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f);
-  if (method == FillMethod::None || t >= 1) return {outline};
+  if (method == FillMethod::None || t >= 1) return outline;
   if (t <= 0) return {};
 
   if (method == FillMethod::Horizontal) {
     float edge = reversed ? rect.max.x - t * rect.width() : rect.min.x + t * rect.width();
-    Polygon piece = clipToHalfPlane(outline, {edge, rect.min.y}, {reversed ? 1.0f : -1.0f, 0.0f});
-    return piece.empty() ? std::vector<Polygon>{} : std::vector<Polygon>{piece};
+    return clipToHalfPlane(outline, {edge, rect.min.y}, {reversed ? 1.0f : -1.0f, 0.0f});
   }
 
-  // Radial: wedges of at most a quarter turn stay convex when cut from a convex outline.
-  float sweep = t * 2 * kPi;
-  int count = static_cast<int>(std::ceil(sweep / (kPi * 0.5f)));
+  // Radial: the centre, where the sweep leaves the outline, the outline's corners inside the
+  // sweep in order, and where the sweep ends.
   Vec2 centre = rect.center();
-  std::vector<Polygon> pieces;
-  for (int i = 0; i < count; ++i) {
-    float a0 = sweep * static_cast<float>(i) / static_cast<float>(count);
-    float a1 = sweep * static_cast<float>(i + 1) / static_cast<float>(count);
-    Polygon piece = clipToHalfPlane(outline, centre, sweepDirection(a0 + kPi * 0.5f, reversed));
-    piece = clipToHalfPlane(piece, centre, sweepDirection(a1 - kPi * 0.5f, reversed));
-    if (!piece.empty()) pieces.push_back(std::move(piece));
+  float sweep = t * 2 * kPi;
+  std::vector<std::pair<float, Vec2>> inside;
+  for (Vec2 p : outline) {
+    float a = sweepAngle(p - centre, reversed);
+    if (a > 0 && a < sweep) inside.emplace_back(a, p);
   }
-  return pieces;
+  std::sort(inside.begin(), inside.end(), [](auto& x, auto& y) { return x.first < y.first; });
+  Polygon fan{centre};
+  pushDistinct(fan, rayExit(outline, centre, sweepDirection(0, reversed)));
+  for (auto& [a, p] : inside) pushDistinct(fan, p);
+  pushDistinct(fan, rayExit(outline, centre, sweepDirection(sweep, reversed)));
+  if (reversed) std::reverse(fan.begin() + 1, fan.end());  // keep it clockwise on screen
+  return fan.size() < 3 ? Polygon{} : fan;
 }
 
 }  // namespace engine

@@ -18,10 +18,12 @@ Polygon clipToHalfPlane(const Polygon& polygon, Vec2 point, Vec2 normal);
 // Positive for clockwise polygons.
 float polygonArea(const Polygon& polygon);
 
-// The filled part of a (rounded) image as convex pieces. Horizontal fills grow from the left
-// edge, or the right one when reversed; radial fills sweep clockwise from the top, or
-// counter-clockwise when reversed. The amount is clamped to 0..1; None ignores it.
-std::vector<Polygon> fillPieces(const Rect& rect, float cornerRadius, FillMethod method, float amount,
-                                bool reversed);
+// The filled part of a (rounded) image: convex, except that a radial fill over half a turn is
+// only star-shaped around its first point, the centre, which a triangle fan from that point
+// fills exactly (and without the seams separate pieces would show). Horizontal fills grow from
+// the left edge, or the right one when reversed; radial fills sweep clockwise from the top, or
+// counter-clockwise when reversed. The amount is clamped to 0..1; None ignores it. Empty when
+// nothing is filled.
+Polygon fillShape(const Rect& rect, float cornerRadius, FillMethod method, float amount, bool reversed);
 
 }  // namespace engine

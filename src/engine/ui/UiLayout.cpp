@@ -2,6 +2,8 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
 
 namespace engine {
 
@@ -18,18 +20,36 @@ LayoutFrame childFrame(const SceneObject& child, const LayoutFrame& parent) {
   return rt ? rt->layoutIn(parent) : parent;
 }
 
-void collect(const Canvas& canvas, SceneObject& object, const LayoutFrame& frame, std::vector<UiNode>& out) {
-  out.push_back({&object, canvas.toScreen(frame.inCanvas())});
+// Canvas units to pixels, worked out once per walk.
+struct ScreenMapping {
+  float scale;
+  float height;
+  Rect toScreen(const Rect& u) const {
+    return {{u.min.x * scale, height - u.max.y * scale}, {u.max.x * scale, height - u.min.y * scale}};
+  }
+};
+
+void collect(const ScreenMapping& screen, SceneObject& object, const LayoutFrame& frame, Selectable* owner,
+             std::vector<UiNode>& out) {
+  UiNode node{&object, screen.toScreen(frame.inCanvas()), nullptr, nullptr, owner};
+  for (auto& c : object.components()) {
+    if (!c->isActiveAndEnabled()) continue;
+    if (!node.graphic) node.graphic = dynamic_cast<Graphic*>(c.get());
+    if (!node.control) node.control = dynamic_cast<Selectable*>(c.get());
+  }
+  if (node.control) node.owner = node.control;
+  out.push_back(node);
   for (SceneObject* child : object.transform().children())
     if (child->activeSelf() && !child->getComponent<Canvas>())
-      collect(canvas, *child, childFrame(*child, frame), out);
+      collect(screen, *child, childFrame(*child, frame), node.owner, out);
 }
 
 }  // namespace
 
 std::vector<UiNode> collectNodes(const Canvas& canvas) {
   std::vector<UiNode> nodes;
-  if (canvas.isActiveAndEnabled()) collect(canvas, canvas.object(), rootFrame(canvas), nodes);
+  if (canvas.isActiveAndEnabled())
+    collect({canvas.scaleFactor(), canvas.screenSize().y}, canvas.object(), rootFrame(canvas), nullptr, nodes);
   return nodes;
 }
 

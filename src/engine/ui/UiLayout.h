@@ -8,16 +8,22 @@
 namespace engine {
 
 class Canvas;
+class Graphic;
 class SceneObject;
+class Selectable;
 
-// One active object of a canvas with its rect on screen.
+// One active object of a canvas with its rect on screen and what it carries. An object draws
+// one graphic, its first live one.
 struct UiNode {
   SceneObject* object;
   Rect screen;
+  Graphic* graphic;   // the object's live graphic, if any
+  Selectable* control;  // the object's live control, if any
+  Selectable* owner;  // the nearest live control at or above it within the canvas
 };
 
-// The canvas' object and its active descendants in hierarchy (draw) order, each with its rect;
-// nested canvases and their subtrees are left out. Empty when the canvas is not live.
+// The canvas' object and its active descendants in hierarchy (draw) order; nested canvases and
+// their subtrees are left out. Empty when the canvas is not live.
 std::vector<UiNode> collectNodes(const Canvas& canvas);
 
 // The nearest canvas at or above the object, or null.

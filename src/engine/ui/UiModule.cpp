@@ -22,24 +22,6 @@ namespace {
 constexpr float kStickThreshold = 0.5f;
 constexpr float kFocusRingUnits = 6;
 
-// The first live control at or above the object, within its canvas.
-Selectable* owningControl(const SceneObject& object, const Canvas& canvas) {
-  for (const SceneObject* o = &object; o; o = o->transform().parent()) {
-    for (auto& c : o->components())
-      if (auto* s = dynamic_cast<Selectable*>(c.get()); s && s->isActiveAndEnabled()) return s;
-    if (o == &canvas.object()) break;
-  }
-  return nullptr;
-}
-
-template <class T>
-bool carriesLive(const SceneObject& object) {
-  return std::any_of(object.components().begin(), object.components().end(), [](auto& c) {
-    auto* t = dynamic_cast<T*>(c.get());
-    return t && t->isActiveAndEnabled();
-  });
-}
-
 bool inContact(const Input* input, int pointer) {
   if (!input) return false;
   return std::any_of(input->pointers().begin(), input->pointers().end(),
@@ -86,12 +68,9 @@ std::optional<UiModule::Hit> UiModule::raycast(Vec2 pixels) const {
   for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
     if (!(*canvas)->receivesInput()) continue;
     auto nodes = collectNodes(**canvas);
-    for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
-      if (!node->screen.contains(pixels)) continue;
-      for (auto& c : node->object->components())
-        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->raycastTarget && g->isActiveAndEnabled())
-          return Hit{g, owningControl(*node->object, **canvas)};
-    }
+    for (auto node = nodes.rbegin(); node != nodes.rend(); ++node)
+      if (node->graphic && node->graphic->raycastTarget && node->screen.contains(pixels))
+        return Hit{node->graphic, node->owner};
   }
   return std::nullopt;
 }
@@ -218,8 +197,7 @@ std::vector<std::string> UiModule::visiblePaths() const {
   std::vector<std::string> paths;
   for (Canvas* canvas : canvasesInDrawOrder())
     for (const UiNode& node : collectNodes(*canvas))
-      if (carriesLive<Graphic>(*node.object) || carriesLive<Selectable>(*node.object))
-        paths.push_back(node.object->path());
+      if (node.graphic || node.control) paths.push_back(node.object->path());
   return paths;
 }
 
@@ -256,13 +234,13 @@ void UiModule::moveFocus(Vec2 direction) {
   auto canvases = canvasesInDrawOrder();
   for (auto canvas = canvases.rbegin(); canvas != canvases.rend() && controls.empty(); ++canvas) {
     if (!(*canvas)->receivesInput()) continue;
-    for (const UiNode& node : collectNodes(**canvas))
-      for (auto& c : node.object->components())
-        if (auto* s = dynamic_cast<Selectable*>(c.get());
-            s && s->canReceive() && s->navigable() && controlAt(node.screen.center()) == s) {
-          controls.push_back(s);
-          centres.push_back(node.screen.center());
-        }
+    for (const UiNode& node : collectNodes(**canvas)) {
+      Selectable* s = node.control;
+      if (s && s->canReceive() && s->navigable() && controlAt(node.screen.center()) == s) {
+        controls.push_back(s);
+        centres.push_back(node.screen.center());
+      }
+    }
   }
   if (controls.empty()) return;
   focusVisible_ = true;
@@ -286,8 +264,7 @@ void UiModule::render(Engine& engine) {
   for (Canvas* canvas : canvasesInDrawOrder()) {
     UiPaint paint{list, drawing_->fonts(), canvas->scaleFactor()};
     for (const UiNode& node : collectNodes(*canvas))
-      for (auto& c : node.object->components())
-        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->isActiveAndEnabled()) g->draw(paint, node.screen);
+      if (node.graphic) node.graphic->draw(paint, node.screen);
   }
   drawFocus(list);
   drawing_->end();
