@@ -1,0 +1,41 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include "engine/platform/Gl.h"
+#include "engine/render/Mesh.h"
+
+namespace engine {
+
+// GPU copies of meshes, by mesh id. Each vertex array also reads per-instance attributes
+// (world matrix, colour, emission) from the shared instance buffer. Copies of meshes that
+// have died are freed by sweep().
+class GlMeshCache {
+ public:
+  static constexpr GLsizei kInstanceStride = 24 * sizeof(float);
+
+  explicit GlMeshCache(GLuint instanceBuffer) : instanceBuffer_(instanceBuffer) {}
+  ~GlMeshCache();
+  GlMeshCache(const GlMeshCache&) = delete;
+  GlMeshCache& operator=(const GlMeshCache&) = delete;
+
+  // Binds the mesh's vertex array with instances read from `firstInstance` on; returns the
+  // index count to draw.
+  GLsizei bind(const std::shared_ptr<const Mesh>& mesh, std::size_t firstInstance);
+  void sweep();
+
+ private:
+  struct Entry {
+    std::weak_ptr<const Mesh> mesh;
+    GLuint vao = 0, vbo = 0, ibo = 0;
+    GLsizei count = 0;
+  };
+  Entry upload(const Mesh& mesh);
+  static void release(Entry& e);
+
+  GLuint instanceBuffer_;
+  std::unordered_map<std::uint64_t, Entry> entries_;
+};
+
+}  // namespace engine

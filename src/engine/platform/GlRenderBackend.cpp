@@ -1,0 +1,265 @@
+#include "engine/platform/GlRenderBackend.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "engine/core/Log.h"
+#include "engine/platform/GlShaders.h"
+#include "engine/render/Frustum.h"
+#include "engine/render/Meshes.h"
+#include "engine/render/RenderModule.h"
+
+namespace engine {
+
+namespace {
+
+constexpr std::uint64_t kSweepEveryFrames = 120;
+
+bool seenBy(const FrameView& view, int layer) { return (view.cullingMask >> (layer & 31)) & 1u; }
+
+float maxScale(const Mat4& m) {
+  return std::sqrt(std::max({glm::dot(Vec3(m[0]), Vec3(m[0])), glm::dot(Vec3(m[1]), Vec3(m[1])),
+                             glm::dot(Vec3(m[2]), Vec3(m[2]))}));
+}
+
+Vec3 rgb(Color c) { return {c.r, c.g, c.b}; }
+
+}  // namespace
+
+std::unique_ptr<GlRenderBackend> GlRenderBackend::create(Log& log) {
+  auto lit = std::make_unique<GlProgram>(shaders::kLitVertex, shaders::kLitFragment);
+  auto unlit = std::make_unique<GlProgram>(shaders::kUnlitVertex, shaders::kUnlitFragment);
+  for (const GlProgram* p : {lit.get(), unlit.get()})
+    if (!p->valid()) {
+      log.warn("shader build failed: " + p->error());
+      return nullptr;
+    }
+  return std::unique_ptr<GlRenderBackend>(new GlRenderBackend(std::move(lit), std::move(unlit)));
+}
+
+GlRenderBackend::GlRenderBackend(std::unique_ptr<GlProgram> lit, std::unique_ptr<GlProgram> unlit)
+    : lit_(std::move(lit)), unlit_(std::move(unlit)), spriteQuad_(meshes::plane(Vec2(1.0f))) {
+  glGenBuffers(1, &instanceBuffer_);
+  meshes_ = std::make_unique<GlMeshCache>(instanceBuffer_);
+
+  glGenVertexArrays(1, &unlitVao_);
+  glGenBuffers(1, &unlitBuffer_);
+  glBindVertexArray(unlitVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, unlitBuffer_);
+  constexpr GLsizei stride = sizeof(UnlitVertex);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(UnlitVertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(UnlitVertex, color)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(UnlitVertex, corner)));
+  glBindVertexArray(0);
+}
+
+GlRenderBackend::~GlRenderBackend() {
+  meshes_.reset();
+  glDeleteBuffers(1, &instanceBuffer_);
+  glDeleteBuffers(1, &unlitBuffer_);
+  glDeleteVertexArrays(1, &unlitVao_);
+}
+
+void GlRenderBackend::draw(const RenderFrame& frame) {
+  // Whatever no camera covers stays black.
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, frame.screenWidth, frame.screenHeight);
+  glClearColor(0, 0, 0, 1);
+  glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+  for (const FrameView& view : frame.views) drawView(frame, view);
+
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, frame.screenWidth, frame.screenHeight);
+  glBindVertexArray(0);
+  if (++frames_ % kSweepEveryFrames == 0) {
+    meshes_->sweep();
+    targets_.sweep();
+  }
+}
+
+void GlRenderBackend::drawView(const RenderFrame& frame, const FrameView& view) {
+  const PixelRect r = view.viewport;
+  if (view.target) targets_.bind(view.target);
+  else glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  const GLint glY = view.targetHeight - r.y - r.height;  // GL counts rows from the bottom
+  glViewport(r.x, glY, r.width, r.height);
+  glScissor(r.x, glY, r.width, r.height);
+  glEnable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  GLbitfield clear = GL_DEPTH_BUFFER_BIT;
+  if (view.clear != CameraClear::DepthOnly) {
+    glClearColor(view.clearColor.r, view.clearColor.g, view.clearColor.b, 1.0f);
+    clear |= GL_COLOR_BUFFER_BIT;
+  }
+  glClear(clear);
+
+  const Mat4 viewProjection = view.projection * view.view;
+  const Frustum frustum(viewProjection);
+
+  opaque_.clear();
+  blended_.clear();
+  for (const DrawItem& item : frame.items) {
+    if (!seenBy(view, item.layer)) continue;
+    const Vec3 centre = Vec3(item.world * Vec4(item.mesh->boundsCenter(), 1.0f));
+    if (!frustum.intersectsSphere(centre, item.mesh->boundsRadius() * maxScale(item.world))) continue;
+    const Instance inst{&item.mesh, &item.world, item.color, item.emission, glm::distance(centre, view.position)};
+    (item.color.a < 1.0f ? blended_ : opaque_).push_back(inst);
+  }
+  sprites_.clear();
+  for (const SpriteQuad& s : frame.sprites)
+    if (seenBy(view, s.layer))
+      sprites_.push_back({&spriteQuad_, &s.world, s.color, {0, 0, 0, 1}, glm::distance(Vec3(s.world[3]), view.position)});
+
+  // Grouped by mesh, nearest first inside each group so depth testing rejects hidden pixels early.
+  std::sort(opaque_.begin(), opaque_.end(), [](const Instance& a, const Instance& b) {
+    const auto ia = (*a.mesh)->id(), ib = (*b.mesh)->id();
+    return ia != ib ? ia < ib : a.distance < b.distance;
+  });
+  auto farthestFirst = [](const Instance& a, const Instance& b) { return a.distance > b.distance; };
+  std::sort(blended_.begin(), blended_.end(), farthestFirst);
+  std::sort(sprites_.begin(), sprites_.end(), farthestFirst);
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  // Meshes wind outward in a left-handed frame, which appears clockwise on screen.
+  glFrontFace(GL_CW);
+  glDisable(GL_BLEND);
+  glUseProgram(lit_->id());
+  setLitUniforms(frame, view, viewProjection);
+  drawInstances(opaque_);
+
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  // Decals lie on the ground: pull them towards the camera so the ground does not cover them.
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(-1.0f, -4.0f);
+  drawInstances(sprites_);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  drawInstances(blended_);
+
+  unlitVertices_.clear();
+  addParticles(frame, view);
+  addLines(frame, view);
+  if (!unlitVertices_.empty()) {
+    glDisable(GL_CULL_FACE);
+    glUseProgram(unlit_->id());
+    setUnlitUniforms(view, viewProjection);
+    drawUnlit(unlitVertices_);
+  }
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+}
+
+void GlRenderBackend::setLitUniforms(const RenderFrame& frame, const FrameView& view, const Mat4& viewProjection) {
+  const GLuint p = lit_->id();
+  glUniformMatrix4fv(glGetUniformLocation(p, "uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
+  glUniform3fv(glGetUniformLocation(p, "uCamera"), 1, &view.position[0]);
+  const Vec3 sunDir = glm::length(frame.sun.direction) > 0 ? glm::normalize(frame.sun.direction) : Vec3(0, -1, 0);
+  const Vec3 sunColor = frame.sun.enabled ? rgb(frame.sun.color) * frame.sun.intensity : Vec3(0.0f);
+  glUniform3fv(glGetUniformLocation(p, "uSunDirection"), 1, &sunDir[0]);
+  glUniform3fv(glGetUniformLocation(p, "uSunColor"), 1, &sunColor[0]);
+  const Vec3 ambient = rgb(frame.ambient);
+  glUniform3fv(glGetUniformLocation(p, "uAmbient"), 1, &ambient[0]);
+
+  Vec4 positions[RenderModule::kMaxPointLights];
+  Vec3 colors[RenderModule::kMaxPointLights];
+  const auto count = static_cast<GLsizei>(std::min(view.pointLights.size(), RenderModule::kMaxPointLights));
+  for (GLsizei i = 0; i < count; ++i) {
+    const PointLightData& l = view.pointLights[static_cast<std::size_t>(i)];
+    positions[i] = Vec4(l.position, l.range);
+    colors[i] = rgb(l.color) * l.intensity;
+  }
+  glUniform1i(glGetUniformLocation(p, "uPointCount"), count);
+  if (count > 0) {
+    glUniform4fv(glGetUniformLocation(p, "uPointPosition"), count, &positions[0][0]);
+    glUniform3fv(glGetUniformLocation(p, "uPointColor"), count, &colors[0][0]);
+  }
+  glUniform1i(glGetUniformLocation(p, "uFog"), view.fog ? 1 : 0);
+  glUniform3f(glGetUniformLocation(p, "uFogColor"), view.fogColor.r, view.fogColor.g, view.fogColor.b);
+  glUniform2f(glGetUniformLocation(p, "uFogRange"), view.fogStart, view.fogEnd);
+}
+
+void GlRenderBackend::setUnlitUniforms(const FrameView& view, const Mat4& viewProjection) {
+  const GLuint p = unlit_->id();
+  glUniformMatrix4fv(glGetUniformLocation(p, "uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
+  glUniform3fv(glGetUniformLocation(p, "uCamera"), 1, &view.position[0]);
+  glUniform1i(glGetUniformLocation(p, "uFog"), view.fog ? 1 : 0);
+  glUniform3f(glGetUniformLocation(p, "uFogColor"), view.fogColor.r, view.fogColor.g, view.fogColor.b);
+  glUniform2f(glGetUniformLocation(p, "uFogRange"), view.fogStart, view.fogEnd);
+}
+
+void GlRenderBackend::drawInstances(const std::vector<Instance>& list) {
+  if (list.empty()) return;
+  instanceData_.resize(list.size() * 24);
+  float* out = instanceData_.data();
+  for (const Instance& inst : list) {
+    std::copy_n(&(*inst.world)[0][0], 16, out);
+    std::copy_n(&inst.color.r, 4, out + 16);
+    std::copy_n(&inst.emission.r, 4, out + 20);
+    out += 24;
+  }
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData_.size() * sizeof(float)), instanceData_.data(),
+               GL_STREAM_DRAW);
+  for (std::size_t first = 0; first < list.size();) {
+    std::size_t end = first + 1;
+    while (end < list.size() && (*list[end].mesh)->id() == (*list[first].mesh)->id()) ++end;
+    const GLsizei count = meshes_->bind(*list[first].mesh, first);
+    glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(end - first));
+    first = end;
+  }
+}
+
+void GlRenderBackend::drawUnlit(const std::vector<UnlitVertex>& vertices) {
+  glBindVertexArray(unlitVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, unlitBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(UnlitVertex)), vertices.data(),
+               GL_STREAM_DRAW);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+}
+
+void GlRenderBackend::addParticles(const RenderFrame& frame, const FrameView& view) {
+  const Vec3 right{view.view[0][0], view.view[1][0], view.view[2][0]};
+  const Vec3 up{view.view[0][1], view.view[1][1], view.view[2][1]};
+  for (const ParticleQuad& q : frame.particles) {
+    if (!seenBy(view, q.layer)) continue;
+    const Vec3 r = right * (q.size * 0.5f), u = up * (q.size * 0.5f);
+    const UnlitVertex a{q.position - r - u, q.color, {-1, -1}}, b{q.position + r - u, q.color, {1, -1}},
+        c{q.position + r + u, q.color, {1, 1}}, d{q.position - r + u, q.color, {-1, 1}};
+    unlitVertices_.insert(unlitVertices_.end(), {a, b, c, a, c, d});
+  }
+}
+
+void GlRenderBackend::addLines(const RenderFrame& frame, const FrameView& view) {
+  for (const LineStrip& line : frame.lines) {
+    if (!seenBy(view, line.layer)) continue;
+    const auto& p = line.points;
+    const float half = line.width * 0.5f;
+    std::vector<Vec3> sides(p.size());
+    for (std::size_t i = 0; i < p.size(); ++i) {
+      const Vec3 tangent = p[std::min(i + 1, p.size() - 1)] - p[i > 0 ? i - 1 : 0];
+      Vec3 side = glm::cross(tangent, view.position - p[i]);
+      if (glm::length(side) < 1e-6f) side = glm::cross(tangent, kUp);
+      const float len = glm::length(side);
+      sides[i] = len > 1e-6f ? side * (half / len) : Vec3(half, 0, 0);
+    }
+    for (std::size_t i = 0; i + 1 < p.size(); ++i) {
+      const UnlitVertex a{p[i] - sides[i], line.color, {0, 0}}, b{p[i] + sides[i], line.color, {0, 0}},
+          c{p[i + 1] + sides[i + 1], line.color, {0, 0}}, d{p[i + 1] - sides[i + 1], line.color, {0, 0}};
+      unlitVertices_.insert(unlitVertices_.end(), {a, b, c, a, c, d});
+    }
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/platform/GlMeshCache.h"
+#include "engine/platform/GlProgram.h"
+#include "engine/platform/GlTargets.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/RenderFrame.h"
+
+namespace engine {
+
+class Log;
+
+// Draws render frames with OpenGL 3.3: texture cameras first, then screen cameras, each into
+// its viewport. Opaque meshes are instanced per mesh and drawn front to back; sprites,
+// see-through meshes, particles and lines follow, blended. Needs the window's GL context.
+class GlRenderBackend : public RenderBackend {
+ public:
+  // Null, with a warning, when the shaders do not build.
+  static std::unique_ptr<GlRenderBackend> create(Log& log);
+  ~GlRenderBackend() override;
+
+  void draw(const RenderFrame& frame) override;
+
+ private:
+  struct Instance {
+    const std::shared_ptr<const Mesh>* mesh;
+    const Mat4* world;
+    Color color, emission;
+    float distance;
+  };
+  struct UnlitVertex {
+    Vec3 position;
+    Color color;
+    Vec2 corner;
+  };
+
+  GlRenderBackend(std::unique_ptr<GlProgram> lit, std::unique_ptr<GlProgram> unlit);
+  void drawView(const RenderFrame& frame, const FrameView& view);
+  void setLitUniforms(const RenderFrame& frame, const FrameView& view, const Mat4& viewProjection);
+  void setUnlitUniforms(const FrameView& view, const Mat4& viewProjection);
+  // Draws the list in order, one instanced call per run of the same mesh.
+  void drawInstances(const std::vector<Instance>& list);
+  void drawUnlit(const std::vector<UnlitVertex>& vertices);
+  void addParticles(const RenderFrame& frame, const FrameView& view);
+  void addLines(const RenderFrame& frame, const FrameView& view);
+
+  std::unique_ptr<GlProgram> lit_, unlit_;
+  GLuint instanceBuffer_ = 0;
+  GLuint unlitVao_ = 0, unlitBuffer_ = 0;
+  std::unique_ptr<GlMeshCache> meshes_;
+  GlTargets targets_;
+  std::shared_ptr<const Mesh> spriteQuad_;
+  std::vector<Instance> opaque_, blended_, sprites_;
+  std::vector<float> instanceData_;
+  std::vector<UnlitVertex> unlitVertices_;
+  std::uint64_t frames_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,100 @@
+#include "engine/platform/GlShaders.h"
+
+namespace engine::shaders {
+
+const char* const kLitVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in mat4 iWorld;
+layout(location = 7) in vec4 iColor;
+layout(location = 8) in vec4 iEmission;
+uniform mat4 uViewProjection;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec4 vColor;
+out vec3 vEmission;
+void main() {
+  vec4 world = iWorld * vec4(aPosition, 1.0);
+  // For rotation * scale, the inverse transpose equals the matrix over the squared scale.
+  mat3 m = mat3(iWorld);
+  vec3 scale2 = max(vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2])), vec3(1e-12));
+  vWorld = world.xyz;
+  vNormal = m * (aNormal / scale2);
+  vColor = aColor * iColor;
+  vEmission = iEmission.rgb;
+  gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const kLitFragment = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vColor;
+in vec3 vEmission;
+uniform vec3 uCamera;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+uniform vec3 uAmbient;
+uniform int uPointCount;
+uniform vec4 uPointPosition[8];  // xyz, range
+uniform vec3 uPointColor[8];     // colour * intensity
+uniform int uFog;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;          // start, end
+out vec4 fragColor;
+void main() {
+  vec3 n = normalize(vNormal);
+  vec3 light = uAmbient + uSunColor * max(dot(n, -uSunDirection), 0.0);
+  for (int i = 0; i < uPointCount; ++i) {
+    vec3 d = uPointPosition[i].xyz - vWorld;
+    float dist = length(d);
+    float fall = clamp(1.0 - (dist * dist) / (uPointPosition[i].w * uPointPosition[i].w), 0.0, 1.0);
+    light += uPointColor[i] * (fall * fall) * max(dot(n, d / max(dist, 1e-4)), 0.0);
+  }
+  vec3 color = vColor.rgb * light + vEmission;
+  if (uFog != 0) {
+    float f = clamp((uFogRange.y - distance(vWorld, uCamera)) / max(uFogRange.y - uFogRange.x, 1e-4), 0.0, 1.0);
+    color = mix(uFogColor, color, f);
+  }
+  fragColor = vec4(color, vColor.a);
+}
+)";
+
+const char* const kUnlitVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+layout(location = 2) in vec2 aCorner;
+uniform mat4 uViewProjection;
+out vec3 vWorld;
+out vec4 vColor;
+out vec2 vCorner;
+void main() {
+  vWorld = aPosition;
+  vColor = aColor;
+  vCorner = aCorner;
+  gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kUnlitFragment = R"(#version 330 core
+in vec3 vWorld;
+in vec4 vColor;
+in vec2 vCorner;
+uniform vec3 uCamera;
+uniform int uFog;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+out vec4 fragColor;
+void main() {
+  float alpha = vColor.a * (1.0 - smoothstep(0.5, 1.0, length(vCorner)));
+  vec3 color = vColor.rgb;
+  if (uFog != 0) {
+    float f = clamp((uFogRange.y - distance(vWorld, uCamera)) / max(uFogRange.y - uFogRange.x, 1e-4), 0.0, 1.0);
+    color = mix(uFogColor, color, f);
+  }
+  fragColor = vec4(color, alpha);
+}
+)";
+
+}  // namespace engine::shaders

@@ -1,0 +1,61 @@
+#include "engine/platform/GlTargets.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace engine {
+
+GlTargets::~GlTargets() {
+  for (auto& [key, t] : targets_) release(t);
+}
+
+void GlTargets::bind(const std::shared_ptr<RenderTexture>& texture) {
+  Target& t = targets_[texture.get()];
+  const int w = std::clamp(texture->width, 1, 8192), h = std::clamp(texture->height, 1, 8192);
+  if (t.texture.lock() != texture || t.width != w || t.height != h) {
+    release(t);
+    t.texture = texture;
+    create(t, w, h);
+    texture->uiTextureId = reinterpret_cast<void*>(static_cast<std::uintptr_t>(t.color));
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+}
+
+void GlTargets::create(Target& t, int width, int height) {
+  t.width = width;
+  t.height = height;
+  glGenTextures(1, &t.color);
+  glBindTexture(GL_TEXTURE_2D, t.color);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glGenRenderbuffers(1, &t.depth);
+  glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+  glGenFramebuffers(1, &t.fbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.color, 0);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth);
+}
+
+void GlTargets::release(Target& t) {
+  if (t.fbo) glDeleteFramebuffers(1, &t.fbo);
+  if (t.color) glDeleteTextures(1, &t.color);
+  if (t.depth) glDeleteRenderbuffers(1, &t.depth);
+  t.fbo = t.color = t.depth = 0;
+}
+
+void GlTargets::sweep() {
+  for (auto it = targets_.begin(); it != targets_.end();) {
+    if (it->second.texture.expired()) {
+      release(it->second);
+      it = targets_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+#include <map>
+#include <memory>
+
+#include "engine/platform/Gl.h"
+#include "engine/render/RenderTexture.h"
+
+namespace engine {
+
+// Framebuffers for render textures. A texture gets its GL colour texture on first use
+// (and again when its size changes); uiTextureId then names it for the UI. Targets whose
+// RenderTexture has died are freed by sweep().
+class GlTargets {
+ public:
+  GlTargets() = default;
+  ~GlTargets();
+  GlTargets(const GlTargets&) = delete;
+  GlTargets& operator=(const GlTargets&) = delete;
+
+  // Binds the texture's framebuffer for drawing.
+  void bind(const std::shared_ptr<RenderTexture>& texture);
+  void sweep();
+
+ private:
+  struct Target {
+    std::weak_ptr<RenderTexture> texture;
+    GLuint fbo = 0, color = 0, depth = 0;
+    int width = 0, height = 0;
+  };
+  static void create(Target& t, int width, int height);
+  static void release(Target& t);
+
+  std::map<const RenderTexture*, Target> targets_;
+};
+
+}  // namespace engine

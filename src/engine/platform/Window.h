@@ -1,0 +1,52 @@
+#pragma once
+#include <SDL2/SDL_video.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/platform/InputBridge.h"
+
+namespace engine {
+
+class Engine;
+class Log;
+
+struct WindowOptions {
+  int width = 1280, height = 720;
+  bool fullscreen = false;
+  bool vsync = true;
+  std::string title = "Patrol City";
+};
+
+// The SDL window with its OpenGL 3.3 core context (current on the calling thread).
+class Window {
+ public:
+  // Null (with a warning in `log`) when there is no display or no GL 3.3.
+  static std::unique_ptr<Window> open(const WindowOptions& options, Log& log);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // Feeds this frame's events to the engine: input to the Input module, the drawable size to
+  // the device, minimising as an app pause. F11 toggles full screen. False once the window
+  // has been closed.
+  bool pumpEvents(Engine& engine);
+
+  void setFullscreen(bool on);
+  bool fullscreen() const;
+  // Drawable size in pixels.
+  int width() const;
+  int height() const;
+  void swap();
+
+ private:
+  Window(SDL_Window* window, SDL_GLContext context) : window_(window), context_(context) {}
+
+  SDL_Window* window_;
+  SDL_GLContext context_;
+  InputBridge bridge_;
+  bool closed_ = false;
+  bool pausedByMinimize_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#include "engine/platform/WindowedPlatform.h"
+
+#include "engine/audio/AudioModule.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/GlRenderBackend.h"
+#include "engine/platform/Presenter.h"
+#include "engine/platform/Screenshot.h"
+#include "engine/platform/SdlAudioSink.h"
+#include "engine/platform/UiOverlay.h"
+#include "engine/render/RenderModule.h"
+#include "engine/ui/UiModule.h"
+
+namespace engine {
+
+std::unique_ptr<WindowedPlatform> WindowedPlatform::create(Engine& engine, const WindowOptions& options) {
+  auto window = Window::open(options, engine.log());
+  if (!window) return nullptr;
+  auto backend = GlRenderBackend::create(engine.log());
+  if (!backend) return nullptr;
+
+  std::unique_ptr<WindowedPlatform> p(new WindowedPlatform(engine, std::move(window)));
+  p->backend_ = std::move(backend);
+  engine.device().setScreenSize(p->window_->width(), p->window_->height());
+  if (auto* render = engine.module<RenderModule>()) render->setBackend(p->backend_.get());
+  if (auto* audio = engine.module<AudioModule>())
+    if (auto sink = SdlAudioSink::open(engine.log())) {
+      p->sink_ = sink.get();
+      audio->setSink(std::move(sink));
+    }
+  p->startOverlay();
+  p->presenter_ = &engine.addModule<Presenter>(*p);
+  return p;
+}
+
+WindowedPlatform::WindowedPlatform(Engine& engine, std::unique_ptr<Window> window)
+    : engine_(engine), window_(std::move(window)) {}
+
+WindowedPlatform::~WindowedPlatform() {
+  if (presenter_) presenter_->detach();
+  if (auto* render = engine_.module<RenderModule>(); render && render->backend() == backend_.get())
+    render->setBackend(nullptr);
+  if (auto* audio = engine_.module<AudioModule>(); audio && sink_ && audio->sink() == sink_)
+    audio->setSink(nullptr);  // before the SDL audio subsystem goes
+}
+
+void WindowedPlatform::requestScreenshot(std::string path) {
+  screenshotPath_ = std::move(path);
+}
+
+void WindowedPlatform::startOverlay() {
+  if (overlay_) return;
+  if (auto* ui = engine_.module<UiModule>(); ui && ui->imguiContext())
+    overlay_ = std::make_unique<UiOverlay>(ui->imguiContext());
+}
+
+void WindowedPlatform::present() {
+  startOverlay();
+  if (overlay_)
+    if (auto* ui = engine_.module<UiModule>()) overlay_->draw(ui->drawData());
+  if (!screenshotPath_.empty()) {
+    const int w = window_->width(), h = window_->height();
+    if (!writePng(screenshotPath_, w, h, readPixels(w, h))) engine_.log().warn("could not write screenshot " + screenshotPath_);
+    screenshotPath_.clear();
+  }
+  window_->swap();
+}
+
+}  // namespace engine

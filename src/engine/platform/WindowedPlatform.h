@@ -1,0 +1,52 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/platform/Window.h"
+
+namespace engine {
+
+class Engine;
+class GlRenderBackend;
+class Presenter;
+class SdlAudioSink;
+class UiOverlay;
+
+// The engine in a desktop window: opens the window, draws through the GL backend, plays
+// through the sound device, and presents each frame (3D, then the UI, then swap).
+//
+// Add the Input, Render, Audio and UI modules before create(): it appends the Presenter
+// after them. Destroy the platform before the engine.
+class WindowedPlatform {
+ public:
+  // Null, with a warning in the engine's log, when no window with GL 3.3 can be opened.
+  static std::unique_ptr<WindowedPlatform> create(Engine& engine, const WindowOptions& options = {});
+  ~WindowedPlatform();
+  WindowedPlatform(const WindowedPlatform&) = delete;
+  WindowedPlatform& operator=(const WindowedPlatform&) = delete;
+
+  // This frame's window and input events; false once the window has been closed.
+  bool pumpEvents() { return window_->pumpEvents(engine_); }
+  // The next presented frame, UI included, is written to `path` as a PNG.
+  void requestScreenshot(std::string path);
+  // No screenshot is waiting to be written.
+  bool screenshotDone() const { return screenshotPath_.empty(); }
+
+  Window& window() { return *window_; }
+  // Called by the Presenter at the end of the engine's render step.
+  void present();
+
+ private:
+  WindowedPlatform(Engine& engine, std::unique_ptr<Window> window);
+  void startOverlay();
+
+  Engine& engine_;
+  std::unique_ptr<Window> window_;  // first: the GL context outlives everything drawn with it
+  std::unique_ptr<GlRenderBackend> backend_;
+  std::unique_ptr<UiOverlay> overlay_;
+  SdlAudioSink* sink_ = nullptr;  // owned by the audio module
+  Presenter* presenter_ = nullptr;  // owned by the engine
+  std::string screenshotPath_;
+};
+
+}  // namespace engine

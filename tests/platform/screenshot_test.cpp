@@ -1,0 +1,245 @@
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb_image.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "XvfbDisplay.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/platform/WindowedPlatform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Meshes.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderModule.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiModule.h"
+
+using namespace engine;
+
+namespace {
+
+struct Png {
+  int width = 0, height = 0;
+  std::vector<unsigned char> rgba;
+  Color at(int x, int y) const {
+    const unsigned char* p = &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
+    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+  }
+};
+
+Png loadPng(const std::string& path) {
+  Png png;
+  int channels = 0;
+  unsigned char* data = stbi_load(path.c_str(), &png.width, &png.height, &channels, 4);
+  if (!data) return png;
+  png.rgba.assign(data, data + static_cast<std::size_t>(png.width) * png.height * 4);
+  stbi_image_free(data);
+  return png;
+}
+
+::testing::AssertionResult near(Color actual, Color expected, float tolerance = 0.06f) {
+  const float d = std::max({std::abs(actual.r - expected.r), std::abs(actual.g - expected.g), std::abs(actual.b - expected.b)});
+  if (d <= tolerance) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "got (" << actual.r << ", " << actual.g << ", " << actual.b << ") want ("
+                                       << expected.r << ", " << expected.g << ", " << expected.b << ")";
+}
+
+XvfbDisplay& display() {
+  static XvfbDisplay d;
+  return d;
+}
+
+struct ScreenshotTest : ::testing::Test {
+  std::unique_ptr<Engine> engine;
+  RenderModule* render = nullptr;
+  std::unique_ptr<WindowedPlatform> platform;
+  std::shared_ptr<const Mesh> cube = meshes::box();
+
+  void SetUp() override {
+    if (!display().available()) GTEST_SKIP() << "no display and Xvfb cannot start";
+    engine = std::make_unique<Engine>();
+    engine->addModule<Input>();
+    render = &engine->addModule<RenderModule>();
+    engine->addModule<UiModule>();
+    platform = WindowedPlatform::create(*engine, {1280, 720, false, false});
+    ASSERT_NE(platform, nullptr);
+    engine->scenes().loadScene(engine->scenes().registerFixture("shot", [](Scene&) {}));
+    engine->frame(1.0 / 60);
+  }
+  void TearDown() override {
+    platform.reset();
+    engine.reset();
+  }
+
+  Scene& scene() { return *engine->scenes().activeScene(); }
+  MeshRenderer& place(std::shared_ptr<const Mesh> mesh, Vec3 position, Color color, Vec3 scale = Vec3(1.0f)) {
+    SceneObject& o = scene().createObject("thing");
+    o.transform().setPosition(position);
+    o.transform().setLocalScale(scale);
+    auto& r = o.addComponent<MeshRenderer>();
+    r.mesh = std::move(mesh);
+    r.material = std::make_shared<Material>(Material{color});
+    return r;
+  }
+  Camera& camera(Vec3 position, Vec3 target, Vec3 up = kUp) {
+    SceneObject& o = scene().createObject("camera");
+    o.transform().setPosition(position);
+    o.transform().lookAt(target, up);
+    return o.addComponent<Camera>();
+  }
+  Light& sun() {
+    SceneObject& o = scene().createObject("sun");
+    o.transform().setEulerAngles({50, 30, 0});
+    auto& l = o.addComponent<Light>();
+    l.type = LightType::Directional;
+    l.ambient = {0.35f, 0.35f, 0.4f};
+    return l;
+  }
+  Png shoot(const std::string& name) {
+    const std::string path = (std::filesystem::path(::testing::TempDir()) / ("patrol-" + name + ".png")).string();
+    std::filesystem::remove(path);
+    platform->requestScreenshot(path);
+    EXPECT_FALSE(platform->screenshotDone());
+    platform->pumpEvents();
+    engine->frame(1.0 / 60);
+    EXPECT_TRUE(platform->screenshotDone());
+    Png png = loadPng(path);
+    EXPECT_EQ(png.width, 1280);
+    EXPECT_EQ(png.height, 720);
+    return png;
+  }
+};
+
+}  // namespace
+
+TEST_F(ScreenshotTest, DaySceneShowsSkyLitBoxGroundAndUi) {
+  render->environment().skyColor = {0.4f, 0.6f, 0.9f};
+  sun();
+  place(meshes::plane({200, 200}), {0, 0, 0}, {0.5f, 0.5f, 0.5f});
+  place(cube, {0, 1, 0}, {0.9f, 0.1f, 0.1f}, Vec3(2.0f));
+  camera({0, 3, -8}, {0, 1, 0});
+  SceneObject& ui = scene().createObject("ui");
+  ui.addComponent<Canvas>();
+  SceneObject& badge = ui.createChild("badge");
+  auto& rect = badge.addComponent<RectTransform>();
+  rect.anchorMin = rect.anchorMax = rect.pivot = {0, 0};
+  rect.anchoredPosition = {30, 30};
+  rect.sizeDelta = {150, 150};
+  badge.addComponent<Image>().color = {0.1f, 0.9f, 0.2f};
+
+  const Png png = shoot("day");
+  ASSERT_FALSE(png.rgba.empty());
+  EXPECT_TRUE(near(png.at(640, 5), {0.4f, 0.6f, 0.9f}));
+  const Color box = png.at(640, 360);
+  EXPECT_GT(box.r, 0.5f);
+  EXPECT_LT(box.g, 0.25f);
+  const Color ground = png.at(1000, 680);
+  EXPECT_NEAR(ground.r, ground.b, 0.12f);  // grey, lit
+  EXPECT_GT(ground.r, 0.2f);
+  EXPECT_TRUE(near(png.at(60, 660), {0.1f, 0.9f, 0.2f}));  // the UI over the 3D view
+}
+
+TEST_F(ScreenshotTest, NightPointLightsAndEmissionLightTheStreet) {
+  render->environment().skyColor = {0.02f, 0.02f, 0.05f};
+  place(meshes::plane({200, 200}), {0, 0, 0}, {0.6f, 0.6f, 0.6f});
+  SceneObject& bar = scene().createObject("lightbar");
+  bar.transform().setPosition({0, 1.5f, 0});
+  auto& blue = bar.addComponent<Light>();
+  blue.color = {0.2f, 0.3f, 1.0f};
+  blue.range = 8;
+  blue.intensity = 2;
+  auto& lamp = place(cube, {-5, 0.5f, 2}, {0.2f, 0.2f, 0.2f});
+  lamp.material->emissionColor = {1, 0.9f, 0.2f};
+  lamp.material->emission = true;
+  camera({0, 10, -10}, {0, 0, 0});
+
+  const Png png = shoot("night");
+  ASSERT_FALSE(png.rgba.empty());
+  const Color lit = png.at(640, 360);
+  EXPECT_GT(lit.b, 0.5f);
+  EXPECT_GT(lit.b, lit.r * 2);
+  const Color dark = png.at(1270, 450);
+  EXPECT_LT(dark.b + dark.r + dark.g, 0.1f);
+  const Vec3 lampOnScreen = engine->scenes().find("camera")->getComponent<Camera>()->worldToScreenPoint({-5, 1.0f, 2});
+  EXPECT_TRUE(near(png.at(static_cast<int>(lampOnScreen.x), static_cast<int>(lampOnScreen.y)), {1, 0.9f, 0.2f}, 0.1f));
+}
+
+TEST_F(ScreenshotTest, FogTurnsTheDistanceToFogColour) {
+  render->environment().skyColor = {0.9f, 0.5f, 0.1f};
+  render->environment().fog = true;
+  render->environment().fogColor = {0.9f, 0.5f, 0.1f};
+  render->environment().fogStart = 5;
+  sun();
+  place(meshes::plane({2000, 2000}), {0, 0, 0}, {0.1f, 0.6f, 0.1f});
+  camera({0, 2, 0}, {0, 2, 10}).farClip = 120;
+
+  const Png png = shoot("fog");
+  ASSERT_FALSE(png.rgba.empty());
+  EXPECT_TRUE(near(png.at(640, 366), {0.9f, 0.5f, 0.1f}, 0.08f));  // just below the horizon: far away
+  const Color nearGround = png.at(640, 715);
+  EXPECT_GT(nearGround.g, nearGround.r);  // close by: the grass shows
+}
+
+TEST_F(ScreenshotTest, MinimapTextureReachesTheUiTheRightWayUp) {
+  render->environment().skyColor = {0, 0, 0};
+  sun().ambient = {1, 1, 1};
+  place(cube, {0, 0, 25}, {1, 0, 0}, {100, 1, 50});   // north half red
+  place(cube, {0, 0, -25}, {0, 0, 1}, {100, 1, 50});  // south half blue
+  Camera& minimap = camera({0, 50, 0}, {0, 0, 0}, kForward);  // north is up
+  minimap.target = std::make_shared<RenderTexture>(RenderTexture{128, 128});
+  minimap.fieldOfView = 40;
+  SceneObject& ui = scene().createObject("ui");
+  ui.addComponent<Canvas>();
+  SceneObject& map = ui.createChild("map");
+  auto& rect = map.addComponent<RectTransform>();
+  rect.anchorMin = rect.anchorMax = rect.pivot = {1, 1};
+  rect.anchoredPosition = {-30, -30};
+  rect.sizeDelta = {300, 300};
+  auto& image = map.addComponent<Image>();
+  image.texture = minimap.target;
+  engine->frame(1.0 / 60);  // the texture exists after its first draw
+  EXPECT_NE(minimap.target->uiTextureId, nullptr);
+
+  const Png png = shoot("minimap");
+  ASSERT_FALSE(png.rgba.empty());
+  const auto r = map.getComponent<RectTransform>()->screenRect();
+  const int cx = static_cast<int>(r.center().x);
+  const Color top = png.at(cx, static_cast<int>(r.min.y + r.height() * 0.2f));
+  const Color bottom = png.at(cx, static_cast<int>(r.min.y + r.height() * 0.8f));
+  EXPECT_GT(top.r, 0.5f);
+  EXPECT_LT(top.b, 0.3f);
+  EXPECT_GT(bottom.b, 0.5f);
+  EXPECT_LT(bottom.r, 0.3f);
+}
+
+TEST_F(ScreenshotTest, ParticlesAndViewportRectsDraw) {
+  render->environment().skyColor = {0, 0, 0};
+  SceneObject& emitter = scene().createObject("smoke");
+  emitter.transform().setPosition({0, 0, 0});
+  auto& smoke = emitter.addComponent<ParticleSystem>();
+  smoke.startColor = {1, 1, 1};
+  smoke.startSize = 3;
+  smoke.startSpeed = 0;
+  smoke.fadeOut = false;
+  smoke.emissionEnabled = false;
+  smoke.burst(1);
+  camera({0, 0, -10}, {0, 0, 0}).viewport = {0.5f, 0, 0.5f, 1};  // right half only
+  Camera& left = camera({0, 0, -10}, {0, 0, 0});
+  left.viewport = {0, 0, 0.5f, 1};
+  left.clear = CameraClear::SolidColor;
+  left.clearColor = {0, 0.5f, 0};
+
+  const Png png = shoot("particles");
+  ASSERT_FALSE(png.rgba.empty());
+  EXPECT_TRUE(near(png.at(960, 360), {1, 1, 1}, 0.1f));  // the billboard's middle
+  EXPECT_TRUE(near(png.at(1270, 10), {0, 0, 0}));
+  EXPECT_TRUE(near(png.at(10, 10), {0, 0.5f, 0}));
+  EXPECT_TRUE(near(png.at(320, 360), {1, 1, 1}, 0.1f));  // seen by both cameras
+}
