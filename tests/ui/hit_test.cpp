@@ -114,6 +114,16 @@ TEST_F(HitTest, NestedCanvasIsACanvasOfItsOwn) {
   EXPECT_EQ(journal.back(), "nestedButton.click");
 }
 
+TEST_F(HitTest, EqualSortOrdersStackByWhenTheyWereEnabled) {
+  high->getComponent<engine::Canvas>()->sortOrder = 0;
+  tapAt(kCentre);
+  EXPECT_EQ(journal.back(), "lowButton.click") << "low was enabled last";
+  high->setActive(false);
+  high->setActive(true);
+  tapAt(kCentre);
+  EXPECT_EQ(journal.back(), "highButton.click");
+}
+
 TEST_F(HitTest, PointerOverUi) {
   EXPECT_TRUE(ui.isOverUi(kCentre));
   EXPECT_FALSE(ui.isOverUi({5, 5}));

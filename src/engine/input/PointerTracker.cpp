@@ -1,11 +1,12 @@
 #include "engine/input/PointerTracker.h"
 
+#include <cmath>
 #include <optional>
 
 namespace engine {
 
 void PointerTracker::set(int id, Vec2 pixels, bool down) {
-  if (id < 0) return;
+  if (id < 0 || !std::isfinite(pixels.x) || !std::isfinite(pixels.y)) return;
   auto [it, added] = states_.try_emplace(id);
   State& s = it->second;
   if (added) s.latchedPosition = pixels;

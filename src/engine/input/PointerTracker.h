@@ -12,7 +12,7 @@ namespace engine {
 // so a quick tap is never lost.
 class PointerTracker {
  public:
-  // Negative ids are ignored.
+  // Negative ids and positions that are not finite are ignored.
   void set(int id, Vec2 pixels, bool down);
   void latch();
   // Pointers in contact this frame or lifted this frame, by id.
