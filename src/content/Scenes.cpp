@@ -11,6 +11,7 @@ void registerScenes(engine::Engine& engine) {
   s.registerScene(game::scenes::kOpenWorld, "openworld", buildOpenWorldScene);
   s.registerScene(game::scenes::kArcade, "arcade", buildArcadeScene);
   s.registerScene(game::scenes::kStory, "story", buildStoryScene);
+  s.registerFixture("track", buildTrackScene);
 }
 
 }  // namespace content

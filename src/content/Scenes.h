@@ -16,5 +16,7 @@ void buildMenuScene(engine::Scene& scene);
 void buildOpenWorldScene(engine::Scene& scene);
 void buildArcadeScene(engine::Scene& scene);
 void buildStoryScene(engine::Scene& scene);
+// The car's test track fixture, started with `patrol --scene track`.
+void buildTrackScene(engine::Scene& scene);
 
 }  // namespace content

@@ -1,0 +1,98 @@
+#include "content/car/DrivingHud.h"
+
+#include <functional>
+
+#include "content/UiKit.h"
+#include "game/car/VehicleCamera.h"
+
+namespace content {
+
+using engine::Vec2;
+
+namespace {
+
+using CameraCall = std::function<void(game::VehicleCamera&)>;
+
+void toCamera(engine::UiEvent<>& event, engine::Object& owner, CameraCall call) {
+  event.add(owner, [call = std::move(call)] {
+    if (game::VehicleCamera* camera = game::VehicleCamera::instance.get()) call(*camera);
+  });
+}
+
+// A control held down: `down` on press, `up` on release.
+engine::Button& holdButton(engine::SceneObject& canvas, const char* name, const ui::Place& place, const char* label,
+                           engine::Icon icon, CameraCall down, CameraCall up) {
+  ui::ButtonStyle style;
+  style.background = {0.1f, 0.1f, 0.12f, 0.55f};
+  style.icon = icon;
+  style.fontSize = 30;
+  auto& b = ui::button(canvas, name, place, label, style);
+  toCamera(b.onPress, b, std::move(down));
+  toCamera(b.onRelease, b, std::move(up));
+  return b;
+}
+
+engine::Button& tapButton(engine::SceneObject& canvas, const char* name, const ui::Place& place, engine::Icon icon,
+                          CameraCall call) {
+  ui::ButtonStyle style;
+  style.background = {0.1f, 0.1f, 0.12f, 0.55f};
+  style.icon = icon;
+  style.cornerRadius = 60;
+  auto& b = ui::button(canvas, name, place, "", style);
+  toCamera(b.onClick, b, std::move(call));
+  return b;
+}
+
+}  // namespace
+
+DrivingHud buildDrivingHud(engine::Scene& scene) {
+  auto& canvas = ui::canvas(scene, "CarControllerCanvas", 5);
+  using Cam = game::VehicleCamera;
+  const Vec2 right{1, 0}, left{0, 0}, topRight{1, 1};
+
+  holdButton(canvas, "AccelPedal", ui::at(right, {-150, 200}, {170, 300}), "", engine::Icon::Pedal,
+             [](Cam& c) { c.CarAccelForward(1); }, [](Cam& c) { c.CarAccelForward(0); });
+  holdButton(canvas, "BrakePedal", ui::at(right, {-360, 160}, {170, 220}), "", engine::Icon::Pedal,
+             [](Cam& c) { c.CarAccelBack(-1); }, [](Cam& c) { c.CarAccelBack(0); });
+  holdButton(canvas, "HandBrake", ui::at(right, {-360, 380}, {170, 110}), "HAND", engine::Icon::None,
+             [](Cam& c) { c.CarHandBrake(true); }, [](Cam& c) { c.CarHandBrake(false); });
+  holdButton(canvas, "Boost", ui::at(right, {-150, 450}, {170, 110}), "BOOST", engine::Icon::None,
+             [](Cam& c) { c.CarShift(true); }, [](Cam& c) { c.CarShift(false); });
+  auto& steerLeft = holdButton(canvas, "SteerLeft", ui::at(left, {160, 170}, {210, 210}), "", engine::Icon::Arrow,
+                               [](Cam& c) { c.CarSteer(-1); }, [](Cam& c) { c.CarSteer(0); });
+  static_cast<engine::Image*>(steerLeft.targetGraphic())->iconAngle = 180;
+  holdButton(canvas, "SteerRight", ui::at(left, {410, 170}, {210, 210}), "", engine::Icon::Arrow,
+             [](Cam& c) { c.CarSteer(1); }, [](Cam& c) { c.CarSteer(0); });
+
+  tapButton(canvas, "CameraButton", ui::at(topRight, {-100, -200}, {120, 120}), engine::Icon::Video,
+            [](Cam& c) { c.CameraSwitch(); });
+  tapButton(canvas, "ResetButton", ui::at(topRight, {-250, -200}, {120, 120}), engine::Icon::Restart,
+            [](Cam& c) { c.RestCar(); });
+  tapButton(canvas, "SirenButton", ui::at(topRight, {-400, -200}, {120, 120}), engine::Icon::Siren,
+            [](Cam& c) { c.PoliceLightSwitch(); });
+
+  DrivingHud hud;
+  // Tachometer: the needle's arrow sweeps from the bottom (0 rpm) clockwise round to the right.
+  auto& dial = ui::image(canvas, "Tachometer", ui::at({0.5f, 0}, {0, 190}, {300, 300}), {0.05f, 0.05f, 0.07f, 0.7f}, 150);
+  auto& needle = ui::image(dial.object(), "Needle", ui::fill(10), {0, 0, 0, 0});
+  needle.icon = engine::Icon::Arrow;
+  needle.iconColor = {1, 0.2f, 0.1f, 1};
+  needle.iconSize = 0.85f;
+  needle.raycastTarget = false;
+  hud.carUI.tachometerNeedle = needle;
+  hud.carUI.speedText = ui::text(dial.object(), "Speed", ui::at({0.5f, 0.5f}, {0, -60}, {200, 60}), "0", 52);
+  hud.carUI.GearText = ui::text(dial.object(), "Gear", ui::at({0.5f, 0.5f}, {0, 45}, {100, 60}), "N", 44);
+
+  auto& barBack = ui::image(canvas, "BoostBarBack", ui::at({0.5f, 0}, {0, 20}, {320, 22}), {0.1f, 0.1f, 0.1f, 0.7f}, 11);
+  ui::Place fillPlace = ui::fill(3);
+  fillPlace.pivot = {0, 0.5f};  // the reserve shrinks toward the left end
+  auto& bar = ui::image(barBack.object(), "BoostBar", fillPlace, {0.2f, 0.75f, 1.0f, 1}, 8);
+  bar.raycastTarget = false;
+  hud.carUI.barShiftGUI = bar;
+
+  hud.speedReadout = ui::text(canvas, "SpeedReadout", ui::at({0, 1}, {170, -40}, {300, 40}), "0", 24,
+                              {0.85f, 0.85f, 0.85f, 1}, engine::TextAlign::Left);
+  return hud;
+}
+
+}  // namespace content

@@ -1,0 +1,22 @@
+#pragma once
+#include "engine/core/Engine.h"
+#include "game/car/CarUIClass.h"
+
+namespace engine {
+class Text;
+}
+
+namespace content {
+
+struct DrivingHud {
+  game::CarUIClass carUI;                 // for VehicleCamera::ShowCarUI
+  engine::Ref<engine::Text> speedReadout;  // the controller's own speed text
+};
+
+// The driving canvas "CarControllerCanvas": accelerator and brake pedals, steering buttons,
+// hand brake and boost (press and release), camera, reset and siren buttons, and the HUD
+// (tachometer with needle, boost bar, speed and gear). Every control goes through the chase
+// camera's operations, so it drives whichever car the camera follows.
+DrivingHud buildDrivingHud(engine::Scene& scene);
+
+}  // namespace content

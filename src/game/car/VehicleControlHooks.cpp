@@ -1,0 +1,104 @@
+#include "game/car/VehicleControl.h"
+
+#include <algorithm>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/car/LevelHooks.h"
+#include "game/menu/MainManager.h"
+#include "game/missions/CheckPoints.h"
+
+namespace game {
+
+namespace {
+
+// The manager that ends, fails or fades the level in the selected mode; none in story mode.
+LevelHooks* modeManager() {
+  switch (MainManager::ModeSelected) {
+    case ModeId::ArcadeMode: return LevelHooks::levelManager();
+    case ModeId::OpenWorld: return LevelHooks::openWorldManager();
+    case ModeId::StoryMode: break;
+  }
+  return nullptr;
+}
+
+VehicleControl* carHit(const engine::Collision& collision) {
+  engine::SceneObject* other = collision.object.get();
+  return other ? other->transform().root()->getComponent<VehicleControl>() : nullptr;
+}
+
+void setCheckpointShown(CheckPoints& chain, bool shown) {
+  const int i = chain.CP_Index;
+  if (i >= 0 && i < static_cast<int>(chain.checkPoints.size()) && chain.checkPoints[i])
+    chain.checkPoints[i]->setActive(shown);
+}
+
+}  // namespace
+
+void VehicleControl::onTriggerEnter(engine::Collider& other) {
+  const engine::SceneObject& volume = other.object();
+  if (volume.compareTag("CP"))
+    passCheckpoint(other, false);
+  else if (volume.compareTag("LCP"))
+    passCheckpoint(other, true);
+}
+
+void VehicleControl::passCheckpoint(engine::Collider& volume, bool last) {
+  if (last) engine().log().debug("Mission Complete Well Done");
+  CheckPoints* chain = CheckPoints::instance.get();
+  if (chain) setCheckpointShown(*chain, false);
+  if (auto* chime = volume.object().getComponent<engine::AudioSource>()) playChime(*chime);
+  if (!last) {
+    if (chain && chain->CP_Index < static_cast<int>(chain->checkPoints.size()) - 1) {
+      ++chain->CP_Index;
+      setCheckpointShown(*chain, true);
+    }
+    return;
+  }
+  if (LevelHooks* manager = modeManager()) manager->LevelEndCutscenesPlay();
+}
+
+void VehicleControl::playChime(engine::AudioSource& chime) {
+  if (chime.isActiveAndEnabled()) {
+    chime.play();
+    return;
+  }
+  // Hiding the passed checkpoint has silenced its own source, so the car plays its chime.
+  engine::AudioSource* own = chimeSource_.get();
+  if (!own) {
+    own = &object().createChild("CheckpointChime").addComponent<engine::AudioSource>();
+    own->setPlayOnAwake(false);
+    chimeSource_ = own;
+  }
+  own->setClip(chime.clip());
+  own->setVolume(chime.volume());
+  own->play();
+}
+
+void VehicleControl::waittofailed() {
+  if (LevelHooks* manager = modeManager()) manager->LevelFailed();
+}
+
+void VehicleControl::waitforfade() {
+  if (LevelHooks* manager = modeManager()) manager->showFadeinout();
+}
+
+void VehicleControl::onCollisionEnter(const engine::Collision& collision) {
+  if (carCollision && !collision.contacts.empty()) carCollision->raise(collision.contacts.front().point);
+  VehicleControl* other = carHit(collision);
+  if (!other) return;
+  other->slip2 = std::min(glm::length(collision.relativeVelocity), 10.0f);
+  if (engine::Rigidbody* body = myRigidbody.get()) {
+    const engine::Vec3 w = body->angularVelocity();
+    body->setAngularVelocity({-0.5f * w.x, 0.5f * w.y, -0.5f * w.z});
+    const engine::Vec3 v = body->velocity();
+    body->setVelocity({v.x, 0.2f * v.y, v.z});
+  }
+}
+
+void VehicleControl::onCollisionStay(const engine::Collision& collision) {
+  if (VehicleControl* other = carHit(collision)) other->slip2 = 5;
+}
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#pragma once
+#include <optional>
+
+#include "engine/core/Engine.h"
+#include "engine/physics/RaycastHit.h"
+
+namespace game {
+
+// On the chase camera's rig: pulls the camera forward when a wall (physics layer 14) is right
+// behind it, so the view never shows the inside of a wall.
+class WallClipDetect : public engine::Component {
+ public:
+  static constexpr int kWallLayer = 14;
+
+  engine::Ref<engine::SceneObject> vehCamera;  // the camera it moves
+  float lerpSpeed = 10;
+  float rayLength = 5;
+  std::optional<engine::RaycastHit> hit;  // the last cast's
+
+  void onUpdate() override;
+};
+
+}  // namespace game
