@@ -1,0 +1,119 @@
+#include <cmath>
+#include <cstring>
+
+#include "engine/nav/Fnv1a.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshImpl.h"
+
+// Layout (native byte order; the cache lives on the machine that wrote it):
+//   magic "PCNM", format version, source hash, Detour mesh parameters, tile count,
+//   byte size of the tile section, then each tile as (size, bytes), then an FNV-1a
+//   checksum of everything before it.
+
+namespace engine {
+
+namespace {
+
+constexpr char kMagic[4] = {'P', 'C', 'N', 'M'};
+// Bump when the layout or the way tiles are built changes: older files then rebuild.
+constexpr std::uint32_t kFormatVersion = 1;
+
+class Writer {
+ public:
+  template <class T>
+  void put(const T& value) {
+    putBytes(&value, sizeof value);
+  }
+  void putBytes(const void* data, std::size_t size) {
+    const auto* p = static_cast<const std::uint8_t*>(data);
+    bytes.insert(bytes.end(), p, p + size);
+  }
+  std::vector<std::uint8_t> bytes;
+};
+
+// Reads fields in order; any read past the end fails and every later read fails too.
+class Reader {
+ public:
+  explicit Reader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+  template <class T>
+  bool get(T& value) {
+    return getBytes(&value, sizeof value);
+  }
+  bool getBytes(void* out, std::size_t size) {
+    if (!ok_ || size > bytes_.size() - offset_) return ok_ = false;
+    std::memcpy(out, bytes_.data() + offset_, size);
+    offset_ += size;
+    return true;
+  }
+  std::size_t remaining() const { return bytes_.size() - offset_; }
+
+ private:
+  std::span<const std::uint8_t> bytes_;
+  std::size_t offset_ = 0;
+  bool ok_ = true;
+};
+
+bool plausible(const dtNavMeshParams& p, std::uint32_t tileCount) {
+  return std::isfinite(p.orig[0]) && std::isfinite(p.orig[1]) && std::isfinite(p.orig[2]) &&
+         std::isfinite(p.tileWidth) && std::isfinite(p.tileHeight) && p.tileWidth > 0.0f && p.tileHeight > 0.0f &&
+         p.maxTiles > 0 && p.maxPolys > 0 && tileCount > 0 && tileCount <= static_cast<std::uint32_t>(p.maxTiles);
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> NavMesh::serialize() const {
+  const dtNavMesh& mesh = *impl_->mesh;
+  std::vector<const dtMeshTile*> tiles;
+  std::uint64_t tileBytes = 0;
+  for (int i = 0; i < mesh.getMaxTiles(); ++i) {
+    const dtMeshTile* tile = mesh.getTile(i);
+    if (!tile->header || !tile->data) continue;
+    tiles.push_back(tile);
+    tileBytes += sizeof(std::uint32_t) + static_cast<std::uint64_t>(tile->dataSize);
+  }
+  Writer w;
+  w.putBytes(kMagic, sizeof kMagic);
+  w.put(kFormatVersion);
+  w.put(impl_->sourceHash);
+  w.put(*mesh.getParams());
+  w.put(static_cast<std::uint32_t>(tiles.size()));
+  w.put(tileBytes);
+  for (const dtMeshTile* tile : tiles) {
+    w.put(static_cast<std::uint32_t>(tile->dataSize));
+    w.putBytes(tile->data, static_cast<std::size_t>(tile->dataSize));
+  }
+  w.put(fnv1a::append(fnv1a::kOffsetBasis, w.bytes.data(), w.bytes.size()));
+  return std::move(w.bytes);
+}
+
+std::shared_ptr<NavMesh> NavMesh::deserialize(std::span<const std::uint8_t> bytes) {
+  std::uint64_t checksum = 0;
+  if (bytes.size() < sizeof checksum) return nullptr;
+  const auto body = bytes.first(bytes.size() - sizeof checksum);
+  std::memcpy(&checksum, bytes.data() + body.size(), sizeof checksum);
+
+  Reader r(body);
+  char magic[4];
+  std::uint32_t version = 0, tileCount = 0;
+  std::uint64_t sourceHash = 0, tileBytes = 0;
+  dtNavMeshParams params;
+  if (!r.getBytes(magic, sizeof magic) || std::memcmp(magic, kMagic, sizeof magic) != 0) return nullptr;
+  if (!r.get(version) || version != kFormatVersion) return nullptr;
+  if (!r.get(sourceHash) || !r.get(params) || !r.get(tileCount) || !r.get(tileBytes)) return nullptr;
+  if (tileBytes != r.remaining() || !plausible(params, tileCount)) return nullptr;
+  if (checksum != fnv1a::append(fnv1a::kOffsetBasis, body.data(), body.size())) return nullptr;
+
+  std::vector<TileData> tiles(tileCount);
+  for (TileData& tile : tiles) {
+    std::uint32_t size = 0;
+    if (!r.get(size) || size < sizeof(dtMeshHeader) || size > r.remaining()) return nullptr;
+    tile.bytes.reset(static_cast<unsigned char*>(dtAlloc(size, DT_ALLOC_PERM)));
+    if (!tile.bytes || !r.getBytes(tile.bytes.get(), size)) return nullptr;
+    tile.size = static_cast<int>(size);
+  }
+  if (r.remaining() != 0) return nullptr;
+  auto impl = Impl::assemble(params, std::move(tiles), sourceHash);
+  return impl ? std::make_shared<NavMesh>(std::move(impl)) : nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+#include "RoadNetwork.h"
+#include "engine/nav/NavMeshCache.h"
+
+namespace fs = std::filesystem;
+using engine::NavMesh;
+using engine::NavMeshCache;
+using engine::Vec3;
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return Bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeFile(const fs::path& path, const Bytes& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+struct NavCache : ::testing::Test {
+  fs::path dir;
+  RoadNetwork town = fixtureTown();
+  std::uint64_t hash = engine::hashNavMeshInput(town.input);
+
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    dir = fs::temp_directory_path() /
+          ("patrol-nav-" + std::to_string(::getpid()) + "-" + info->name());
+    fs::remove_all(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  void expectSamePaths(const NavMesh& a, const NavMesh& b) const {
+    const auto points = fixtureRoadPoints();
+    for (std::size_t i = 0; i + 1 < points.size(); ++i)
+      EXPECT_EQ(a.findPath(points[i], points[i + 1]), b.findPath(points[i], points[i + 1]));
+  }
+};
+
+TEST_F(NavCache, ABuiltMeshIsWrittenAndLoadsBackWithTheSamePaths) {
+  NavMeshCache cache(dir);
+  const auto built = cache.loadOrBuild(town.input);
+  ASSERT_NE(built, nullptr);
+  EXPECT_EQ(built->sourceHash(), hash);
+  ASSERT_TRUE(fs::exists(cache.fileFor(hash)));
+  EXPECT_EQ(cache.fileFor(hash).filename().string().rfind("navmesh-", 0), 0u);
+
+  const auto loaded = cache.load(hash);
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_EQ(loaded->sourceHash(), hash);
+  EXPECT_EQ(loaded->tileCount(), built->tileCount());
+  EXPECT_EQ(loaded->polygonCount(), built->polygonCount());
+  expectSamePaths(*built, *loaded);
+  // A reload serialises to the very bytes on disk.
+  EXPECT_EQ(loaded->serialize(), readFile(cache.fileFor(hash)));
+
+  // Only the cache file is left: the temporary one was renamed over it.
+  int entries = 0;
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    ++entries;
+    EXPECT_EQ(entry.path(), cache.fileFor(hash));
+  }
+  EXPECT_EQ(entries, 1);
+}
+
+TEST_F(NavCache, ADamagedFileIsNeverTrustedAndIsRebuiltOverTheTop) {
+  RoadNetwork other = town;
+  other.input.settings.agentRadius = 1.0f;
+  const Bytes otherMesh = NavMesh::build(other.input)->serialize();
+
+  struct Damage {
+    const char* name;
+    std::function<void(Bytes&)> apply;
+  } damages[] = {
+      {"a flipped byte in the tiles", [](Bytes& b) { b[b.size() / 2] ^= 0x40; }},
+      {"a flipped byte in the magic", [](Bytes& b) { b[1] ^= 0x01; }},
+      {"a flipped byte in the version", [](Bytes& b) { b[4] ^= 0x01; }},
+      {"a flipped byte in the checksum", [](Bytes& b) { b.back() ^= 0x80; }},
+      {"cut in half", [](Bytes& b) { b.resize(b.size() / 2); }},
+      {"one byte short", [](Bytes& b) { b.pop_back(); }},
+      {"cut inside the header", [](Bytes& b) { b.resize(10); }},
+      {"empty", [](Bytes& b) { b.clear(); }},
+      {"trailing bytes", [](Bytes& b) { b.insert(b.end(), 16, 0xAB); }},
+      {"another input's mesh", [&](Bytes& b) { b = otherMesh; }},
+  };
+  NavMeshCache cache(dir);
+  const auto original = cache.loadOrBuild(town.input);
+  ASSERT_NE(original, nullptr);
+  const Bytes good = readFile(cache.fileFor(hash));
+  for (const auto& damage : damages) {
+    SCOPED_TRACE(damage.name);
+    Bytes bytes = good;
+    damage.apply(bytes);
+    writeFile(cache.fileFor(hash), bytes);
+    const auto direct = NavMesh::deserialize(bytes);
+    EXPECT_TRUE(!direct || direct->sourceHash() != hash);
+    EXPECT_EQ(cache.load(hash), nullptr);
+
+    const auto rebuilt = cache.loadOrBuild(town.input);
+    ASSERT_NE(rebuilt, nullptr);
+    expectSamePaths(*original, *rebuilt);
+    EXPECT_EQ(readFile(cache.fileFor(hash)), good);
+  }
+}
+
+TEST_F(NavCache, ADifferentInputBuildsItsOwnFileAndLeavesTheOtherAlone) {
+  NavMeshCache cache(dir);
+  ASSERT_NE(cache.loadOrBuild(town.input), nullptr);
+  const Bytes first = readFile(cache.fileFor(hash));
+
+  RoadNetwork wider = town;
+  wider.addStrip({0, -60}, {100, -60}, 10);
+  wider.addStrip({0, -60}, {0, 0}, 10);
+  const std::uint64_t widerHash = engine::hashNavMeshInput(wider.input);
+  ASSERT_NE(widerHash, hash);
+  const auto mesh = cache.loadOrBuild(wider.input);
+  ASSERT_NE(mesh, nullptr);
+  EXPECT_EQ(mesh->sourceHash(), widerHash);
+  EXPECT_EQ(mesh->findPath({50, 0, 0}, {50, 0, -60}).status(), engine::NavPathStatus::Complete);
+  EXPECT_TRUE(fs::exists(cache.fileFor(widerHash)));
+  EXPECT_EQ(readFile(cache.fileFor(hash)), first);
+}
+
+TEST_F(NavCache, AnUnwritableDirectoryStillGivesTheBuiltMesh) {
+  fs::create_directories(dir);
+  writeFile(dir / "file", {1, 2, 3});
+  NavMeshCache cache(dir / "file" / "cache");  // a directory cannot be made under a file
+  const auto mesh = cache.loadOrBuild(town.input);
+  ASSERT_NE(mesh, nullptr);
+  EXPECT_FALSE(cache.store(*mesh));
+  EXPECT_EQ(cache.load(hash), nullptr);
+}
+
+}  // namespace
