@@ -43,6 +43,7 @@ class NavMesh {
   // The mesh point nearest to `point` no farther than `maxDistance` from it.
   std::optional<Vec3> samplePosition(Vec3 point, float maxDistance) const;
 
+  // Detour's side, known to the nav module only; meshes come from build() or deserialize().
   struct Impl;
   explicit NavMesh(std::unique_ptr<Impl> impl);
 
