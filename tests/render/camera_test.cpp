@@ -2,6 +2,7 @@
 
 #include "RenderFixture.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Frustum.h"
 
 using namespace engine;
 
@@ -79,4 +80,24 @@ TEST_F(CameraTest, OutOfRangeSettingsGetSafeValues) {
     for (int i = 0; i < 4; ++i)
       for (int j = 0; j < 4; ++j) EXPECT_TRUE(std::isfinite(p[i][j]));
   }
+}
+
+TEST_F(CameraTest, FrustumKeepsWhatTheCameraCanSee) {
+  cam->farClip = 100;
+  const Frustum frustum(cam->projectionMatrix() * cam->viewMatrix());
+  const struct {
+    Vec3 centre;
+    float radius;
+    bool visible;
+  } cases[] = {
+      {{0, 2, 0}, 1, true},       // straight ahead
+      {{0, 2, -20}, 1, false},    // behind
+      {{0, 2, 200}, 1, false},    // past the far clip
+      {{0, 2, 89.5f}, 1, true},   // reaching back inside it
+      {{60, 2, 0}, 1, false},     // far off to the right
+      {{60, 2, 0}, 55, true},     // but big enough to reach in
+      {{0, 2, -10.1f}, 0, false}, // between the eye and the near plane
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(frustum.intersectsSphere(c.centre, c.radius), c.visible) << c.centre.x << "," << c.centre.z;
 }

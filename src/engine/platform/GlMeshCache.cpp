@@ -20,6 +20,7 @@ GLsizei GlMeshCache::bind(const std::shared_ptr<const Mesh>& mesh, std::size_t f
                           reinterpret_cast<const void*>(base + column * 4 * sizeof(float)));
   glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, kInstanceStride, reinterpret_cast<const void*>(base + 16 * sizeof(float)));
   glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, kInstanceStride, reinterpret_cast<const void*>(base + 20 * sizeof(float)));
+  glVertexAttribIPointer(9, 1, GL_UNSIGNED_INT, kInstanceStride, reinterpret_cast<const void*>(base + 24 * sizeof(float)));
   return it->second.count;
 }
 
@@ -42,7 +43,7 @@ GlMeshCache::Entry GlMeshCache::upload(const Mesh& mesh) {
   glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, normal)));
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, color)));
-  for (GLuint a = 3; a <= 8; ++a) {
+  for (GLuint a = 3; a <= 9; ++a) {
     glEnableVertexAttribArray(a);
     glVertexAttribDivisor(a, 1);
   }

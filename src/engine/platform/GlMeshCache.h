@@ -9,11 +9,12 @@
 namespace engine {
 
 // GPU copies of meshes, by mesh id. Each vertex array also reads per-instance attributes
-// (world matrix, colour, emission) from the shared instance buffer. Copies of meshes that
+// (world matrix, colour, emission, lights) from the shared instance buffer. Copies of meshes that
 // have died are freed by sweep().
 class GlMeshCache {
  public:
-  static constexpr GLsizei kInstanceStride = 24 * sizeof(float);
+  // World matrix, colour, emission (24 floats), then the packed list of lights that reach it.
+  static constexpr GLsizei kInstanceStride = 25 * sizeof(float);
 
   explicit GlMeshCache(GLuint instanceBuffer) : instanceBuffer_(instanceBuffer) {}
   ~GlMeshCache();

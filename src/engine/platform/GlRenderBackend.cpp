@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 
 #include "engine/core/Log.h"
 #include "engine/platform/GlShaders.h"
@@ -109,14 +110,19 @@ void GlRenderBackend::drawView(const RenderFrame& frame, const FrameView& view) 
   for (const DrawItem& item : frame.items) {
     if (!seenBy(view, item.layer)) continue;
     const Vec3 centre = Vec3(item.world * Vec4(item.mesh->boundsCenter(), 1.0f));
-    if (!frustum.intersectsSphere(centre, item.mesh->boundsRadius() * maxScale(item.world))) continue;
-    const Instance inst{&item.mesh, &item.world, item.color, item.emission, glm::distance(centre, view.position)};
+    const float radius = item.mesh->boundsRadius() * maxScale(item.world);
+    if (!frustum.intersectsSphere(centre, radius)) continue;
+    const Instance inst{&item.mesh, &item.world, item.color, item.emission, glm::distance(centre, view.position),
+                        lightsReaching(view, centre, radius)};
     (item.color.a < 1.0f ? blended_ : opaque_).push_back(inst);
   }
   sprites_.clear();
-  for (const SpriteQuad& s : frame.sprites)
-    if (seenBy(view, s.layer))
-      sprites_.push_back({&spriteQuad_, &s.world, s.color, {0, 0, 0, 1}, glm::distance(Vec3(s.world[3]), view.position)});
+  for (const SpriteQuad& s : frame.sprites) {
+    if (!seenBy(view, s.layer)) continue;
+    const Vec3 centre = Vec3(s.world[3]);
+    sprites_.push_back({&spriteQuad_, &s.world, s.color, {0, 0, 0, 1}, glm::distance(centre, view.position),
+                        lightsReaching(view, centre, maxScale(s.world))});
+  }
 
   // Grouped by mesh, nearest first inside each group so depth testing rejects hidden pixels early.
   std::sort(opaque_.begin(), opaque_.end(), [](const Instance& a, const Instance& b) {
@@ -161,6 +167,18 @@ void GlRenderBackend::drawView(const RenderFrame& frame, const FrameView& view) 
   glDisable(GL_BLEND);
 }
 
+std::uint32_t GlRenderBackend::lightsReaching(const FrameView& view, Vec3 centre, float radius) {
+  std::uint32_t packed = 0, count = 0;
+  const std::size_t n = std::min(view.pointLights.size(), RenderModule::kMaxPointLights);
+  for (std::size_t i = 0; i < n; ++i) {
+    const PointLightData& l = view.pointLights[i];
+    if (glm::distance(l.position, centre) >= l.range + radius) continue;
+    packed |= static_cast<std::uint32_t>(i) << (4 + 3 * count);
+    ++count;
+  }
+  return packed | count;
+}
+
 void GlRenderBackend::setLitUniforms(const RenderFrame& frame, const FrameView& view, const Mat4& viewProjection) {
   const GLuint p = lit_->id();
   glUniformMatrix4fv(glGetUniformLocation(p, "uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
@@ -180,7 +198,6 @@ void GlRenderBackend::setLitUniforms(const RenderFrame& frame, const FrameView& 
     positions[i] = Vec4(l.position, l.range);
     colors[i] = rgb(l.color) * l.intensity;
   }
-  glUniform1i(glGetUniformLocation(p, "uPointCount"), count);
   if (count > 0) {
     glUniform4fv(glGetUniformLocation(p, "uPointPosition"), count, &positions[0][0]);
     glUniform3fv(glGetUniformLocation(p, "uPointColor"), count, &colors[0][0]);
@@ -201,17 +218,19 @@ void GlRenderBackend::setUnlitUniforms(const FrameView& view, const Mat4& viewPr
 
 void GlRenderBackend::drawInstances(const std::vector<Instance>& list) {
   if (list.empty()) return;
-  instanceData_.resize(list.size() * 24);
-  float* out = instanceData_.data();
+  constexpr std::size_t stride = GlMeshCache::kInstanceStride / sizeof(std::uint32_t);
+  instanceData_.resize(list.size() * stride);
+  std::uint32_t* out = instanceData_.data();
   for (const Instance& inst : list) {
-    std::copy_n(&(*inst.world)[0][0], 16, out);
-    std::copy_n(&inst.color.r, 4, out + 16);
-    std::copy_n(&inst.emission.r, 4, out + 20);
-    out += 24;
+    std::memcpy(out, &(*inst.world)[0][0], 16 * sizeof(float));
+    std::memcpy(out + 16, &inst.color.r, 4 * sizeof(float));
+    std::memcpy(out + 20, &inst.emission.r, 4 * sizeof(float));
+    out[24] = inst.lights;
+    out += stride;
   }
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData_.size() * sizeof(float)), instanceData_.data(),
-               GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData_.size() * sizeof(std::uint32_t)),
+               instanceData_.data(), GL_STREAM_DRAW);
   for (std::size_t first = 0; first < list.size();) {
     std::size_t end = first + 1;
     while (end < list.size() && (*list[end].mesh)->id() == (*list[first].mesh)->id()) ++end;

@@ -29,6 +29,7 @@ class GlRenderBackend : public RenderBackend {
     const Mat4* world;
     Color color, emission;
     float distance;
+    std::uint32_t lights;  // packed: count, then 3-bit indices into the view's point lights
   };
   struct UnlitVertex {
     Vec3 position;
@@ -38,6 +39,8 @@ class GlRenderBackend : public RenderBackend {
 
   GlRenderBackend(std::unique_ptr<GlProgram> lit, std::unique_ptr<GlProgram> unlit);
   void drawView(const RenderFrame& frame, const FrameView& view);
+  // The view's point lights whose range reaches the sphere.
+  static std::uint32_t lightsReaching(const FrameView& view, Vec3 centre, float radius);
   void setLitUniforms(const RenderFrame& frame, const FrameView& view, const Mat4& viewProjection);
   void setUnlitUniforms(const FrameView& view, const Mat4& viewProjection);
   // Draws the list in order, one instanced call per run of the same mesh.
@@ -53,7 +56,7 @@ class GlRenderBackend : public RenderBackend {
   GlTargets targets_;
   std::shared_ptr<const Mesh> spriteQuad_;
   std::vector<Instance> opaque_, blended_, sprites_;
-  std::vector<float> instanceData_;
+  std::vector<std::uint32_t> instanceData_;  // float bits and light lists
   std::vector<UnlitVertex> unlitVertices_;
   std::uint64_t frames_ = 0;
 };

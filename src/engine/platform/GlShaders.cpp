@@ -9,7 +9,9 @@ layout(location = 2) in vec4 aColor;
 layout(location = 3) in mat4 iWorld;
 layout(location = 7) in vec4 iColor;
 layout(location = 8) in vec4 iEmission;
+layout(location = 9) in uint iLights;  // count in bits 0-3, then 3-bit light indices
 uniform mat4 uViewProjection;
+flat out uint vLights;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
@@ -23,6 +25,7 @@ void main() {
   vNormal = m * (aNormal / scale2);
   vColor = aColor * iColor;
   vEmission = iEmission.rgb;
+  vLights = iLights;
   gl_Position = uViewProjection * world;
 }
 )";
@@ -32,11 +35,11 @@ in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
 in vec3 vEmission;
+flat in uint vLights;
 uniform vec3 uCamera;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
-uniform int uPointCount;
 uniform vec4 uPointPosition[8];  // xyz, range
 uniform vec3 uPointColor[8];     // colour * intensity
 uniform int uFog;
@@ -46,7 +49,10 @@ out vec4 fragColor;
 void main() {
   vec3 n = normalize(vNormal);
   vec3 light = uAmbient + uSunColor * max(dot(n, -uSunDirection), 0.0);
-  for (int i = 0; i < uPointCount; ++i) {
+  // Only the lights that reach this object: most pixels loop over none or one.
+  uint count = vLights & 15u;
+  for (uint k = 0u; k < count; ++k) {
+    int i = int((vLights >> (4u + 3u * k)) & 7u);
     vec3 d = uPointPosition[i].xyz - vWorld;
     float dist = length(d);
     float fall = clamp(1.0 - (dist * dist) / (uPointPosition[i].w * uPointPosition[i].w), 0.0, 1.0);

@@ -2,7 +2,8 @@
 
 namespace engine::shaders {
 
-// Instanced lit meshes: one sun, ambient, up to 8 point lights, emission, linear fog.
+// Instanced lit meshes: one sun, ambient, up to 8 point lights (each instance names those that
+// reach it), emission, linear fog.
 extern const char* const kLitVertex;
 extern const char* const kLitFragment;
 // Unlit coloured triangles (line ribbons, particle billboards), fogged; particles fade to
