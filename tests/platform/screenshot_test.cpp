@@ -12,13 +12,16 @@
 #include "engine/platform/WindowedPlatform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Meshes.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderModule.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiModule.h"
 
 using namespace engine;
@@ -133,6 +136,15 @@ TEST_F(ScreenshotTest, DaySceneShowsSkyLitBoxGroundAndUi) {
   rect.anchoredPosition = {30, 30};
   rect.sizeDelta = {150, 150};
   badge.addComponent<Image>().color = {0.1f, 0.9f, 0.2f};
+  SceneObject& title = ui.createChild("title");
+  auto& titleRect = title.addComponent<RectTransform>();
+  titleRect.anchorMin = titleRect.anchorMax = {0.5f, 1};
+  titleRect.anchoredPosition = {0, -100};
+  titleRect.sizeDelta = {1200, 150};
+  auto& text = title.addComponent<Text>();
+  text.text = "PATROL CITY";
+  text.fontSize = 120;
+  text.color = {1, 1, 1};
 
   const Png png = shoot("day");
   ASSERT_FALSE(png.rgba.empty());
@@ -144,6 +156,10 @@ TEST_F(ScreenshotTest, DaySceneShowsSkyLitBoxGroundAndUi) {
   EXPECT_NEAR(ground.r, ground.b, 0.12f);  // grey, lit
   EXPECT_GT(ground.r, 0.2f);
   EXPECT_TRUE(near(png.at(60, 660), {0.1f, 0.9f, 0.2f}));  // the UI over the 3D view
+  int white = 0;  // the title's glyphs
+  for (int x = 240; x < 1040; ++x) white += near(png.at(x, 67), {1, 1, 1}, 0.1f) ? 1 : 0;
+  EXPECT_GT(white, 40);
+  EXPECT_LT(white, 700);
 }
 
 TEST_F(ScreenshotTest, NightPointLightsAndEmissionLightTheStreet) {
@@ -217,6 +233,31 @@ TEST_F(ScreenshotTest, MinimapTextureReachesTheUiTheRightWayUp) {
   EXPECT_LT(top.b, 0.3f);
   EXPECT_GT(bottom.b, 0.5f);
   EXPECT_LT(bottom.r, 0.3f);
+}
+
+TEST_F(ScreenshotTest, LinesAndGroundDecalsDraw) {
+  render->environment().skyColor = {0, 0, 0};
+  sun().ambient = {1, 1, 1};
+  place(meshes::plane({100, 100}), {0, 0, 0}, {0.1f, 0.1f, 0.1f});
+  SceneObject& bay = scene().createObject("bay");
+  auto& decal = bay.addComponent<SpriteRenderer>();
+  decal.size = {4, 4};
+  decal.color = {1, 1, 1};
+  auto& route = scene().createObject("route").addComponent<LineRenderer>();
+  route.positions = {{-20, 0.1f, 5}, {20, 0.1f, 5}};
+  route.width = 1;
+  route.color = {1, 1, 0};
+  Camera& top = camera({0, 30, 0}, {0, 0, 0}, kForward);
+  top.fieldOfView = 45;
+
+  const Png png = shoot("decals");
+  ASSERT_FALSE(png.rgba.empty());
+  EXPECT_GT(png.at(640, 360).r, 0.9f);  // the decal lies on the ground under the camera
+  EXPECT_GT(png.at(640, 360).b, 0.9f);
+  const Vec3 onLine = top.worldToScreenPoint({10, 0.1f, 5});
+  const Color line = png.at(static_cast<int>(onLine.x), static_cast<int>(onLine.y));
+  EXPECT_TRUE(near(line, {1, 1, 0}, 0.1f));
+  EXPECT_LT(png.at(200, 650).r, 0.2f);  // bare ground
 }
 
 TEST_F(ScreenshotTest, ParticlesAndViewportRectsDraw) {

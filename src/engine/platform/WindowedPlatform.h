@@ -32,7 +32,6 @@ class WindowedPlatform {
   // No screenshot is waiting to be written.
   bool screenshotDone() const { return screenshotPath_.empty(); }
 
-  Window& window() { return *window_; }
   // Called by the Presenter at the end of the engine's render step.
   void present();
 

@@ -73,10 +73,6 @@ bool Animation::isPlaying(std::string_view name) const {
   return playing_ >= 0 && clips_[static_cast<std::size_t>(playing_)].name == name;
 }
 
-void Animation::sample(float t) {
-  if (playing_ >= 0) apply(clips_[static_cast<std::size_t>(playing_)], t);
-}
-
 void Animation::onEnable() {
   if (playAutomatically && !defaultClip.empty()) play(defaultClip);
 }

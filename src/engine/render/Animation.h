@@ -51,8 +51,6 @@ class Animation : public Component {
   bool isPlaying() const { return playing_ >= 0; }
   bool isPlaying(std::string_view name) const;
   float time() const { return time_; }
-  // Applies the current clip's pose at `time` without advancing (scrubbing, tests).
-  void sample(float time);
 
   void onEnable() override;
   void onDisable() override;

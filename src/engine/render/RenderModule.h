@@ -54,10 +54,6 @@ class RenderModule : public EngineModule {
   void detach(T& component) {
     list<T>().remove(component);
   }
-  template <class T>
-  const std::vector<T*>& live() {
-    return list<T>().items();
-  }
 
  private:
   template <class T>
