@@ -6,6 +6,7 @@
 
 #include "engine/ui/UiModule.h"
 #include "game/ads/AdsManager.h"
+#include "game/car/VehicleControl.h"
 
 namespace app {
 
@@ -34,6 +35,17 @@ json settingsJson(const engine::SettingsStore& store) {
 double seconds(double t) { return std::round(t * 1e6) / 1e6; }
 
 const char* kSceneNames[] = {"splash", "menu", "openworld", "arcade", "story"};
+
+// The car the player drives: the one tagged "Player" that carries a controller.
+json carJson(engine::Engine& engine) {
+  for (engine::SceneObject* o : engine.scenes().findAllWithTag("Player")) {
+    auto* car = o->getComponent<game::VehicleControl>();
+    if (!car) continue;
+    const engine::Vec3 p = o->transform().position();
+    return {{"position", {p.x, p.y, p.z}}, {"speed", car->speed}, {"gear", car->currentGear}};
+  }
+  return nullptr;
+}
 
 }  // namespace
 
@@ -64,7 +76,7 @@ std::string stateReport(engine::Engine& engine) {
   state["logEvents"] = logEvents;
   state["analyticsEvents"] = json::array();
   state["adCalls"] = adCalls;
-  state["car"] = nullptr;
+  state["car"] = carJson(engine);
   return state.dump();
 }
 
