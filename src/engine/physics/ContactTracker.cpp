@@ -1,0 +1,139 @@
+#include "engine/physics/ContactTracker.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/PhysicsEntries.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+
+namespace {
+
+// Points closer than this count as touching (Bullet keeps points a little apart too).
+constexpr float kContactOffset = 0.01f;
+
+Vec3 velocityOf(const ColliderEntry& e) { return e.body && e.body->body ? e.body->stepStartVelocity : Vec3(0.0f); }
+
+}  // namespace
+
+void ContactTracker::collect(btDispatcher& dispatcher) {
+  std::map<Key, Event> now;
+  const int manifolds = dispatcher.getNumManifolds();
+  for (int i = 0; i < manifolds; ++i) {
+    const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+    CollisionOwner* owner0 = ownerOf(m->getBody0());
+    CollisionOwner* owner1 = ownerOf(m->getBody1());
+    if (!owner0 || !owner1) continue;
+    for (int j = 0; j < m->getNumContacts(); ++j) {
+      const btManifoldPoint& p = m->getContactPoint(j);
+      if (p.getDistance() >= kContactOffset) continue;
+      ColliderEntry* e0 = owner0->colliderAt(p.m_index0);
+      ColliderEntry* e1 = owner1->colliderAt(p.m_index1);
+      if (!e0 || !e1 || e0 == e1) continue;
+      const bool flip = e0->id > e1->id;
+      const ColliderEntry& a = flip ? *e1 : *e0;
+      const ColliderEntry& b = flip ? *e0 : *e1;
+      auto [it, added] = now.try_emplace(Key{a.id, b.id});
+      Event& ev = it->second;
+      if (added) {
+        ev.pair = {a.collider, b.collider, a.trigger || b.trigger};
+        ev.velocityA = velocityOf(a);
+        ev.velocityB = velocityOf(b);
+      }
+      if (ev.pair.trigger) continue;
+      // Bullet's normal points from body 1 toward body 0.
+      const Vec3 normal = toVec(p.m_normalWorldOnB) * (flip ? -1.0f : 1.0f);
+      ev.contacts.push_back({toVec((p.m_positionWorldOnA + p.m_positionWorldOnB) * 0.5f), normal, p.getDistance()});
+    }
+  }
+
+  events_ = std::move(pendingExits_);
+  pendingExits_.clear();
+  std::map<Key, Pair> next;
+  for (auto& [key, pair] : touching_) {
+    auto it = now.find(key);
+    if (it == now.end() || it->second.pair.trigger != pair.trigger) events_.push_back({Phase::Exit, pair, {}, {}, {}});
+  }
+  for (auto& [key, ev] : now) {
+    auto old = touching_.find(key);
+    ev.phase = old != touching_.end() && old->second.trigger == ev.pair.trigger ? Phase::Stay : Phase::Enter;
+    next.emplace(key, ev.pair);
+    events_.push_back(std::move(ev));
+  }
+  touching_ = std::move(next);
+}
+
+void ContactTracker::report() {
+  const auto events = std::move(events_);
+  events_.clear();
+  for (const Event& e : events) deliver(e);
+}
+
+void ContactTracker::forget(const ColliderEntry& entry) {
+  for (auto it = touching_.begin(); it != touching_.end();) {
+    if (it->first.first == entry.id || it->first.second == entry.id) {
+      pendingExits_.push_back({Phase::Exit, it->second, {}, {}, {}});
+      it = touching_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void ContactTracker::reportExitsOf(const Collider& collider) {
+  std::vector<Event> now;
+  std::erase_if(pendingExits_, [&](Event& e) {
+    if (e.pair.a.get() != &collider && e.pair.b.get() != &collider) return false;
+    now.push_back(std::move(e));
+    return true;
+  });
+  for (const Event& e : now) deliver(e);
+}
+
+void ContactTracker::deliver(const Event& e) {
+  deliverTo(e, e.pair.a, e.pair.b, 1.0f, e.velocityB - e.velocityA);
+  deliverTo(e, e.pair.b, e.pair.a, -1.0f, e.velocityA - e.velocityB);
+}
+
+void ContactTracker::deliverTo(const Event& e, const Ref<Collider>& self, const Ref<Collider>& other,
+                               float normalSign, Vec3 relativeVelocity) {
+  Collider* me = self.get();
+  Collider* them = other.get();
+  if (!me || !them) return;
+  Collision collision;
+  if (!e.pair.trigger) {
+    collision.collider = them;
+    collision.object = &them->object();
+    collision.relativeVelocity = relativeVelocity;
+    collision.contacts = e.contacts;
+    for (ContactPoint& c : collision.contacts) c.normal *= normalSign;
+  }
+  // The collider's own object hears it, and so does its body's object.
+  std::vector<Ref<SceneObject>> receivers{&me->object()};
+  if (Rigidbody* body = me->attachedRigidbody(); body && &body->object() != &me->object())
+    receivers.emplace_back(&body->object());
+  for (const Ref<SceneObject>& receiver : receivers) {
+    SceneObject* o = receiver.get();
+    if (!o) continue;
+    std::vector<Ref<Component>> components;
+    for (const auto& c : o->components()) components.emplace_back(c.get());
+    for (const Ref<Component>& ref : components) {
+      Component* c = ref.get();
+      Collider* partner = other.get();
+      if (!c || !partner || !c->isActiveAndEnabled() || !receiver || receiver->destroyPending()) continue;
+      switch (e.phase) {
+        case Phase::Enter:
+          if (e.pair.trigger) c->onTriggerEnter(*partner); else c->onCollisionEnter(collision);
+          break;
+        case Phase::Stay:
+          if (e.pair.trigger) c->onTriggerStay(*partner); else c->onCollisionStay(collision);
+          break;
+        case Phase::Exit:
+          if (e.pair.trigger) c->onTriggerExit(*partner);
+          break;
+      }
+    }
+  }
+}
+
+}  // namespace engine
