@@ -13,9 +13,20 @@ void AudioManager::setMixer(const std::string& parameter, float value) {
   mainMixer->setFloat(parameter, value > 0 ? std::log10(value) * multiplier : engine::kSilentDecibels);
 }
 
-void AudioManager::HandleMusicValueChanged(float value) { setMixer(musicParameter, value); }
+void AudioManager::HandleMusicValueChanged(float value) {
+  setMixer(musicParameter, value);
+  remember();
+}
 
-void AudioManager::HandleVfxValueChanged(float value) { setMixer(vfxParameter, value); }
+void AudioManager::HandleVfxValueChanged(float value) {
+  setMixer(vfxParameter, value);
+  remember();
+}
+
+void AudioManager::remember() {
+  if (musicSlider) musicValue_ = musicSlider->value();
+  if (vfxSlider) vfxValue_ = vfxSlider->value();
+}
 
 void AudioManager::onCreate() {
   if (musicSlider) musicSlider->onValueChanged.add(*this, [this](float v) { HandleMusicValueChanged(v); });
@@ -24,10 +35,13 @@ void AudioManager::onCreate() {
 
 void AudioManager::onStart() {
   auto& store = engine().settings();
-  if (musicSlider) musicSlider->setValue(game::keys::MusicValue.get(store, 1.0f));
-  if (vfxSlider) vfxSlider->setValue(game::keys::SoundValue.get(store, 1.0f));
+  musicValue_ = game::keys::MusicValue.get(store, 1.0f);
+  vfxValue_ = game::keys::SoundValue.get(store, 1.0f);
+  if (musicSlider) musicSlider->setValue(musicValue_);
+  if (vfxSlider) vfxSlider->setValue(vfxValue_);
   if (auto* audio = engine().module<engine::AudioModule>(); audio && musicSlider)
     audio->setListenerVolume(musicSlider->value());
+  remember();
   started_ = true;
 }
 
@@ -35,9 +49,10 @@ void AudioManager::onDisable() {
   // Before its first run the sliders do not hold the stored values yet: writing them would
   // overwrite the player's settings.
   if (!started_) return;
+  remember();
   auto& store = engine().settings();
-  if (musicSlider) game::keys::MusicValue.set(store, musicSlider->value());
-  if (vfxSlider) game::keys::SoundValue.set(store, vfxSlider->value());
+  game::keys::MusicValue.set(store, musicValue_);
+  game::keys::SoundValue.set(store, vfxValue_);
 }
 
 }  // namespace Managers

@@ -27,7 +27,11 @@ class AudioManager : public engine::Component {
 
  private:
   void setMixer(const std::string& parameter, float value);
+  void remember();
   bool started_ = false;
+  // The sliders' last values: a scene unload may take the sliders before this component.
+  float musicValue_ = 1;
+  float vfxValue_ = 1;
 };
 
 }  // namespace Managers
