@@ -15,17 +15,12 @@ void AudioManager::setMixer(const std::string& parameter, float value) {
 
 void AudioManager::HandleMusicValueChanged(float value) {
   setMixer(musicParameter, value);
-  remember();
+  musicValue_ = value;
 }
 
 void AudioManager::HandleVfxValueChanged(float value) {
   setMixer(vfxParameter, value);
-  remember();
-}
-
-void AudioManager::remember() {
-  if (musicSlider) musicValue_ = musicSlider->value();
-  if (vfxSlider) vfxValue_ = vfxSlider->value();
+  vfxValue_ = value;
 }
 
 void AudioManager::onCreate() {
@@ -41,7 +36,6 @@ void AudioManager::onStart() {
   if (vfxSlider) vfxSlider->setValue(vfxValue_);
   if (auto* audio = engine().module<engine::AudioModule>(); audio && musicSlider)
     audio->setListenerVolume(musicSlider->value());
-  remember();
   started_ = true;
 }
 
@@ -49,10 +43,9 @@ void AudioManager::onDisable() {
   // Before its first run the sliders do not hold the stored values yet: writing them would
   // overwrite the player's settings.
   if (!started_) return;
-  remember();
   auto& store = engine().settings();
-  game::keys::MusicValue.set(store, musicValue_);
-  game::keys::SoundValue.set(store, vfxValue_);
+  game::keys::MusicValue.set(store, musicSlider ? musicSlider->value() : musicValue_);
+  game::keys::SoundValue.set(store, vfxSlider ? vfxSlider->value() : vfxValue_);
 }
 
 }  // namespace Managers

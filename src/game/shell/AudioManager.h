@@ -27,9 +27,8 @@ class AudioManager : public engine::Component {
 
  private:
   void setMixer(const std::string& parameter, float value);
-  void remember();
   bool started_ = false;
-  // The sliders' last values: a scene unload may take the sliders before this component.
+  // The sliders' last values, for when a scene unload takes the sliders before this component.
   float musicValue_ = 1;
   float vfxValue_ = 1;
 };
