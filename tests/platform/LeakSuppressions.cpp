@@ -1,12 +1,5 @@
-#include <dlfcn.h>
-
-// The system's D-Bus library keeps its connection data for the life of the process.
+// SDL's D-Bus connection (screen saver, input methods) keeps its buffers for the life of the
+// process; they are not ours.
 extern "C" const char* __lsan_default_suppressions() {
   return "leak:libdbus\n";
 }
-
-namespace {
-// Mesa unloads its driver when the last context goes, which would turn the driver's
-// process-lifetime data into leaks with no name; kept loaded it stays reachable.
-const bool pinned = dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_NODELETE) != nullptr;
-}  // namespace

@@ -45,10 +45,11 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, Log& log) {
   return std::unique_ptr<Window>(new Window(window, context));
 }
 
+// SDL's video stays up for the rest of the process: closing its display makes Mesa unload
+// its driver, which leaves the driver's allocations behind as leaks without a name.
 Window::~Window() {
   SDL_GL_DeleteContext(context_);
   SDL_DestroyWindow(window_);
-  SDL_QuitSubSystem(kSubsystems);
 }
 
 bool Window::pumpEvents(Engine& engine) {
