@@ -89,6 +89,7 @@ game::CarSetting patrolCarSetting(engine::Engine& engine) {
   s.springs = 35000;
   s.dampers = 3500;
   s.shiftCentre = {0, 0.1f, 0.05f};
+  s.stiffness = 0.8f;  // about 1 g of grip on the wheel colliders' tyres
   s.hitGround = {
       {"street", false, clip(engine, "tyre_skid"), clip(engine, "road_roll"), Color{0.75f, 0.75f, 0.75f, 0.6f}},
       {"dirt", true, clip(engine, "tyre_skid"), clip(engine, "dirt_roll"), Color{0.55f, 0.42f, 0.28f, 0.8f}},

@@ -64,8 +64,12 @@ void daylight(engine::Scene& scene) {
 }
 
 void ground(engine::Scene& scene) {
-  // The asphalt's top is at y = 0.
-  block(scene, nullptr, "Asphalt", {0, -0.5f, 0}, {kTrackWidth, 1, kTrackLength}, {0.22f, 0.22f, 0.24f, 1}, "street");
+  // The asphalt's top is at y = 0. Tiles, since contacts against one very long box lose
+  // precision far from its centre.
+  auto& asphalt = scene.createObject("Asphalt");
+  const float tile = 100;
+  for (float z = -kTrackLength / 2 + tile / 2; z < kTrackLength / 2; z += tile)
+    block(scene, &asphalt, "Tile", {0, -0.5f, z}, {kTrackWidth, 1, tile}, {0.22f, 0.22f, 0.24f, 1}, "street");
   std::vector<engine::meshes::MeshPart> dashes;
   for (float z = -kTrackLength / 2 + 10; z < kTrackLength / 2 - 10; z += 12)
     dashes.push_back({engine::meshes::box({0.15f, 0.01f, 4}), engine::meshes::place({0, 0.005f, z}), std::nullopt});
