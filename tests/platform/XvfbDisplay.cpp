@@ -12,6 +12,11 @@
 
 extern char** environ;
 
+XvfbDisplay& XvfbDisplay::shared() {
+  static XvfbDisplay display;
+  return display;
+}
+
 XvfbDisplay::XvfbDisplay() {
   if (const char* d = std::getenv("DISPLAY"); d && *d) {
     available_ = true;

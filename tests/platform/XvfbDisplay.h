@@ -5,6 +5,9 @@
 // number and stopped again when this goes.
 class XvfbDisplay {
  public:
+  // The one display of this test process, made on first use.
+  static XvfbDisplay& shared();
+
   XvfbDisplay();
   ~XvfbDisplay();
   XvfbDisplay(const XvfbDisplay&) = delete;

@@ -54,11 +54,6 @@ Png loadPng(const std::string& path) {
                                        << expected.r << ", " << expected.g << ", " << expected.b << ")";
 }
 
-XvfbDisplay& display() {
-  static XvfbDisplay d;
-  return d;
-}
-
 struct ScreenshotTest : ::testing::Test {
   std::unique_ptr<Engine> engine;
   RenderModule* render = nullptr;
@@ -66,7 +61,7 @@ struct ScreenshotTest : ::testing::Test {
   std::shared_ptr<const Mesh> cube = meshes::box();
 
   void SetUp() override {
-    if (!display().available()) GTEST_SKIP() << "no display and Xvfb cannot start";
+    if (!XvfbDisplay::shared().available()) GTEST_SKIP() << "no display and Xvfb cannot start";
     engine = std::make_unique<Engine>();
     engine->addModule<Input>();
     render = &engine->addModule<RenderModule>();
