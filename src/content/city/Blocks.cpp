@@ -1,0 +1,302 @@
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "content/city/CityLayout.h"
+#include "content/city/Polyline.h"
+
+namespace content::layout {
+
+using engine::Vec2;
+using engine::Vec3;
+
+namespace {
+
+constexpr Side kSides[4] = {kSouth, kNorth, kWest, kEast};
+constexpr float kSetback = 1.0f;  // between the pavement and a building's front
+
+// Blocks measure along a side with u (from its west or south end) and into the block
+// with v (from the pavement's edge); negative v reaches into the pavement.
+Rect sideRect(const Rect& plot, Side side, float u0, float u1, float v0, float v1) {
+  switch (side) {
+    case kSouth: return {{plot.min.x + u0, plot.min.y + v0}, {plot.min.x + u1, plot.min.y + v1}};
+    case kNorth: return {{plot.min.x + u0, plot.max.y - v1}, {plot.min.x + u1, plot.max.y - v0}};
+    case kWest: return {{plot.min.x + v0, plot.min.y + u0}, {plot.min.x + v1, plot.min.y + u1}};
+    case kEast: return {{plot.max.x - v1, plot.min.y + u0}, {plot.max.x - v0, plot.min.y + u1}};
+  }
+  return plot;
+}
+
+float sideLength(const Rect& plot, Side side) {
+  return side == kSouth || side == kNorth ? plot.size().x : plot.size().y;
+}
+
+float plotDepth(const Rect& plot, Side side) {
+  return side == kSouth || side == kNorth ? plot.size().y : plot.size().x;
+}
+
+Vec3 inward(Side side) { return -sideDirection(side); }
+
+// A place's size is measured across and along its heading, which faces away from `side`'s
+// street or toward it.
+Vec3 placeSize(const Rect& r, Side side) {
+  const Vec2 s = r.size();
+  return side == kSouth || side == kNorth ? Vec3(s.x, 0.0f, s.y) : Vec3(s.y, 0.0f, s.x);
+}
+
+// The junctions at the two ends of a cell's side.
+std::pair<int, int> sideNodes(const Grid& g, int i, int j, Side side) {
+  switch (side) {
+    case kSouth: return {g.node(i, j), g.node(i + 1, j)};
+    case kNorth: return {g.node(i, j + 1), g.node(i + 1, j + 1)};
+    case kWest: return {g.node(i, j), g.node(i, j + 1)};
+    case kEast: return {g.node(i + 1, j), g.node(i + 1, j + 1)};
+  }
+  return {-1, -1};
+}
+
+// Drops the kerb where a driveway crosses the road's pavement.
+void addKerbGap(Road& road, const Rect& driveway) {
+  float from = 1e30f, to = -1e30f;
+  for (Vec2 corner : {driveway.min, driveway.max, Vec2(driveway.min.x, driveway.max.y),
+                      Vec2(driveway.max.x, driveway.min.y)}) {
+    const float along = polyline::project(road.centre, lift(corner)).along;
+    from = std::min(from, along);
+    to = std::max(to, along);
+  }
+  const float lateral = polyline::project(road.centre, lift(driveway.centre())).lateral;
+  road.kerbGaps.push_back({lateral >= 0 ? 1 : -1, from, to});
+}
+
+struct Lot {
+  Rect area;
+  int firstBay = 0;
+};
+
+// A car park along one side of a plot: an aisle by the street, bays nose-in at the back,
+// and a driveway across the pavement.
+Lot layLot(City& city, Road& road, const Rect& plot, Side side, float uCentre, int bays) {
+  const CityConfig& c = city.config;
+  const float width = bays * c.baySize.x + 2.0f;
+  const float depth = c.lotAisle + c.baySize.y;
+  Lot lot{sideRect(plot, side, uCentre - width * 0.5f, uCentre + width * 0.5f, 0.0f, depth),
+          static_cast<int>(city.bays.size())};
+  const float drive = c.lotAisle * 0.5f;
+  const Rect driveway = sideRect(plot, side, uCentre - drive, uCentre + drive, -c.pavementWidth, 0.0f);
+  city.surfaces.push_back({lot.area, SurfaceKind::Lot});
+  city.surfaces.push_back({driveway, SurfaceKind::Lot});
+  addKerbGap(road, driveway);
+  const float yaw = polyline::yawOf(inward(side));
+  for (int k = 0; k < bays; ++k) {
+    const float u = uCentre - width * 0.5f + 1.0f + c.baySize.x * (k + 0.5f);
+    const Rect spot = sideRect(plot, side, u, u, c.lotAisle + c.baySize.y * 0.5f, c.lotAisle + c.baySize.y * 0.5f);
+    city.bays.push_back({lift(spot.centre(), kRoadHeight), yaw, c.baySize});
+  }
+  return lot;
+}
+
+// Fills one block: buildings along its four sides facing the streets, clear of what is
+// reserved (lots, the station) and of every road; trees in the courtyard left behind.
+class BlockFiller {
+ public:
+  BlockFiller(City& city, CityRandom& random, int block, std::vector<Rect> reserved)
+      : city_(city), random_(random), block_(block), plot_(city.blocks[block].plot),
+        reserved_(std::move(reserved)) {
+    const CityConfig& c = city.config;
+    townCentre_ = c.origin + Vec2(c.columns * c.spacing.x, c.rows * c.spacing.y) * 0.5f;
+    townRadius_ = 0.5f * std::max(c.columns * c.spacing.x, c.rows * c.spacing.y);
+  }
+
+  void addBuilding(const Rect& footprint, float height, engine::Color color, Side front, BuildingStyle style) {
+    city_.buildings.push_back({footprint, height, color, front, block_, style});
+    taken_.push_back(footprint);
+  }
+
+  void lineSides() {
+    const CityConfig& c = city_.config;
+    for (Side side : kSides) {
+      const float length = sideLength(plot_, side);
+      const float maxDepth = std::min(c.buildingDepth.y, plotDepth(plot_, side) * 0.5f - 1.0f);
+      float u = 0;
+      while (u < length - c.buildingWidth.x * 0.5f) {
+        float w = std::min(random_.range(c.buildingWidth.x, c.buildingWidth.y), length - u);
+        const float d = std::max(random_.range(c.buildingDepth.x, c.buildingDepth.y), 4.0f);
+        const Rect footprint =
+            sideRect(plot_, side, u, u + w, kSetback, kSetback + std::min(d, std::max(maxDepth, 4.0f)));
+        if (!fits(footprint)) {
+          u += 3.0f;
+          continue;
+        }
+        addBuilding(footprint, heightAt(footprint.centre()), facade(), side, BuildingStyle::Plain);
+        u += w + (random_.chance(0.45f) ? 0.0f : random_.range(1.0f, std::max(c.maxBuildingGap, 1.0f)));
+      }
+    }
+  }
+
+  // Trees on open ground: at most `count` tries, each kept only where it stands clear.
+  void plantTrees(int count, float spacing, const std::vector<Rect>& avoid) {
+    for (int k = 0; k < count; ++k) {
+      const Vec2 p{random_.range(plot_.min.x + 2, plot_.max.x - 2), random_.range(plot_.min.y + 2, plot_.max.y - 2)};
+      const Rect trunk = Rect::around(p, Vec2(3.0f));
+      bool clear = roadClearance(city_, trunk) > 0.5f;
+      const std::vector<Rect>* lists[] = {&taken_, &reserved_, &avoid};
+      for (const std::vector<Rect>* list : lists)
+        for (const Rect& r : *list) clear = clear && !r.expanded(1.0f).overlaps(trunk);
+      for (const Vec2& t : planted_) clear = clear && glm::length(t - p) >= spacing;
+      if (!clear) continue;
+      planted_.push_back(p);
+      city_.trees.push_back({lift(p), random_.range(5.5f, 9.0f), random_.chance(0.25f), random_.below(3)});
+    }
+  }
+
+ private:
+  bool fits(const Rect& footprint) const {
+    for (const Rect& r : reserved_)
+      if (r.expanded(2.0f).overlaps(footprint)) return false;
+    for (const Rect& r : taken_)
+      if (r.overlaps(footprint)) return false;
+    return roadClearance(city_, footprint) >= 0.5f;
+  }
+
+  // Taller toward the middle of town.
+  float heightAt(Vec2 p) {
+    const CityConfig& c = city_.config;
+    const float t = std::clamp(glm::length(p - townCentre_) / townRadius_, 0.0f, 1.0f);
+    const float base = glm::mix(c.buildingHeight.y, c.buildingHeight.x, std::sqrt(t));
+    const float h = std::clamp(base * random_.range(0.45f, 1.1f), c.buildingHeight.x, c.buildingHeight.y);
+    return std::max(2.0f, std::round(h / c.floorHeight)) * c.floorHeight + 0.8f;
+  }
+
+  engine::Color facade() {
+    const auto& palette = city_.config.facadeColors;
+    engine::Color col = palette[random_.below(static_cast<int>(palette.size()))];
+    const float shade = random_.range(0.9f, 1.06f);
+    return {std::min(col.r * shade, 1.0f), std::min(col.g * shade, 1.0f), std::min(col.b * shade, 1.0f)};
+  }
+
+  City& city_;
+  CityRandom& random_;
+  int block_;
+  Rect plot_;
+  std::vector<Rect> reserved_;
+  std::vector<Rect> taken_;
+  std::vector<Vec2> planted_;
+  Vec2 townCentre_{0.0f};
+  float townRadius_ = 1;
+};
+
+// The police station: its car park on a street, the station behind it.
+std::vector<Rect> layStation(City& city, const Grid& g, int i, int j, int block) {
+  const CityConfig& c = city.config;
+  const Rect plot = city.blocks[block].plot;
+  constexpr int kStationBays = 8;
+  constexpr float kStationWidth = 34.0f, kStationDepth = 18.0f, kStationHeight = 11.0f;
+  // The south street unless a rounded corner took it; every cell keeps two straight sides.
+  Side side = kSouth;
+  int road = -1;
+  for (Side s : kSides) {
+    const auto [a, b] = sideNodes(g, i, j, s);
+    if ((road = roadBetween(city, a, b)) >= 0 && city.roads[road].centre.size() == 2) {
+      side = s;
+      break;
+    }
+  }
+  if (road < 0) return {};
+  const float centre = sideLength(plot, side) * 0.5f;
+  const Lot lot = layLot(city, city.roads[road], plot, side, centre, kStationBays);
+  const float back = c.lotAisle + c.baySize.y + 4.0f;
+  const Rect station =
+      sideRect(plot, side, centre - kStationWidth * 0.5f, centre + kStationWidth * 0.5f, back, back + kStationDepth);
+  city.buildings.push_back({station, kStationHeight, {0.9f, 0.9f, 0.88f}, side, block, BuildingStyle::PoliceStation});
+
+  const Vec3 out = sideDirection(side);
+  const float yaw = polyline::yawOf(out);
+  const ParkingBay& first = city.bays[lot.firstBay];
+  const Rect door = sideRect(plot, side, centre, centre, back - 1.0f, back - 1.0f);
+  city.graph.addPlace({"police_station", lift(lot.area.centre(), kRoadHeight), yaw, placeSize(lot.area, side)});
+  city.graph.addPlace({"police_station_door", lift(door.centre(), kRoadHeight), yaw, {4.0f, 0.0f, 2.0f}});
+  // The player's car stands reversed into the first bay, ready to drive out.
+  city.graph.addPlace({"spawn_player", first.position, yaw, {first.size.x, 0.0f, first.size.y}});
+  return {lot.area, station};
+}
+
+void layPark(City& city, CityRandom& random, int block) {
+  const Rect plot = city.blocks[block].plot;
+  const Vec2 mid = plot.centre();
+  constexpr float kPathWidth = 3.0f;
+  const std::vector<Rect> paths{Rect::around(mid, {plot.size().x, kPathWidth}),
+                                Rect::around(mid, {kPathWidth, plot.size().y})};
+  for (const Rect& p : paths) city.surfaces.push_back({p, SurfaceKind::Footpath});
+  BlockFiller filler(city, random, block, {});
+  filler.plantTrees(static_cast<int>(plot.size().x * plot.size().y / 150.0f), 7.0f, paths);
+}
+
+}  // namespace
+
+void layBlocks(City& city, const Grid& g, CityRandom& random) {
+  const CityConfig& c = city.config;
+  const float pw = c.pavementWidth;
+  auto cell = [&](int i, int j) { return j * c.columns + i; };
+  for (int j = 0; j < c.rows; ++j)
+    for (int i = 0; i < c.columns; ++i) {
+      const Rect plot{{g.x[i] + halfWidthOf(c, g.xKind[i]) + pw, g.z[j] + halfWidthOf(c, g.zKind[j]) + pw},
+                      {g.x[i + 1] - halfWidthOf(c, g.xKind[i + 1]) - pw, g.z[j + 1] - halfWidthOf(c, g.zKind[j + 1]) - pw}};
+      city.blocks.push_back({plot, BlockUse::Buildings});
+    }
+
+  // Cells beside a rounded corner have a curved side: no lots there.
+  auto besideRoundedCorner = [&](int i, int j) {
+    for (int k = 0; k < 2; ++k)
+      for (int l = 0; l < 2; ++l)
+        if (g.node(i + k, j + l) < 0) return true;
+    return false;
+  };
+
+  std::vector<std::vector<Rect>> reserved(city.blocks.size());
+  const int station = cell(c.stationColumn, c.stationRow);
+  city.blocks[station].use = BlockUse::PoliceStation;
+  reserved[station] = layStation(city, g, c.stationColumn, c.stationRow, station);
+
+  std::vector<int> lotBlocks;
+  int publicBays = 0;
+  const int cells = c.columns * c.rows;
+  for (int tries = 0; static_cast<int>(lotBlocks.size()) < c.parkingLots && tries < cells * 4; ++tries) {
+    const int i = random.below(c.columns), j = random.below(c.rows);
+    const int b = cell(i, j);
+    if (b == station || besideRoundedCorner(i, j) || !reserved[b].empty()) continue;
+    const Side side = kSides[random.below(4)];
+    const auto [na, nb] = sideNodes(g, i, j, side);
+    const int road = roadBetween(city, na, nb);
+    const Rect plot = city.blocks[b].plot;
+    const float width = c.baysPerLot * c.baySize.x + 2.0f;
+    if (road < 0 || sideLength(plot, side) < width + 8.0f) continue;
+    const float u = random.range(width * 0.5f + 4.0f, sideLength(plot, side) - width * 0.5f - 4.0f);
+    const Lot lot = layLot(city, city.roads[road], plot, side, u, c.baysPerLot);
+    for (int k = lot.firstBay; k < static_cast<int>(city.bays.size()); ++k) {
+      const ParkingBay& bay = city.bays[k];
+      city.graph.addPlace({"parking_bay_" + std::to_string(publicBays++), bay.position, bay.yaw,
+                           {bay.size.x, 0.0f, bay.size.y}});
+    }
+    reserved[b].push_back(lot.area);
+    lotBlocks.push_back(b);
+  }
+
+  for (int parks = 0, tries = 0; parks < c.parks && tries < cells * 4; ++tries) {
+    const int b = random.below(cells);
+    if (city.blocks[b].use != BlockUse::Buildings || !reserved[b].empty()) continue;
+    city.blocks[b].use = BlockUse::Park;
+    ++parks;
+  }
+
+  for (int b = 0; b < static_cast<int>(city.blocks.size()); ++b) {
+    if (city.blocks[b].use == BlockUse::Park) {
+      layPark(city, random, b);
+      continue;
+    }
+    BlockFiller filler(city, random, b, reserved[b]);
+    filler.lineSides();
+    filler.plantTrees(20, 6.0f, {});
+  }
+}
+
+}  // namespace content::layout

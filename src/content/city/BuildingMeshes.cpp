@@ -1,0 +1,129 @@
+#include <algorithm>
+#include <cmath>
+
+#include "content/city/CityMeshes.h"
+#include "engine/render/Meshes.h"
+
+namespace content::citymesh {
+
+using engine::Color;
+using engine::Vec2;
+using engine::Vec3;
+using engine::meshes::MeshPart;
+using engine::meshes::place;
+
+namespace {
+
+constexpr Color kStationBlue{0.1f, 0.22f, 0.58f};
+constexpr Color kTrimWhite{0.92f, 0.92f, 0.9f};
+constexpr Color kGlass{0.15f, 0.22f, 0.3f};
+constexpr Color kRoofLightRed{0.85f, 0.1f, 0.1f};
+constexpr Color kHangarDoor{0.32f, 0.34f, 0.37f};
+constexpr float kWindowInset = 0.03f;  // windows stand this far out of the wall
+
+Color shade(Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
+
+// One wall of a building seen from outside: its middle at ground level, its outward
+// normal, the horizontal direction along it and its width.
+struct Face {
+  Vec3 base;
+  Vec3 normal;
+  Vec3 along;
+  float width;
+};
+
+Face faceOf(const Building& b, Side side) {
+  const Vec2 c = b.footprint.centre(), half = b.footprint.size() * 0.5f;
+  const Vec3 n = sideDirection(side);
+  const bool eastWest = side == kEast || side == kWest;
+  return {lift(c) + n * (eastWest ? half.x : half.y), n, {n.z, 0.0f, -n.x}, (eastWest ? half.y : half.x) * 2.0f};
+}
+
+// A flat rectangle on a face: `u` across from the face's middle, `y` its bottom.
+void facePanel(GeometryBuffer& g, const Face& f, float u, float y, float w, float h, Color color) {
+  const Vec3 c = f.base + f.along * u + f.normal * kWindowInset;
+  const Vec3 a = f.along * (w * 0.5f);
+  g.quad(c - a + Vec3(0, y, 0), c + a + Vec3(0, y, 0), c + a + Vec3(0, y + h, 0), c - a + Vec3(0, y + h, 0), f.normal,
+         color);
+}
+
+// Rows of windows on every wall but the back one; shop windows on the street front.
+void addWindows(GeometryBuffer& g, const Building& b, float floorHeight, Color glass) {
+  const int floors = static_cast<int>((b.height - 0.8f) / floorHeight);
+  for (int s = 0; s < 4; ++s) {
+    const Side side = static_cast<Side>(s);
+    if (side == (b.front + 2) % 4) continue;
+    const Face f = faceOf(b, side);
+    const int columns = static_cast<int>((f.width - 1.5f) / 3.2f);
+    if (columns < 1) continue;
+    const float pitch = f.width / columns;
+    for (int k = 0; k < floors; ++k) {
+      const bool shopFront = k == 0 && side == b.front;
+      if (shopFront && b.style == BuildingStyle::PoliceStation) continue;  // the entrance is there
+      for (int col = 0; col < columns; ++col) {
+        const float u = -f.width * 0.5f + pitch * (col + 0.5f);
+        if (shopFront) facePanel(g, f, u, 0.4f, pitch * 0.8f, 2.3f, glass);
+        else facePanel(g, f, u, k * floorHeight + 0.9f, std::min(1.6f, pitch * 0.55f), 1.6f, glass);
+      }
+    }
+  }
+}
+
+void addBox(std::vector<MeshPart>& parts, Vec3 centre, Vec3 size, Color color) {
+  static const auto unit = engine::meshes::box();
+  parts.push_back({unit, place(centre, Vec3(0.0f), size), color});
+}
+
+// The station's dress: a blue band under the roof, an entrance canopy with a sign, a glass
+// door and a light bar on the roof.
+void dressStation(std::vector<MeshPart>& parts, GeometryBuffer& g, const Building& b) {
+  const Vec2 size = b.footprint.size();
+  const Vec3 centre = lift(b.footprint.centre());
+  addBox(parts, centre + Vec3(0, b.height - 1.4f, 0), {size.x + 0.2f, 1.0f, size.y + 0.2f}, kStationBlue);
+  const Face f = faceOf(b, b.front);
+  const Vec3 canopy = f.base + f.normal * 1.5f + Vec3(0, 3.6f, 0);
+  addBox(parts, canopy, glm::abs(f.along * 8.0f + f.normal * 3.0f) + Vec3(0, 0.3f, 0), kTrimWhite);
+  addBox(parts, f.base + f.normal * 0.12f + Vec3(0, 5.0f, 0), glm::abs(f.along * 7.0f + f.normal * 0.25f) + Vec3(0, 1.2f, 0),
+         kStationBlue);
+  facePanel(g, f, 0.0f, 0.0f, 3.2f, 2.7f, kGlass);
+  const Vec3 roof = centre + Vec3(0, b.height + 0.25f, 0) + f.normal * (size.y * 0.25f);
+  addBox(parts, roof - f.along * 0.8f, glm::abs(f.along * 1.4f) + Vec3(0.4f, 0.5f, 0.4f), kRoofLightRed);
+  addBox(parts, roof + f.along * 0.8f, glm::abs(f.along * 1.4f) + Vec3(0.4f, 0.5f, 0.4f), kStationBlue);
+}
+
+void dressTower(std::vector<MeshPart>& parts, const Building& b) {
+  const Vec2 size = b.footprint.size();
+  const Vec3 top = lift(b.footprint.centre(), b.height);
+  addBox(parts, top + Vec3(0, 1.5f, 0), {size.x + 2.0f, 3.0f, size.y + 2.0f}, kGlass);
+  addBox(parts, top + Vec3(0, 3.2f, 0), {size.x + 2.8f, 0.4f, size.y + 2.8f}, kTrimWhite);
+}
+
+}  // namespace
+
+std::shared_ptr<const engine::Mesh> buildings(const City& city, const std::vector<const Building*>& group) {
+  std::vector<MeshPart> parts;
+  GeometryBuffer panels;
+  for (const Building* b : group) {
+    const Vec2 size = b->footprint.size();
+    const Vec3 centre = lift(b->footprint.centre());
+    addBox(parts, centre + Vec3(0, b->height * 0.5f, 0), {size.x, b->height, size.y}, b->color);
+    addBox(parts, centre + Vec3(0, b->height + 0.03f, 0), {size.x - 0.6f, 0.06f, size.y - 0.6f}, shade(b->color, 0.55f));
+    switch (b->style) {
+      case BuildingStyle::Plain: addWindows(panels, *b, city.config.floorHeight, city.config.windowColor); break;
+      case BuildingStyle::PoliceStation:
+        addWindows(panels, *b, city.config.floorHeight, kGlass);
+        dressStation(parts, panels, *b);
+        break;
+      case BuildingStyle::Hangar: {
+        const Face f = faceOf(*b, b->front);
+        facePanel(panels, f, 0.0f, 0.0f, f.width * 0.7f, b->height * 0.75f, kHangarDoor);
+        break;
+      }
+      case BuildingStyle::Tower: dressTower(parts, *b); break;
+    }
+  }
+  parts.push_back({panels.mesh(), engine::Mat4(1.0f), std::nullopt});
+  return engine::meshes::combine(parts);
+}
+
+}  // namespace content::citymesh

@@ -1,0 +1,15 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/SceneObject.h"
+
+namespace content {
+
+// The town's static colliders. Its objects stay at the origin, so shapes are placed in
+// world coordinates.
+void addBoxCollider(engine::SceneObject& object, engine::Vec3 min, engine::Vec3 max);
+void addMeshCollider(engine::SceneObject& object, std::vector<engine::Vec3> vertices,
+                     std::vector<std::uint32_t> indices);
+
+}  // namespace content

@@ -1,0 +1,68 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace content {
+
+// The town's plan as data/city.json gives it. The seed decides everything the plan leaves
+// open (line spacing, buildings, where lots and parks go, trees).
+struct CityConfig {
+  std::uint32_t seed = 7031;
+
+  // Street grid: columns x rows blocks; line i of each axis sits near origin + i * spacing.
+  engine::Vec2 origin{-800.0f, -500.0f};
+  int columns = 10;
+  int rows = 10;
+  engine::Vec2 spacing{100.0f, 100.0f};
+  float jitter = 10.0f;
+  std::vector<int> avenueColumns{5};  // vertical lines (constant x) that are avenues
+  std::vector<int> avenueRows{3, 7};  // horizontal lines (constant z)
+  // Town corners replaced by a curved road: 0 south-west, 1 south-east, 2 north-east,
+  // 3 north-west.
+  std::vector<int> roundedCorners{1, 3};
+
+  float laneWidth = 4.0f;
+  float pavementWidth = 3.5f;
+  float kerbHeight = 0.15f;
+  float streetSpeedLimit = 13.9f;  // metres per second
+  float avenueSpeedLimit = 19.4f;
+  float countrySpeedLimit = 22.2f;
+
+  engine::Vec2 buildingWidth{10.0f, 30.0f};
+  engine::Vec2 buildingDepth{14.0f, 30.0f};
+  engine::Vec2 buildingHeight{7.0f, 52.0f};
+  float floorHeight = 3.3f;
+  float maxBuildingGap = 4.0f;
+  std::vector<engine::Color> facadeColors{{0.80f, 0.74f, 0.64f}, {0.62f, 0.33f, 0.27f}};
+  engine::Color windowColor{0.20f, 0.25f, 0.32f};
+
+  float lampSpacing = 30.0f;
+  float streetTreeSpacing = 30.0f;
+  int outskirtsTrees = 260;
+
+  int stationColumn = 4, stationRow = 4;  // the block of the police station
+  int parkingLots = 3;
+  int baysPerLot = 5;
+  engine::Vec2 baySize{2.8f, 5.5f};  // across, along
+  float lotAisle = 7.0f;
+  int parks = 2;
+  int spawnPoints = 8;
+
+  // Airfield beyond the east edge, reached by a country road leaving from grid row
+  // `airfieldRow`.
+  int airfieldRow = 5;
+  float airfieldRoadLength = 110.0f;
+  float airfieldRoadJog = 30.0f;
+  engine::Vec2 fieldSize{240.0f, 380.0f};
+  engine::Vec2 runwaySize{30.0f, 720.0f};
+  engine::Vec2 crashSite{110.0f, 40.0f};  // from the field's west edge, and across from the road
+};
+
+// Reads the plan; a missing or unreadable file gives the defaults above, and every value
+// is brought into a range the layout can build.
+CityConfig loadCityConfig(const std::filesystem::path& path);
+
+}  // namespace content

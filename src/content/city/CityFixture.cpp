@@ -1,0 +1,40 @@
+#include "content/city/CityScene.h"
+#include "content/city/DataFiles.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderModule.h"
+
+namespace content {
+
+using engine::Vec3;
+
+void buildCityFixture(engine::Scene& scene) {
+  const City city = generateCity(loadCityConfig(dataFile("city.json")));
+  buildCity(scene, city);
+
+  if (auto* render = scene.engine().module<engine::RenderModule>()) {
+    engine::RenderEnvironment& env = render->environment();
+    env.skyColor = {0.56f, 0.73f, 0.92f};
+    env.fog = true;
+    env.fogColor = {0.72f, 0.8f, 0.88f};
+    env.fogStart = 350.0f;
+  }
+
+  auto& sun = scene.createObject("Sun");
+  sun.transform().setRotation(engine::lookRotation(glm::normalize(Vec3(0.35f, -0.8f, 0.5f))));
+  auto& light = sun.addComponent<engine::Light>();
+  light.type = engine::LightType::Directional;
+  light.color = {1.0f, 0.96f, 0.88f};
+  light.intensity = 1.1f;
+  light.ambient = {0.42f, 0.45f, 0.5f};
+
+  const Place* station = city.graph.place("police_station");
+  auto& eye = scene.createObject("FreeCamera");
+  eye.transform().setPosition((station ? station->position : Vec3(0.0f)) + Vec3(0.0f, 40.0f, -40.0f));
+  eye.transform().setRotation(engine::quatFromEuler({22.0f, 20.0f, 0.0f}));
+  auto& camera = eye.addComponent<engine::Camera>();
+  camera.farClip = 1500.0f;
+}
+
+}  // namespace content

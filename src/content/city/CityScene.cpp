@@ -1,0 +1,117 @@
+#include "content/city/CityScene.h"
+
+#include <cmath>
+#include <map>
+#include <string>
+
+#include "content/city/CityColliders.h"
+#include "content/city/CityMap.h"
+#include "content/city/CityMeshes.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace content {
+
+using engine::SceneObject;
+using engine::Vec3;
+
+namespace {
+
+constexpr float kPropChunk = 200.0f;  // props are merged per square of this size
+constexpr float kGroundDepth = 1.0f;
+
+class CityBuilder {
+ public:
+  CityBuilder(engine::Scene& scene, const City& city)
+      : city_(city), root_(scene.createObject("City")), material_(std::make_shared<engine::Material>()) {
+    root_.addComponent<CityMap>().city = std::make_shared<const City>(city);
+  }
+
+  SceneObject& build() {
+    ground();
+    streets();
+    for (auto [kind, name, tag] : {std::tuple{SurfaceKind::Lot, "ParkingLots", "street"},
+                                   std::tuple{SurfaceKind::Footpath, "Footpaths", "street"},
+                                   std::tuple{SurfaceKind::Dirt, "Dirt", "dirt"},
+                                   std::tuple{SurfaceKind::Runway, "Runway", "street"}})
+      patches(kind, name, tag);
+    blocks();
+    props();
+    return root_;
+  }
+
+ private:
+  SceneObject& child(std::string name, std::string tag, std::shared_ptr<const engine::Mesh> mesh) {
+    SceneObject& o = root_.createChild(std::move(name));
+    o.setTag(std::move(tag));
+    auto& renderer = o.addComponent<engine::MeshRenderer>();
+    renderer.mesh = std::move(mesh);
+    renderer.material = material_;
+    return o;
+  }
+
+  void ground() {
+    SceneObject& o = child("Ground", "grass", citymesh::ground(city_).mesh());
+    const Rect area = city_.groundArea();
+    addBoxCollider(o, lift(area.min, -kGroundDepth), lift(area.max, 0.0f));
+  }
+
+  void streets() {
+    const GeometryBuffer roads = citymesh::roads(city_);
+    const TriangleSoup driveable = city_.driveableSurface();
+    addMeshCollider(child("Roads", "street", roads.mesh()), driveable.vertices, driveable.indices);
+    const GeometryBuffer pavements = citymesh::pavements(city_);
+    addMeshCollider(child("Pavements", "street", pavements.mesh()), pavements.positions(), pavements.indices());
+  }
+
+  void patches(SurfaceKind kind, const char* name, const char* tag) {
+    const GeometryBuffer g = citymesh::surfaces(city_, kind);
+    if (g.empty()) return;
+    SceneObject& o = child(name, tag, g.mesh());
+    for (const Surface& s : city_.surfaces)
+      if (s.kind == kind) addBoxCollider(o, lift(s.area.min, 0.0f), lift(s.area.max, s.height()));
+  }
+
+  // One object per block (and one for the airfield): a merged mesh and a box per building,
+  // on the wall layer.
+  void blocks() {
+    std::map<int, std::vector<const Building*>> groups;
+    for (const Building& b : city_.buildings) groups[b.block].push_back(&b);
+    for (const auto& [block, group] : groups) {
+      SceneObject& o = child(block < 0 ? "Airfield" : "Block_" + std::to_string(block), "Untagged",
+                             citymesh::buildings(city_, group));
+      o.setLayer(kCityWallLayer);
+      for (const Building* b : group) addBoxCollider(o, lift(b->footprint.min, 0.0f), lift(b->footprint.max, b->height));
+    }
+  }
+
+  void props() {
+    struct Chunk {
+      std::vector<const Lamp*> lamps;
+      std::vector<const Tree*> trees;
+    };
+    std::map<std::pair<int, int>, Chunk> chunks;
+    auto key = [](Vec3 p) {
+      return std::pair{static_cast<int>(std::floor(p.x / kPropChunk)), static_cast<int>(std::floor(p.z / kPropChunk))};
+    };
+    for (const Lamp& l : city_.lamps) chunks[key(l.position)].lamps.push_back(&l);
+    for (const Tree& t : city_.trees) chunks[key(t.position)].trees.push_back(&t);
+    for (const auto& [at, chunk] : chunks) {
+      SceneObject& o = child("Props_" + std::to_string(at.first) + "_" + std::to_string(at.second), "Untagged",
+                             citymesh::props(chunk.lamps, chunk.trees));
+      for (const Lamp* l : chunk.lamps)
+        addBoxCollider(o, l->position - Vec3(0.15f, 0.0f, 0.15f), l->position + Vec3(0.15f, Lamp::kHeight, 0.15f));
+      for (const Tree* t : chunk.trees)
+        addBoxCollider(o, t->position - Vec3(0.25f, 0.0f, 0.25f), t->position + Vec3(0.25f, t->height * 0.5f, 0.25f));
+    }
+  }
+
+  const City& city_;
+  SceneObject& root_;
+  std::shared_ptr<engine::Material> material_;
+};
+
+}  // namespace
+
+SceneObject& buildCity(engine::Scene& scene, const City& city) { return CityBuilder(scene, city).build(); }
+
+}  // namespace content

@@ -1,0 +1,16 @@
+#pragma once
+#include "content/city/City.h"
+#include "engine/core/Scene.h"
+
+namespace content {
+
+// Instantiates the town: ground, roads, pavements, lots, blocks of buildings, lamps and
+// trees, each with its static colliders and ground tag. Returns the root object "City",
+// which carries a CityMap.
+engine::SceneObject& buildCity(engine::Scene& scene, const City& city);
+
+// The town from data/city.json under a day sky, seen from a camera 40 m above the police
+// station.
+void buildCityFixture(engine::Scene& scene);
+
+}  // namespace content

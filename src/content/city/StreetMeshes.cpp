@@ -1,0 +1,179 @@
+#include <algorithm>
+
+#include "content/city/CityMeshes.h"
+#include "content/city/DriveableQuads.h"
+#include "content/city/Polyline.h"
+
+namespace content::citymesh {
+
+using engine::Color;
+using engine::Vec2;
+using engine::Vec3;
+
+namespace {
+
+constexpr Color kAsphalt{0.2f, 0.2f, 0.22f};
+constexpr Color kLotAsphalt{0.27f, 0.27f, 0.29f};
+constexpr Color kRunwayAsphalt{0.24f, 0.24f, 0.26f};
+constexpr Color kWhitePaint{0.9f, 0.9f, 0.88f};
+constexpr Color kYellowPaint{0.93f, 0.76f, 0.2f};
+constexpr Color kPaving{0.64f, 0.63f, 0.6f};
+constexpr Color kDirt{0.47f, 0.37f, 0.24f};
+constexpr Color kGravel{0.72f, 0.67f, 0.56f};
+constexpr Color kGrass{0.33f, 0.5f, 0.23f};
+constexpr Color kMeadow{0.45f, 0.56f, 0.29f};
+
+constexpr float kLineWidth = 0.15f;
+
+polyline::Points atHeight(polyline::Points points, float y) {
+  for (Vec3& p : points) p.y = y;
+  return points;
+}
+
+// A painted bar from a to b.
+void stripe(GeometryBuffer& g, Vec3 a, Vec3 b, float width, Color color) {
+  const Vec3 side = polyline::rightOf(b - a) * (width * 0.5f);
+  a.y = b.y = kMarkingHeight;
+  g.quad(a - side, a + side, b + side, b - side, engine::kUp, color);
+}
+
+void solidLine(GeometryBuffer& g, const polyline::Points& line, float width, Color color) {
+  const polyline::Points at = atHeight(line, kMarkingHeight);
+  g.ribbon(polyline::offset(at, -width * 0.5f), polyline::offset(at, width * 0.5f), color);
+}
+
+void dashedLine(GeometryBuffer& g, const polyline::Points& line, float dash, float gap, float width, Color color) {
+  const float length = polyline::length(line);
+  for (float s = gap * 0.5f; s < length; s += dash + gap)
+    stripe(g, polyline::pointAt(line, s), polyline::pointAt(line, std::min(s + dash, length)), width, color);
+}
+
+Vec3 roadPoint(const Road& road, float along, float lateral) {
+  return polyline::pointAt(road.centre, along) +
+         polyline::rightOf(polyline::directionAt(road.centre, along)) * lateral;
+}
+
+// Zebra crossing and stop line where a road meets a junction: `sign` +1 at its end, where
+// the lanes on its right arrive, -1 at its start, where those on its left do.
+void junctionMouth(GeometryBuffer& g, const Road& road, int sign) {
+  const float length = polyline::length(road.centre);
+  auto at = [&](float fromEnd) { return sign > 0 ? length - fromEnd : fromEnd; };
+  const float hw = road.halfWidth();
+  for (float x = -hw + 0.7f; x < hw - 0.4f; x += 1.3f)
+    stripe(g, roadPoint(road, at(1.0f), x), roadPoint(road, at(4.0f), x), 0.6f, kWhitePaint);
+  stripe(g, roadPoint(road, at(5.2f), sign * 0.3f), roadPoint(road, at(5.2f), sign * (hw - 0.2f)), 0.45f, kWhitePaint);
+}
+
+void markRoad(GeometryBuffer& g, const Road& road, const City& city) {
+  const float hw = road.halfWidth();
+  if (road.kind == RoadKind::Avenue) {
+    solidLine(g, polyline::offset(road.centre, -0.2f), kLineWidth, kYellowPaint);
+    solidLine(g, polyline::offset(road.centre, 0.2f), kLineWidth, kYellowPaint);
+    for (float side : {-1.0f, 1.0f})
+      dashedLine(g, polyline::offset(road.centre, side * road.laneWidth), 3.0f, 6.0f, kLineWidth, kWhitePaint);
+  } else {
+    dashedLine(g, road.centre, 3.0f, 5.0f, kLineWidth, kWhitePaint);
+  }
+  if (road.kind == RoadKind::Country)
+    for (float side : {-1.0f, 1.0f}) solidLine(g, polyline::offset(road.centre, side * (hw - 0.3f)), kLineWidth, kWhitePaint);
+  if (city.junctions[road.to].pavement) junctionMouth(g, road, 1);
+  if (city.junctions[road.from].pavement) junctionMouth(g, road, -1);
+}
+
+// The stretches of one side of a road left between its ends and its kerb gaps.
+std::vector<std::pair<float, float>> pavementStretches(const Road& road, int side, float start, float end) {
+  std::vector<KerbGap> gaps;
+  for (const KerbGap& gap : road.kerbGaps)
+    if (gap.side == side) gaps.push_back(gap);
+  std::sort(gaps.begin(), gaps.end(), [](const KerbGap& a, const KerbGap& b) { return a.from < b.from; });
+  std::vector<std::pair<float, float>> out;
+  float from = start;
+  for (const KerbGap& gap : gaps) {
+    if (gap.from > from) out.push_back({from, std::min(gap.from, end)});
+    from = std::max(from, gap.to);
+  }
+  if (end > from) out.push_back({from, end});
+  return out;
+}
+
+}  // namespace
+
+GeometryBuffer roads(const City& city) {
+  GeometryBuffer g;
+  forEachDriveableQuad(city, [&](Vec3 a, Vec3 b, Vec3 c, Vec3 d) { g.quad(a, b, c, d, engine::kUp, kAsphalt); });
+  for (const Road& road : city.roads) markRoad(g, road, city);
+  return g;
+}
+
+GeometryBuffer pavements(const City& city) {
+  GeometryBuffer g;
+  const float pw = city.config.pavementWidth;
+  const float top = kRoadHeight + city.config.kerbHeight;
+  for (const Road& road : city.roads) {
+    if (!road.pavement) continue;
+    const float length = polyline::length(road.centre);
+    for (int side : {-1, 1})
+      for (const auto& [from, to] : pavementStretches(road, side, pw, length - pw)) {
+        const polyline::Points piece = atHeight(polyline::slice(road.centre, from, to), top);
+        const auto inner = polyline::offset(piece, side * road.halfWidth());
+        const auto outer = polyline::offset(piece, side * (road.halfWidth() + pw));
+        g.ribbon(inner, outer, kPaving);
+        g.bandSides(inner, outer, 0.0f, kPaving);
+      }
+  }
+  for (const Junction& j : city.junctions) {
+    if (!j.pavement) continue;
+    const Vec2 c = flat(j.position), h = j.halfSize;
+    for (float sx : {-1.0f, 1.0f})
+      for (float sz : {-1.0f, 1.0f}) {
+        const Vec2 a = c + Vec2(sx * h.x, sz * h.y), b = c + Vec2(sx * (h.x + pw), sz * (h.y + pw));
+        g.block(lift(glm::min(a, b), 0.0f), lift(glm::max(a, b), top), kPaving);
+      }
+    const Rect closed[4] = {{{c.x + h.x, c.y - h.y}, {c.x + h.x + pw, c.y + h.y}},
+                            {{c.x - h.x, c.y + h.y}, {c.x + h.x, c.y + h.y + pw}},
+                            {{c.x - h.x - pw, c.y - h.y}, {c.x - h.x, c.y + h.y}},
+                            {{c.x - h.x, c.y - h.y - pw}, {c.x + h.x, c.y - h.y}}};
+    for (int side = 0; side < 4; ++side)
+      if (!j.roadSides[side]) g.block(lift(closed[side].min, 0.0f), lift(closed[side].max, top), kPaving);
+  }
+  return g;
+}
+
+GeometryBuffer surfaces(const City& city, SurfaceKind kind) {
+  GeometryBuffer g;
+  const Color colors[] = {kLotAsphalt, kGravel, kDirt, kRunwayAsphalt};
+  for (const Surface& s : city.surfaces)
+    if (s.kind == kind) g.flatRect(s.area.min, s.area.max, s.height(), colors[static_cast<int>(kind)]);
+
+  if (kind == SurfaceKind::Lot)
+    for (const ParkingBay& bay : city.bays) {
+      const Vec3 f = engine::quatFromEuler({0.0f, bay.yaw, 0.0f}) * engine::kForward;
+      const Vec3 r = polyline::rightOf(f);
+      const Vec3 back = bay.position + f * (bay.size.y * 0.5f), front = bay.position - f * (bay.size.y * 0.5f);
+      for (float side : {-0.5f, 0.5f})
+        stripe(g, front + r * (bay.size.x * side), back + r * (bay.size.x * side), kLineWidth, kWhitePaint);
+      stripe(g, back - r * (bay.size.x * 0.5f), back + r * (bay.size.x * 0.5f), kLineWidth, kWhitePaint);
+    }
+
+  if (kind == SurfaceKind::Runway && !city.runway.empty()) {
+    const Rect& rw = city.runway;
+    const float cx = rw.centre().x;
+    dashedLine(g, {lift({cx, rw.min.y + 60.0f}), lift({cx, rw.max.y - 60.0f})}, 30.0f, 20.0f, 0.9f, kWhitePaint);
+    for (float edge : {rw.min.x + 1.0f, rw.max.x - 1.0f})
+      stripe(g, lift({edge, rw.min.y + 2.0f}), lift({edge, rw.max.y - 2.0f}), 0.5f, kWhitePaint);
+    for (float end : {rw.min.y + 6.0f, rw.max.y - 36.0f})
+      for (float x = rw.min.x + 3.0f; x < rw.max.x - 2.5f; x += 3.0f)
+        stripe(g, lift({x, end}), lift({x, end + 30.0f}), 1.6f, kWhitePaint);
+  }
+  return g;
+}
+
+GeometryBuffer ground(const City& city) {
+  GeometryBuffer g;
+  const Rect grass = city.groundArea();
+  g.flatRect(grass.min, grass.max, 0.0f, kGrass);
+  if (!city.field.empty()) g.flatRect(city.field.min, city.field.max, kPathHeight * 0.5f, kMeadow);
+  return g;
+}
+
+}  // namespace content::citymesh
