@@ -157,6 +157,21 @@ TEST_F(ScreenshotTest, DaySceneShowsSkyLitBoxGroundAndUi) {
   EXPECT_LT(white, 700);
 }
 
+TEST_F(ScreenshotTest, MirroredObjectsShowTheirOutside) {
+  sun();
+  place(cube, {-2, 0, 0}, {0.9f, 0.6f, 0.1f}, Vec3(2.0f));
+  place(cube, {2, 0, 0}, {0.9f, 0.6f, 0.1f}, {-2, 2, 2});
+  Camera& cam = camera({0, 0, -10}, {0, 0, 0});
+
+  const Png png = shoot("mirrored");
+  ASSERT_FALSE(png.rgba.empty());
+  const Vec3 left = cam.worldToScreenPoint({-2, 0, -1}), right = cam.worldToScreenPoint({2, 0, -1});
+  const Color a = png.at(static_cast<int>(left.x), static_cast<int>(left.y));
+  const Color b = png.at(static_cast<int>(right.x), static_cast<int>(right.y));
+  EXPECT_GT(a.r, 0.5f);
+  EXPECT_TRUE(near(b, a, 0.02f));
+}
+
 TEST_F(ScreenshotTest, NightPointLightsAndEmissionLightTheStreet) {
   render->environment().skyColor = {0.02f, 0.02f, 0.05f};
   place(meshes::plane({200, 200}), {0, 0, 0}, {0.6f, 0.6f, 0.6f});

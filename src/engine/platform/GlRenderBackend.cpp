@@ -26,6 +26,8 @@ float maxScale(const Mat4& m) {
 
 Vec3 rgb(Color c) { return {c.r, c.g, c.b}; }
 
+bool mirrors(const Mat4& m) { return glm::determinant(glm::mat3(m)) < 0; }
+
 }  // namespace
 
 std::unique_ptr<GlRenderBackend> GlRenderBackend::create(Log& log) {
@@ -113,7 +115,7 @@ void GlRenderBackend::drawView(const RenderFrame& frame, const FrameView& view) 
     const float radius = item.mesh->boundsRadius() * maxScale(item.world);
     if (!frustum.intersectsSphere(centre, radius)) continue;
     const Instance inst{&item.mesh, &item.world, item.color, item.emission, glm::distance(centre, view.position),
-                        lightsReaching(view, centre, radius)};
+                        lightsReaching(view, centre, radius), mirrors(item.world)};
     (item.color.a < 1.0f ? blended_ : opaque_).push_back(inst);
   }
   sprites_.clear();
@@ -121,13 +123,14 @@ void GlRenderBackend::drawView(const RenderFrame& frame, const FrameView& view) 
     if (!seenBy(view, s.layer)) continue;
     const Vec3 centre = Vec3(s.world[3]);
     sprites_.push_back({&spriteQuad_, &s.world, s.color, {0, 0, 0, 1}, glm::distance(centre, view.position),
-                        lightsReaching(view, centre, maxScale(s.world))});
+                        lightsReaching(view, centre, maxScale(s.world)), mirrors(s.world)});
   }
 
   // Grouped by mesh, nearest first inside each group so depth testing rejects hidden pixels early.
   std::sort(opaque_.begin(), opaque_.end(), [](const Instance& a, const Instance& b) {
     const auto ia = (*a.mesh)->id(), ib = (*b.mesh)->id();
-    return ia != ib ? ia < ib : a.distance < b.distance;
+    if (ia != ib) return ia < ib;
+    return a.mirrored != b.mirrored ? b.mirrored : a.distance < b.distance;
   });
   auto farthestFirst = [](const Instance& a, const Instance& b) { return a.distance > b.distance; };
   std::sort(blended_.begin(), blended_.end(), farthestFirst);
@@ -137,8 +140,6 @@ void GlRenderBackend::drawView(const RenderFrame& frame, const FrameView& view) 
   glDepthFunc(GL_LEQUAL);
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
-  // Meshes wind outward in a left-handed frame, which appears clockwise on screen.
-  glFrontFace(GL_CW);
   glDisable(GL_BLEND);
   glUseProgram(lit_->id());
   setLitUniforms(frame, view, viewProjection);
@@ -233,7 +234,11 @@ void GlRenderBackend::drawInstances(const std::vector<Instance>& list) {
                instanceData_.data(), GL_STREAM_DRAW);
   for (std::size_t first = 0; first < list.size();) {
     std::size_t end = first + 1;
-    while (end < list.size() && (*list[end].mesh)->id() == (*list[first].mesh)->id()) ++end;
+    while (end < list.size() && (*list[end].mesh)->id() == (*list[first].mesh)->id() &&
+           list[end].mirrored == list[first].mirrored)
+      ++end;
+    // Meshes wind outward in a left-handed frame, which appears clockwise on screen.
+    glFrontFace(list[first].mirrored ? GL_CCW : GL_CW);
     const GLsizei count = meshes_->bind(*list[first].mesh, first);
     glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(end - first));
     first = end;

@@ -30,6 +30,7 @@ class GlRenderBackend : public RenderBackend {
     Color color, emission;
     float distance;
     std::uint32_t lights;  // packed: count, then 3-bit indices into the view's point lights
+    bool mirrored;         // a negative scale turns the winding inside out
   };
   struct UnlitVertex {
     Vec3 position;
@@ -43,7 +44,7 @@ class GlRenderBackend : public RenderBackend {
   static std::uint32_t lightsReaching(const FrameView& view, Vec3 centre, float radius);
   void setLitUniforms(const RenderFrame& frame, const FrameView& view, const Mat4& viewProjection);
   void setUnlitUniforms(const FrameView& view, const Mat4& viewProjection);
-  // Draws the list in order, one instanced call per run of the same mesh.
+  // Draws the list in order, one instanced call per run of the same mesh and handedness.
   void drawInstances(const std::vector<Instance>& list);
   void drawUnlit(const std::vector<UnlitVertex>& vertices);
   void addParticles(const RenderFrame& frame, const FrameView& view);
