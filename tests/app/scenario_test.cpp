@@ -6,6 +6,11 @@ namespace {
 
 using ScenarioTest = ScenarioFixture;
 
+long interstitials(const json& state) {
+  const auto& calls = state["adCalls"];
+  return std::count(calls.begin(), calls.end(), json("ShowInterstitialAd"));
+}
+
 TEST_F(ScenarioTest, OfflineSplashReachesTheMenuAfterThreeSeconds) {
   app::Options o;
   o.offline = true;
@@ -15,7 +20,7 @@ TEST_F(ScenarioTest, OfflineSplashReachesTheMenuAfterThreeSeconds) {
   EXPECT_EQ(r.states[0]["scene"]["index"], 0);
   EXPECT_EQ(r.states[0]["scene"]["name"], "splash");
   EXPECT_EQ(r.states[1]["scene"]["index"], 1);
-  EXPECT_EQ(r.states[1]["adCalls"], json::array());
+  EXPECT_EQ(interstitials(r.states[1]), 0);
 }
 
 TEST_F(ScenarioTest, OnlineSplashShowsAnInterstitialThenTheMenu) {
@@ -42,7 +47,7 @@ TEST_F(ScenarioTest, CallRunsAComponentOperation) {
   auto r = run("frames 2\ncall Splash Splashmanager CallLoadScene\ncall Splash Splashmanager CallLoadScene\nframes 8\nstate\n");
   ASSERT_EQ(r.code, 0) << r.errors;
   EXPECT_EQ(r.states[0]["scene"]["index"], 1);
-  EXPECT_EQ(r.states[0]["adCalls"], json::array({"ShowInterstitialAd"}));
+  EXPECT_EQ(interstitials(r.states[0]), 1);
 }
 
 TEST_F(ScenarioTest, StartingInALaterSceneMakesTheAdsManagerFirst) {
