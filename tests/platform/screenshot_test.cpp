@@ -270,10 +270,10 @@ TEST_F(ScreenshotTest, LinesAndGroundDecalsDraw) {
   EXPECT_LT(png.at(200, 650).r, 0.2f);  // bare ground
 }
 
-TEST_F(ScreenshotTest, ParticlesAndViewportRectsDraw) {
+TEST_F(ScreenshotTest, ParticlesViewportRectsAndCullingMasks) {
   render->environment().skyColor = {0, 0, 0};
   SceneObject& emitter = scene().createObject("smoke");
-  emitter.transform().setPosition({0, 0, 0});
+  emitter.setLayer(3);
   auto& smoke = emitter.addComponent<ParticleSystem>();
   smoke.startColor = {1, 1, 1};
   smoke.startSize = 3;
@@ -286,11 +286,12 @@ TEST_F(ScreenshotTest, ParticlesAndViewportRectsDraw) {
   left.viewport = {0, 0, 0.5f, 1};
   left.clear = CameraClear::SolidColor;
   left.clearColor = {0, 0.5f, 0};
+  left.cullingMask = ~(1u << 3);  // does not see the smoke's layer
 
   const Png png = shoot("particles");
   ASSERT_FALSE(png.rgba.empty());
   EXPECT_TRUE(near(png.at(960, 360), {1, 1, 1}, 0.1f));  // the billboard's middle
   EXPECT_TRUE(near(png.at(1270, 10), {0, 0, 0}));
   EXPECT_TRUE(near(png.at(10, 10), {0, 0.5f, 0}));
-  EXPECT_TRUE(near(png.at(320, 360), {1, 1, 1}, 0.1f));  // seen by both cameras
+  EXPECT_TRUE(near(png.at(320, 360), {0, 0.5f, 0}));
 }
