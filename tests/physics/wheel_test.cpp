@@ -105,6 +105,17 @@ TEST_F(WheelTest, ParkedCarDoesNotCreep) {
   }
 }
 
+TEST_F(WheelTest, AParkedCarSleepsAndTheThrottleWakesIt) {
+  ground();
+  TestCar car = settledCar();
+  seconds(3.0f);
+  EXPECT_TRUE(car.body->isSleeping());
+  car.setMotor(300.0f);
+  EXPECT_FALSE(car.body->isSleeping());
+  seconds(1.0f);
+  EXPECT_GT(car.forwardSpeed(), 0.5f);
+}
+
 TEST_F(WheelTest, BrakedCarStandsStillOnATenDegreeSlope) {
   ground(-10.0f);  // rises toward +z
   TestCar car(*this, Vec3(0.0f, TestCar::restHeight() + 0.1f, 0.0f), quatFromEuler(Vec3(-10.0f, 0.0f, 0.0f)));
