@@ -1,11 +1,10 @@
 #pragma once
-#include <vector>
-
-#include "content/menu/Showroom.h"
+#include "content/car/PoliceCar.h"
+#include "content/city/CarCatalogue.h"
 
 namespace content::menu {
 
-// The garage's cars in catalogue order (the car index of every scene).
-std::vector<ShowroomCar> loadGarageCars();
+// A catalogue car as a model: its paint, and the proportions of its kind of body.
+CarLook carLookOf(const CatalogueCar& car);
 
 }  // namespace content::menu

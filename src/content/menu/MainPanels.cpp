@@ -11,7 +11,7 @@ namespace {
 
 // A toast line that the manager shows for a moment.
 engine::SceneObject& notice(engine::SceneObject& parent, std::string name, std::string line, Color color) {
-  auto& pill = ui::image(parent, std::move(name), ui::at({0.5f, 0.5f}, {0, -150}, {800, 84}), {0.01f, 0.02f, 0.06f, 0.92f}, 42);
+  auto& pill = ui::image(parent, std::move(name), ui::at({0.5f, 0.5f}, {0, -190}, {800, 84}), {0.01f, 0.02f, 0.06f, 0.92f}, 42);
   pill.raycastTarget = false;
   ui::text(pill.object(), "Line", ui::fill(10), std::move(line), 38, color).bold = true;
   pill.object().setActive(false);
@@ -20,29 +20,29 @@ engine::SceneObject& notice(engine::SceneObject& parent, std::string name, std::
 
 // The closed box: a red body with a gold ribbon, its lid and a bow; it is the gift button.
 engine::Button& giftBox(engine::SceneObject& parent) {
-  auto& box = ui::button(parent, "GiftBox", ui::at({0.5f, 0.5f}, {0, 20}, {300, 240}), "",
+  auto& box = ui::button(parent, "GiftBox", ui::at({0.5f, 0.5f}, {0, -40}, {260, 200}), "",
                          buttonStyle({0.78f, 0.1f, 0.14f, 1}));
   auto& body = box.object();
   ui::image(body, "Ribbon", {{0.5f, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {56, 0}}, palette::gold).raycastTarget = false;
-  auto& lid = ui::image(body, "Lid", {{0.5f, 1}, {0.5f, 1}, {0.5f, 0}, {0, -10}, {350, 80}}, {0.62f, 0.06f, 0.1f, 1}, 14);
+  auto& lid = ui::image(body, "Lid", {{0.5f, 1}, {0.5f, 1}, {0.5f, 0}, {0, -10}, {300, 80}}, {0.62f, 0.06f, 0.1f, 1}, 14);
   lid.raycastTarget = false;
   ui::image(lid.object(), "Ribbon", {{0.5f, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {60, 0}}, palette::gold).raycastTarget = false;
-  symbol(body, "Bow", {{0.5f, 1}, {0.5f, 1}, {0.5f, 0}, {0, 62}, {130, 110}}, Icon::Star, palette::gold, 1.0f);
+  symbol(body, "Bow", {{0.5f, 1}, {0.5f, 1}, {0.5f, 0}, {0, 62}, {110, 100}}, Icon::Star, palette::gold, 1.0f);
   return box;
 }
 
 // The opened box: the lid lifted off and coins flying out.
 engine::SceneObject& openBox(engine::SceneObject& parent) {
-  auto& box = ui::image(parent, "OpenBox", ui::at({0.5f, 0.5f}, {0, 0}, {300, 200}), {0.78f, 0.1f, 0.14f, 1}, 18);
+  auto& box = ui::image(parent, "OpenBox", ui::at({0.5f, 0.5f}, {0, -40}, {260, 200}), {0.78f, 0.1f, 0.14f, 1}, 18);
   box.raycastTarget = false;
   auto& o = box.object();
   ui::image(o, "Ribbon", {{0.5f, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {56, 0}}, palette::gold).raycastTarget = false;
-  auto& lid = ui::image(o, "Lid", {{1, 1}, {1, 1}, {0.5f, 0}, {60, 140}, {300, 70}}, {0.62f, 0.06f, 0.1f, 1}, 14);
+  auto& lid = ui::image(o, "Lid", {{1, 1}, {1, 1}, {0.5f, 0}, {50, 130}, {280, 70}}, {0.62f, 0.06f, 0.1f, 1}, 14);
   lid.raycastTarget = false;
-  const engine::Vec2 coins[] = {{-90, 60}, {0, 110}, {90, 70}, {-40, 170}, {60, 190}};
+  const engine::Vec2 coins[] = {{-80, 45}, {0, 85}, {80, 55}, {-35, 125}, {45, 130}};
   int i = 0;
   for (auto p : coins)
-    symbol(o, "Coin" + std::to_string(i++), {{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, p, {90, 90}}, Icon::Coin,
+    symbol(o, "Coin" + std::to_string(i++), {{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, p, {76, 76}}, Icon::Coin,
            palette::gold, 1.0f);
   ui::text(o, "Amount", {{0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {0, -10}, {400, 70}}, "+1000", 56, palette::gold).bold = true;
   o.setActive(false);
@@ -54,14 +54,14 @@ engine::SceneObject& openBox(engine::SceneObject& parent) {
 void buildRewardsPanel(const MenuScreens& screens, const MenuWiring& wiring, MainManager& manager) {
   auto& panel = *screens.rewards;
   auto& gift = card(panel, "GiftCard", ui::at({0.5f, 0.5f}, {0, 0}, {1000, 760}), "DAILY GIFT");
-  ui::text(gift, "Hint", ui::at({0.5f, 0.5f}, {0, 250}, {900, 60}), "Tap the box to open your gift", 36, palette::soft);
+  ui::text(gift, "Hint", ui::at({0.5f, 0.5f}, {0, 262}, {900, 60}), "Tap the box to open your gift", 36, palette::soft);
 
   auto& box = giftBox(gift);
   wiring.onTap(box, [](MainManager& m) { m.GetDailyReward(); });
   manager.box1 = box.object();
   manager.openbox = openBox(gift);
 
-  auto& count = ui::image(gift, "GiftsLeft", ui::at({0.5f, 0.5f}, {330, 40}, {200, 170}), {0.02f, 0.04f, 0.1f, 0.9f}, 24);
+  auto& count = ui::image(gift, "GiftsLeft", ui::at({0.5f, 0.5f}, {320, -40}, {200, 170}), {0.02f, 0.04f, 0.1f, 0.9f}, 24);
   count.raycastTarget = false;
   ui::text(count.object(), "Caption", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -8}, {0, 50}}, "GIFTS LEFT", 28, palette::soft);
   auto& number = ui::text(count.object(), "Count", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -20}, {0, -50}}, "1", 72,
@@ -69,16 +69,16 @@ void buildRewardsPanel(const MenuScreens& screens, const MenuWiring& wiring, Mai
   number.bold = true;
   manager.remainingGiftText = &number;
 
-  auto& more = ui::button(gift, "MoreGifts", ui::at({0.5f, 0.5f}, {-200, -280}, {380, 110}), "MORE GIFTS",
+  auto& more = ui::button(gift, "MoreGifts", ui::at({0.5f, 0.5f}, {-200, -290}, {380, 110}), "MORE GIFTS",
                           buttonStyle(palette::blue));
   wiring.onTap(more, [](MainManager& m) { m.MoreGifts(); });
-  auto& next = ui::button(gift, "Continue", ui::at({0.5f, 0.5f}, {220, -280}, {380, 110}), "CONTINUE",
+  auto& next = ui::button(gift, "Continue", ui::at({0.5f, 0.5f}, {220, -290}, {380, 110}), "CONTINUE",
                           buttonStyle(palette::green));
   wiring.onTapGo(next, &panel, *screens.main);
 
-  auto& readyHint = symbol(gift, "HintGift", ui::at({0.5f, 0.5f}, {-280, 40}, {110, 110}), Icon::Arrow, palette::gold, 1.0f);
+  auto& readyHint = symbol(gift, "HintGift", ui::at({0.5f, 0.5f}, {-260, -40}, {110, 110}), Icon::Arrow, palette::gold, 1.0f);
   pulse(readyHint.object(), 0.18f, 0.8f);
-  auto& moreHint = symbol(gift, "HintMoreGifts", ui::at({0.5f, 0.5f}, {-445, -280}, {90, 90}), Icon::Arrow,
+  auto& moreHint = symbol(gift, "HintMoreGifts", ui::at({0.5f, 0.5f}, {-445, -290}, {90, 90}), Icon::Arrow,
                           palette::gold, 1.0f);
   pulse(moreHint.object(), 0.18f, 0.8f);
   moreHint.object().setActive(false);

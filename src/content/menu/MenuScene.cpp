@@ -1,7 +1,6 @@
 #include "content/Scenes.h"
+#include "content/city/DataFiles.h"
 #include "content/menu/BuildSettings.h"
-#include "content/menu/DataFiles.h"
-#include "content/menu/GarageCars.h"
 #include "content/menu/MenuPanels.h"
 #include "content/menu/MenuSounds.h"
 #include "content/menu/Showroom.h"
@@ -33,7 +32,7 @@ void buildMenuScene(engine::Scene& scene) {
   manager.moreGamesLink = links.moreGames;
   manager.privacyPolicyLink = links.privacyPolicy;
 
-  const Showroom showroom = buildShowroom(scene, loadGarageCars());
+  const Showroom showroom = buildShowroom(scene, CarCatalogue::load(dataFile("cars.json")));
   manager.vehiclePosition = showroom.spot;
   for (auto* model : showroom.models) manager.vehiclesModel.emplace_back(model);
 

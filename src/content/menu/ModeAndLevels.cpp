@@ -56,12 +56,12 @@ void levelGrid(engine::SceneObject& panel, const MenuWiring& wiring, int count, 
     ui::text(b.object(), "Number", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -12}, {0, -40}}, number, grid.cell.y * 0.42f).bold = true;
     auto& highlight = ui::node(b.object(), "Highlight", ui::fill());
     ui::image(highlight, "Underline", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {-30, 10}}, palette::gold, 5).raycastTarget = false;
-    auto& star = symbol(highlight, "Star", {{1, 1}, {1, 1}, {0.5f, 0.5f}, {-8, -8}, {70, 70}}, Icon::Star, palette::gold, 1.0f);
+    auto& star = symbol(highlight, "Star", {{1, 1}, {1, 1}, {0.5f, 0.5f}, {-24, -24}, {60, 60}}, Icon::Star, palette::gold, 1.0f);
     pulse(star.object(), 0.25f, 0.9f);
     highlight.setActive(false);
     wiring.onTapGo(b, &panel, loading, [i](MainManager& m) { m.LoadLevel(i); });
 
-    auto& lock = ui::image(area, "Lock" + number, ui::at({0.5f, 0.5f}, at, grid.cell), {0.01f, 0.02f, 0.05f, 0.72f}, 18);
+    auto& lock = ui::image(area, "Lock" + number, ui::at({0.5f, 0.5f}, at, grid.cell), {0.02f, 0.03f, 0.08f, 0.9f}, 18);
     lock.icon = Icon::Lock;
     lock.iconColor = {0.8f, 0.82f, 0.88f, 1};
     lock.iconSize = 0.45f;

@@ -5,6 +5,7 @@
 
 #include "content/car/CarLamps.h"
 #include "content/car/CarMeshes.h"
+#include "content/menu/GarageCars.h"
 #include "content/menu/GarageScale.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/render/Camera.h"
@@ -22,7 +23,6 @@ using engine::Vec3;
 
 namespace {
 
-constexpr float kWheelRadius = 0.36f;
 constexpr float kTurntableRadius = 3.4f;
 constexpr float kTurntableTop = 0.16f;
 constexpr int kWallPanels = 18;
@@ -82,19 +82,20 @@ void backdrop(engine::SceneObject& room) {
   light.intensity = 0.55f;
   light.ambient = {0.28f, 0.3f, 0.38f, 1};
   pointLight(room, "KeyLight", {0, 7, 1.5f}, {1, 0.97f, 0.92f, 1}, 1.6f, 16);
-  pointLight(room, "RedLight", {-6, 2.5f, -4}, {1, 0.25f, 0.2f, 1}, 1.2f, 11);
-  pointLight(room, "BlueLight", {6, 2.5f, -4}, {0.25f, 0.45f, 1, 1}, 1.2f, 11);
+  pointLight(room, "RedLight", {-6, 2.5f, -4}, {1, 0.25f, 0.2f, 1}, 0.7f, 11);
+  pointLight(room, "BlueLight", {6, 2.5f, -4}, {0.25f, 0.45f, 1, 1}, 0.7f, 11);
 }
 
 // A car for looking at: body, wheels and the roof light bar, flashing without its siren.
-engine::SceneObject& showModel(engine::SceneObject& parent, const ShowroomCar& car, int index) {
+engine::SceneObject& showModel(engine::SceneObject& parent, const CatalogueCar& car, int index) {
   auto& model = parent.createChild("Car" + std::to_string(index));
-  solid(model, "Body", carBodyMesh(car.look, kWheelRadius), {0, 0, 0}, {1, 1, 1, 1});
-  const float x = car.look.track / 2, z = car.look.wheelBase / 2;
+  const CarLook look = carLookOf(car);
+  const float r = car.tuning.wheelRadius;
+  solid(model, "Body", carBodyMesh(look, r), {0, 0, 0}, {1, 1, 1, 1});
+  const float x = look.track / 2, z = look.wheelBase / 2;
   const std::pair<const char*, Vec3> wheels[] = {
-      {"WheelFR", {x, kWheelRadius, z}}, {"WheelFL", {-x, kWheelRadius, z}},
-      {"WheelBR", {x, kWheelRadius, -z}}, {"WheelBL", {-x, kWheelRadius, -z}}};
-  for (auto& [name, at] : wheels) solid(model, name, carWheelMesh(kWheelRadius), at, {1, 1, 1, 1});
+      {"WheelFR", {x, r, z}}, {"WheelFL", {-x, r, z}}, {"WheelBR", {x, r, -z}}, {"WheelBL", {-x, r, -z}}};
+  for (auto& [name, at] : wheels) solid(model, name, carWheelMesh(r), at, {1, 1, 1, 1});
 
   auto& lights = model.addComponent<game::PoliceLights>();
   lights.isGarage = true;
@@ -102,18 +103,19 @@ engine::SceneObject& showModel(engine::SceneObject& parent, const ShowroomCar& c
 
   auto& stats = model.addComponent<game::CarStats>();
   stats.vehicleName = car.name;
-  stats.vechicleClass = car.carClass;
-  stats.topSpeed = car.topSpeed * kTopSpeedScale;
-  stats.handling = car.handling * kHandlingScale;
-  stats.accleration = car.acceleration * kAccelerationScale;
-  stats.nitro = car.nitro;
+  stats.vechicleClass = car.className;
+  stats.topSpeed = car.stats.topSpeed * kTopSpeedScale;
+  stats.handling = car.stats.handling * kHandlingScale;
+  stats.accleration = car.stats.acceleration * kAccelerationScale;
+  stats.nitro = car.stats.nitro;
   stats.carPrice = car.price;
   return model;
 }
 
 }  // namespace
 
-Showroom buildShowroom(engine::Scene& scene, const std::vector<ShowroomCar>& cars) {
+Showroom buildShowroom(engine::Scene& scene, const CarCatalogue& catalogue) {
+  const auto& cars = catalogue.cars();
   Showroom showroom;
   auto& room = scene.createObject("Showroom");
   backdrop(room);
@@ -131,7 +133,7 @@ Showroom buildShowroom(engine::Scene& scene, const std::vector<ShowroomCar>& car
   }
 
   auto& target = room.createChild("CarTarget");
-  target.transform().setLocalPosition({0, 0.9f, 0});
+  target.transform().setLocalPosition({0, 0.3f, 0});  // below the car's middle, so it stands above the garage's bottom row
   auto& eye = scene.createObject("ShowroomCamera");
   eye.transform().setEulerAngles({18, 20, 0});
   auto& camera = eye.addComponent<engine::Camera>();
@@ -142,7 +144,7 @@ Showroom buildShowroom(engine::Scene& scene, const std::vector<ShowroomCar>& car
   eye.addComponent<engine::AudioListener>();
   auto& orbit = eye.addComponent<game::RG_RotateAround>();
   orbit.target = target;
-  orbit.cameraOffset = {0, 0, 9};
+  orbit.cameraOffset = {0, 0, 10};
   orbit.rotationSpeed = 40;  // a slow turn, about 4 degrees a second
   showroom.orbit = &orbit;
   return showroom;
