@@ -13,6 +13,7 @@ constexpr float kMargin = 0.04f;
 }  // namespace
 
 void BoxCollider::setSize(Vec3 size) {
+  if (size_ == glm::abs(size)) return;
   size_ = glm::abs(size);
   shapeChanged();
 }

@@ -9,16 +9,19 @@
 namespace engine {
 
 void CapsuleCollider::setRadius(float radius) {
+  if (radius_ == std::abs(radius)) return;
   radius_ = std::abs(radius);
   shapeChanged();
 }
 
 void CapsuleCollider::setHeight(float height) {
+  if (height_ == std::abs(height)) return;
   height_ = std::abs(height);
   shapeChanged();
 }
 
 void CapsuleCollider::setAxis(CapsuleAxis axis) {
+  if (axis_ == axis) return;
   axis_ = axis;
   shapeChanged();
 }

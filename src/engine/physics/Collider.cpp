@@ -16,6 +16,7 @@ void Collider::setTrigger(bool trigger) {
 }
 
 void Collider::setCenter(Vec3 center) {
+  if (center_ == center) return;
   center_ = center;
   shapeChanged();
 }

@@ -4,7 +4,6 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "engine/physics/ContactTracker.h"

@@ -135,6 +135,7 @@ void WheelSolver::step(PhysicsWorld& world, const std::vector<Ref<WheelCollider>
     const Rigidbody* rb = attachedRigidbody(w->object());
     BodyEntry* body = rb ? rb->entry_ : nullptr;
     if (!body || !body->body) {
+      w->sprungMass_ = 0.0f;
       leaveGround(*w, dt);
       continue;
     }
@@ -145,10 +146,13 @@ void WheelSolver::step(PhysicsWorld& world, const std::vector<Ref<WheelCollider>
   for (const Group& g : groups) solveBody(world, *g.body, g.wheels, dt);
 }
 
-void WheelSolver::leaveGround(WheelCollider& w, float dt) {
+float WheelSolver::freeSpin(const WheelCollider& w, float dt) {
   const float inertia = wheelInertia(w);
-  float spin = (w.angularVelocity_ + w.motorTorque_ * dt / inertia) * std::max(0.0f, 1.0f - w.dampingRate_ * dt / inertia);
-  w.angularVelocity_ = towardZero(spin, w.brakeTorque_ * dt / inertia);
+  return (w.angularVelocity_ + w.motorTorque_ * dt / inertia) * std::max(0.0f, 1.0f - w.dampingRate_ * dt / inertia);
+}
+
+void WheelSolver::leaveGround(WheelCollider& w, float dt) {
+  w.angularVelocity_ = towardZero(freeSpin(w, dt), w.brakeTorque_ * dt / wheelInertia(w));
   w.grounded_ = false;
   w.compression_ = 0.0f;
   w.hit_ = {};
@@ -194,8 +198,7 @@ void WheelSolver::solveBody(PhysicsWorld& world, BodyEntry& entry, const std::ve
     c.wheel = w;
     c.radius = r;
     c.inertia = wheelInertia(*w);
-    c.spin = (w->angularVelocity_ + w->motorTorque_ * dt / c.inertia) *
-             std::max(0.0f, 1.0f - w->dampingRate_ * dt / c.inertia);
+    c.spin = freeSpin(*w, dt);
     c.brake = w->brakeTorque_ * dt / c.inertia;
     const float compression = (travel + r) * (1.0f - hit->fraction);  // past the travel when the mount is low
     w->compression_ = std::clamp(compression, 0.0f, travel);

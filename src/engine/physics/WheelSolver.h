@@ -19,6 +19,8 @@ class WheelSolver {
 
  private:
   static void solveBody(PhysicsWorld& world, BodyEntry& body, const std::vector<WheelCollider*>& wheels, float dt);
+  // The wheel's spin after this step's motor torque and damping, before brake and road.
+  static float freeSpin(const WheelCollider& wheel, float dt);
   static void leaveGround(WheelCollider& wheel, float dt);
 };
 
