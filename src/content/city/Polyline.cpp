@@ -116,11 +116,17 @@ Points bezier(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float step) {
   const float hull = glm::length(p1 - p0) + glm::length(p2 - p1) + glm::length(p3 - p2);
   const int pieces = std::clamp(static_cast<int>(std::ceil(hull / std::max(step, 0.1f))), 1, 512);
   Points out;
-  out.reserve(pieces + 1);
+  out.reserve(pieces + 3);
   for (int i = 0; i <= pieces; ++i) {
     const float t = static_cast<float>(i) / pieces, u = 1.0f - t;
     out.push_back(u * u * u * p0 + 3 * u * u * t * p1 + 3 * u * t * t * p2 + t * t * t * p3);
   }
+  // A short first and last piece along the handles, so offsets at the ends come out square
+  // to the curve's end directions (where it meets a junction's side).
+  constexpr float kEndPiece = 0.25f;
+  if (glm::length(p1 - p0) > kEndPiece * 2 && pieces > 1)
+    out.insert(out.begin() + 1, p0 + glm::normalize(p1 - p0) * kEndPiece);
+  if (glm::length(p3 - p2) > kEndPiece * 2 && pieces > 1) out.insert(out.end() - 1, p3 - glm::normalize(p3 - p2) * kEndPiece);
   return out;
 }
 
