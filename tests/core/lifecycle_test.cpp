@@ -210,6 +210,12 @@ TEST_F(LifecycleTest, TransformsCarryChildren) {
   c.transform().setParent(nullptr);
   EXPECT_NEAR(c.transform().position().x, 12, 1e-4);
   EXPECT_NEAR(c.transform().eulerAngles().y, 90, 1e-3);
+  // A re-parented object never shows a version it had before.
+  const auto before = c.transform().version();
+  auto& other = scene->createObject("other");
+  c.transform().setParent(&other);
+  c.transform().setParent(&p);
+  EXPECT_GT(c.transform().version(), before);
   // A parent cannot become its own descendant's child.
   c.transform().setParent(&p);
   p.transform().setParent(&c);

@@ -114,9 +114,16 @@ bool Transform::isChildOf(const SceneObject& ancestor) const {
   return false;
 }
 
+namespace {
+// One clock for every transform, so a stamp is never handed out twice.
+std::uint64_t gChangeClock = 0;
+}  // namespace
+
+void Transform::touch() { version_ = ++gChangeClock; }
+
 std::uint64_t Transform::version() const {
   std::uint64_t v = version_;
-  for (SceneObject* p = parent_; p; p = p->transform().parent_) v += p->transform().version_;
+  for (SceneObject* p = parent_; p; p = p->transform().parent_) v = std::max(v, p->transform().version_);
   return v;
 }
 

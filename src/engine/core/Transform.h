@@ -60,15 +60,15 @@ class Transform {
   SceneObject* root() const;
   bool isChildOf(const SceneObject& ancestor) const;
 
-  // Bumped by every change of this transform or one of its parents' (for caches such as
-  // physics bodies that must notice a teleport).
+  // Changes whenever this transform or one of its parents changes, and never returns to an
+  // earlier value (for caches such as physics bodies that must notice a teleport).
   std::uint64_t version() const;
 
  private:
   friend class SceneObject;
   friend class Scene;
   friend class Engine;
-  void touch() { ++version_; }
+  void touch();
 
   SceneObject& owner_;
   SceneObject* parent_ = nullptr;
