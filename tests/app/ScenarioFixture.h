@@ -13,6 +13,7 @@ struct ScenarioResult {
   int code = 0;
   std::vector<nlohmann::json> states;
   std::string errors;
+  bool windowed = false;
 };
 
 class ScenarioFixture : public ::testing::Test {
@@ -29,9 +30,15 @@ class ScenarioFixture : public ::testing::Test {
 
   ScenarioResult run(const std::string& script, app::Options options = {}) {
     options.headless = true;
+    return runWindowed(script, options);
+  }
+
+  // As run(), with the window when `options.headless` is false.
+  ScenarioResult runWindowed(const std::string& script, app::Options options) {
     options.dataDir = dataDir;
     app::Session session(options);
     ScenarioResult result;
+    result.windowed = session.windowed();
     if (auto e = session.start(options.scene)) {
       result.code = 2;
       result.errors = *e;
