@@ -115,6 +115,10 @@ void buildMainPanel(const MenuScreens& screens, const MenuWiring& wiring, MainMa
   wiring.onTap(privacy, [](MainManager& m) { m.Privacypolicy(); });
 
   manager.Mainmenucoins = &coinChip(panel, {{1, 1}, {1, 1}, {1, 1}, {-190, -45}, {320, 96}});
+  // Back to the gift box, for the gifts a video earns after the first.
+  auto& gifts = ui::button(panel, "Gifts", {{1, 1}, {1, 1}, {1, 1}, {-540, -45}, {110, 110}}, "",
+                           buttonStyle(palette::gold, Icon::Star));
+  wiring.onTapGo(gifts, &panel, *screens.rewards);
   auto& exit = ui::button(panel, "Exit", {{1, 1}, {1, 1}, {1, 1}, {-45, -45}, {110, 110}}, "",
                           buttonStyle(palette::red, Icon::Close));
   wiring.onTapGo(exit, nullptr, *screens.exit, [](MainManager& m) { m.OpenExit(); });
