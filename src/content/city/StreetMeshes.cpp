@@ -24,6 +24,7 @@ constexpr Color kGrass{0.33f, 0.5f, 0.23f};
 constexpr Color kMeadow{0.45f, 0.56f, 0.29f};
 
 constexpr float kLineWidth = 0.15f;
+constexpr float kMouth = 5.5f;  // from a road's end: zebra, then the stop line
 
 polyline::Points atHeight(polyline::Points points, float y) {
   for (Vec3& p : points) p.y = y;
@@ -61,21 +62,25 @@ void junctionMouth(GeometryBuffer& g, const Road& road, int sign) {
   const float hw = road.halfWidth();
   for (float x = -hw + 0.7f; x < hw - 0.4f; x += 1.3f)
     stripe(g, roadPoint(road, at(1.0f), x), roadPoint(road, at(4.0f), x), 0.6f, kWhitePaint);
-  stripe(g, roadPoint(road, at(5.2f), sign * 0.3f), roadPoint(road, at(5.2f), sign * (hw - 0.2f)), 0.45f, kWhitePaint);
+  const float stop = kMouth - 0.3f;
+  stripe(g, roadPoint(road, at(stop), sign * 0.3f), roadPoint(road, at(stop), sign * (hw - 0.2f)), 0.45f, kWhitePaint);
 }
 
 void markRoad(GeometryBuffer& g, const Road& road, const City& city) {
   const float hw = road.halfWidth();
+  // Lane lines stop at the stop lines.
+  const float length = polyline::length(road.centre);
+  const polyline::Points body = polyline::slice(road.centre, std::min(kMouth, length * 0.5f), std::max(length - kMouth, length * 0.5f));
   if (road.kind == RoadKind::Avenue) {
-    solidLine(g, polyline::offset(road.centre, -0.2f), kLineWidth, kYellowPaint);
-    solidLine(g, polyline::offset(road.centre, 0.2f), kLineWidth, kYellowPaint);
+    solidLine(g, polyline::offset(body, -0.2f), kLineWidth, kYellowPaint);
+    solidLine(g, polyline::offset(body, 0.2f), kLineWidth, kYellowPaint);
     for (float side : {-1.0f, 1.0f})
-      dashedLine(g, polyline::offset(road.centre, side * road.laneWidth), 3.0f, 6.0f, kLineWidth, kWhitePaint);
+      dashedLine(g, polyline::offset(body, side * road.laneWidth), 3.0f, 6.0f, kLineWidth, kWhitePaint);
   } else {
-    dashedLine(g, road.centre, 3.0f, 5.0f, kLineWidth, kWhitePaint);
+    dashedLine(g, body, 3.0f, 5.0f, kLineWidth, kWhitePaint);
   }
   if (road.kind == RoadKind::Country)
-    for (float side : {-1.0f, 1.0f}) solidLine(g, polyline::offset(road.centre, side * (hw - 0.3f)), kLineWidth, kWhitePaint);
+    for (float side : {-1.0f, 1.0f}) solidLine(g, polyline::offset(body, side * (hw - 0.3f)), kLineWidth, kWhitePaint);
   if (city.junctions[road.to].pavement) junctionMouth(g, road, 1);
   if (city.junctions[road.from].pavement) junctionMouth(g, road, -1);
 }
