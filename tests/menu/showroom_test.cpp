@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "content/UiKit.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UiModule.h"
 #include "game/car/VehicleCamera.h"
 #include "game/car/VehicleControl.h"
+#include "game/menu/CameraScript.h"
 #include "game/menu/CarSwitch.h"
 #include "game/menu/RG_RotateAround.h"
 #include "game/menu/ShowroomDragArea.h"
@@ -114,6 +117,50 @@ TEST_F(Orbit, TwoFingersEndTheDrag) {
   input.setPointer(2, {300, 300}, true);
   frames();
   EXPECT_FALSE(RG_RotateAround::isDrag);
+}
+
+// A drag-to-rotate camera ten metres behind a target at the origin.
+struct DragCamera : ::testing::Test {
+  engine::Engine engine;
+  engine::Input& input = engine.addModule<engine::Input>();
+  engine::SceneObject* eye = nullptr;
+
+  void SetUp() override {
+    engine.scenes().registerScene(0, "drag", [this](engine::Scene& scene) {
+      auto& target = scene.createObject("Target");
+      eye = &scene.createObject("Camera");
+      eye->transform().setPosition({0, 0, -10});
+      eye->addComponent<game::CameraScript>().RotateTarget = target;
+    });
+    engine.scenes().loadScene(0);
+    engine.frame(1.0 / 60);
+  }
+  // Degrees the camera has swung round the target's up axis from where it started.
+  float yaw() {
+    const engine::Vec3 p = eye->transform().position();
+    return glm::degrees(std::atan2(p.x, -p.z));
+  }
+  void frame(float mouseX = 0) {
+    input.addMouseDelta({mouseX / engine::Input::kMouseSensitivity, 0});
+    engine.frame(1.0 / 60);
+  }
+};
+
+TEST_F(DragCamera, TurnsWithTheMouseOnlyWhileTheButtonIsHeld) {
+  frame(1);
+  EXPECT_NEAR(yaw(), 0, 1e-4);  // not held
+  input.setPointer(0, {100, 100}, true);
+  frame(1);
+  const float first = yaw();
+  EXPECT_NEAR(std::abs(first), 5, 1e-3);  // "Mouse X" 1 at 5 degrees a unit
+  frame(2);
+  EXPECT_NEAR(std::abs(yaw() - first), 10, 1e-3);
+  EXPECT_NEAR(glm::length(eye->transform().position()), 10, 1e-4);
+  input.setPointer(0, {100, 100}, false);
+  const float released = yaw();
+  frame(1);  // the release frame turns nothing
+  frame(1);
+  EXPECT_NEAR(yaw(), released, 1e-4);
 }
 
 // Three cars and a chase camera, kept inactive so only the switch acts on them.
