@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "game/car/FakeWheel.h"
 #include "game/car/LightEffects.h"
+#include "game/car/LightGlow.h"
 #include "game/car/PoliceLights.h"
 
 namespace {
@@ -222,6 +223,27 @@ TEST_F(LightsTest, FakeWheelFollowsTheReferenceHeightAndTurnKeepingItsOwnPlace) 
   const engine::Vec3 p = fake.transform().position();
   EXPECT_NEAR(glm::distance(p, engine::Vec3(5, 0.3f, 7)), 0, 1e-5f);
   EXPECT_NEAR(std::abs(glm::dot(fake.transform().rotation(), fake.referenceWheel->transform().rotation())), 1, 1e-5f);
+}
+
+TEST_F(LightsTest, LensGlowsExactlyWhileItsLightShines) {
+  auto& glow = build([](engine::Scene& s) -> game::LightGlow& {
+    auto& o = s.createObject("Lamp");
+    auto& g = o.addComponent<game::LightGlow>();
+    g.light = o.addComponent<Light>();
+    g.lens = std::make_shared<engine::Material>();
+    return g;
+  });
+  struct Case {
+    bool enabled;
+    float intensity;
+    bool glows;
+  };
+  for (const Case& c : {Case{true, 8, true}, Case{false, 8, false}, Case{true, 0, false}, Case{true, 0.5f, true}}) {
+    glow.light->setEnabled(c.enabled);
+    glow.light->intensity = c.intensity;
+    frame();
+    EXPECT_EQ(glow.lens->emission, c.glows) << c.enabled << " " << c.intensity;
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Meshes.h"
 #include "game/car/LightEffects.h"
+#include "game/car/LightGlow.h"
 #include "game/car/PoliceLights.h"
 
 namespace content {
@@ -46,6 +47,20 @@ engine::Light& pointLight(engine::SceneObject& o, Color color, float intensity, 
   return l;
 }
 
+Color dimmed(Color c) { return {c.r * 0.35f, c.g * 0.35f, c.b * 0.35f, 1}; }
+
+// A lens with a point light, glowing while the light is on (which starts off).
+engine::Light& lamp(engine::SceneObject& parent, std::string name, Vec3 at, Vec3 size, Color color, float range) {
+  auto glass = glowing(dimmed(color), color, false);
+  auto& o = lens(parent, std::move(name), at, size, glass);
+  auto& light = pointLight(o, color, 0, range);
+  light.setEnabled(false);
+  auto& glow = o.addComponent<game::LightGlow>();
+  glow.light = light;
+  glow.lens = std::move(glass);
+  return light;
+}
+
 // A group of lamps found by name; its lenses share one material.
 engine::SceneObject& lampGroup(engine::SceneObject& car, const char* name, const std::shared_ptr<engine::Material>& m,
                                std::initializer_list<Vec3> at, Vec3 size) {
@@ -67,11 +82,9 @@ void addLightBar(engine::SceneObject& car, game::PoliceLights& bar) {
   const float xs[] = {-0.45f, -0.17f, 0.17f, 0.45f};
   for (int i = 0; i < 4; ++i) {
     const bool isRed = i < 2;
-    const Color c = isRed ? red : blue;
-    auto& o = lens(lightBar, (isRed ? "Red" : "Blue") + std::to_string(i % 2 + 1), {xs[i], 0.07f, 0},
-                   {0.26f, 0.09f, 0.26f}, glowing(c, c, true));
-    auto& light = pointLight(o, c, 4, 9);
-    light.setEnabled(false);
+    auto& light = lamp(lightBar, (isRed ? "Red" : "Blue") + std::to_string(i % 2 + 1), {xs[i], 0.07f, 0},
+                       {0.26f, 0.09f, 0.26f}, isRed ? red : blue, 9);
+    light.intensity = 4;
     (isRed ? bar.RedLights : bar.BlueLights).emplace_back(light);
   }
   auto& siren = lightBar.createChild("Siren").addComponent<engine::AudioSource>();
@@ -93,15 +106,10 @@ void addCarLamps(engine::SceneObject& car, const CarLook& look, game::CarLights&
 
   // Driven by the controller: they come on as the car brakes, stands or reverses.
   for (float x : {-corner, corner}) {
-    auto& brake = car.createChild("BrakeLamp");
-    brake.transform().setLocalPosition({x, 0.8f, back - 0.3f});
-    lights.brakeLights.emplace_back(pointLight(brake, red, 0, 2.5f));
-    auto& reverse = car.createChild("ReverseLamp");
-    reverse.transform().setLocalPosition({x * 0.6f, 0.5f, back - 0.4f});
-    lights.reverseLights.emplace_back(pointLight(reverse, white, 0, 4));
+    lights.brakeLights.emplace_back(lamp(car, "BrakeLamp", {x, 0.74f, back - 0.005f}, {0.38f, 0.06f, 0.03f}, red, 1.6f));
+    lights.reverseLights.emplace_back(
+        lamp(car, "ReverseLamp", {x * 0.55f, 0.42f, back - 0.07f}, {0.16f, 0.08f, 0.03f}, white, 3));
   }
-  for (auto& l : lights.brakeLights) l->setEnabled(false);
-  for (auto& l : lights.reverseLights) l->setEnabled(false);
 
   // Switched by LightEffects.
   effects.FLM = glowing({0.9f, 0.9f, 0.85f, 1}, white, false);
@@ -115,9 +123,9 @@ void addCarLamps(engine::SceneObject& car, const CarLook& look, game::CarLights&
   beam.transform().setLocalPosition({0, 0.8f, front + 3});
   pointLight(beam, white, 2.5f, 14);
   lampGroup(car, "TailLights", effects.TLM, {{-corner, 0.82f, back}, {corner, 0.82f, back}}, lamp);
-  lampGroup(car, "BrakeLights", glowing(red, red, true), {{-corner, 0.74f, back - 0.005f}, {corner, 0.74f, back - 0.005f}},
-            {0.38f, 0.05f, 0.03f});
-  lampGroup(car, "ReverseLights", effects.RLM, {{-0.35f, 0.45f, back - 0.07f}, {0.35f, 0.45f, back - 0.07f}}, small);
+  // A high-mounted stop lamp at the top of the rear window.
+  lampGroup(car, "BrakeLights", glowing(red, red, true), {{0, 1.33f, -1.115f}}, {0.5f, 0.05f, 0.02f});
+  lampGroup(car, "ReverseLights", effects.RLM, {{-0.2f, 0.42f, back - 0.08f}, {0.2f, 0.42f, back - 0.08f}}, small);
   const float side = look.width / 2 - 0.08f;
   lampGroup(car, "LeftIndicators", effects.ILM, {{-side, 0.62f, front}, {-side, 0.62f, back}}, small);
   lampGroup(car, "RightIndicators", effects.IRM, {{side, 0.62f, front}, {side, 0.62f, back}}, small);

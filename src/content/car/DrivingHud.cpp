@@ -72,18 +72,20 @@ DrivingHud buildDrivingHud(engine::Scene& scene) {
             [](Cam& c) { c.PoliceLightSwitch(); });
 
   DrivingHud hud;
-  // Tachometer: the needle's arrow sweeps from the bottom (0 rpm) clockwise round to the right.
-  auto& dial = ui::image(canvas, "Tachometer", ui::at({0.5f, 0}, {0, 190}, {300, 300}), {0.05f, 0.05f, 0.07f, 0.7f}, 150);
-  auto& needle = ui::image(dial.object(), "Needle", ui::fill(10), {0, 0, 0, 0});
+  // Tachometer above the steering buttons: the needle's arrow sweeps from the bottom (0 rpm)
+  // clockwise round to the right; speed and gear beside it, the boost reserve below.
+  auto& dial = ui::image(canvas, "Tachometer", ui::at(left, {200, 470}, {250, 250}), {0.05f, 0.05f, 0.07f, 0.7f}, 125);
+  auto& needle = ui::image(dial.object(), "Needle", ui::fill(12), {0, 0, 0, 0});
   needle.icon = engine::Icon::Arrow;
   needle.iconColor = {1, 0.2f, 0.1f, 1};
-  needle.iconSize = 0.85f;
+  needle.iconSize = 0.7f;
   needle.raycastTarget = false;
   hud.carUI.tachometerNeedle = needle;
-  hud.carUI.speedText = ui::text(dial.object(), "Speed", ui::at({0.5f, 0.5f}, {0, -60}, {200, 60}), "0", 52);
-  hud.carUI.GearText = ui::text(dial.object(), "Gear", ui::at({0.5f, 0.5f}, {0, 45}, {100, 60}), "N", 44);
-
-  auto& barBack = ui::image(canvas, "BoostBarBack", ui::at({0.5f, 0}, {0, 20}, {320, 22}), {0.1f, 0.1f, 0.1f, 0.7f}, 11);
+  hud.carUI.GearText = ui::text(canvas, "Gear", ui::at(left, {385, 520}, {90, 80}), "N", 64);
+  hud.carUI.GearText->bold = true;
+  hud.carUI.speedText = ui::text(canvas, "Speed", ui::at(left, {200, 315}, {260, 70}), "0", 60);
+  hud.carUI.speedText->bold = true;
+  auto& barBack = ui::image(canvas, "BoostBarBack", ui::at(left, {470, 420}, {220, 22}), {0.1f, 0.1f, 0.1f, 0.7f}, 11);
   ui::Place fillPlace = ui::fill(3);
   fillPlace.pivot = {0, 0.5f};  // the reserve shrinks toward the left end
   auto& bar = ui::image(barBack.object(), "BoostBar", fillPlace, {0.2f, 0.75f, 1.0f, 1}, 8);
