@@ -29,10 +29,14 @@ void buildCityFixture(engine::Scene& scene) {
   light.intensity = 1.1f;
   light.ambient = {0.42f, 0.45f, 0.5f};
 
+  // Above the street in front of the station, looking along it into town with the
+  // station on the right.
   const Place* station = city.graph.place("police_station");
+  const Vec3 lot = station ? station->position : Vec3(0.0f);
+  const float out = station ? station->yaw : 0.0f;
   auto& eye = scene.createObject("FreeCamera");
-  eye.transform().setPosition((station ? station->position : Vec3(0.0f)) + Vec3(0.0f, 40.0f, -40.0f));
-  eye.transform().setRotation(engine::quatFromEuler({22.0f, 20.0f, 0.0f}));
+  eye.transform().setPosition(lot + engine::quatFromEuler({0.0f, out, 0.0f}) * Vec3(-40.0f, 40.0f, 16.0f));
+  eye.transform().setRotation(engine::quatFromEuler({24.0f, out + 90.0f, 0.0f}));
   auto& camera = eye.addComponent<engine::Camera>();
   camera.farClip = 1500.0f;
 }
