@@ -10,7 +10,7 @@ namespace content {
 engine::SceneObject& buildCity(engine::Scene& scene, const City& city);
 
 // The town from data/city.json under a day sky, seen from a camera 40 m above the police
-// station.
+// station's street.
 void buildCityFixture(engine::Scene& scene);
 
 }  // namespace content
