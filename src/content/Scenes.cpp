@@ -1,5 +1,7 @@
 #include "content/Scenes.h"
 
+#include "content/city/CityScene.h"
+
 #include "game/shell/ModeId.h"
 
 namespace content {
@@ -12,6 +14,7 @@ void registerScenes(engine::Engine& engine) {
   s.registerScene(game::scenes::kArcade, "arcade", buildArcadeScene);
   s.registerScene(game::scenes::kStory, "story", buildStoryScene);
   s.registerFixture("track", buildTrackScene);
+  s.registerFixture("city", buildCityFixture);
 }
 
 }  // namespace content

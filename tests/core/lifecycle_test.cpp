@@ -151,7 +151,7 @@ TEST_F(LifecycleTest, DestroyTakesEffectAtEndOfFrame) {
   engine.frame(1.0 / 60);
   EXPECT_FALSE(ref);
   EXPECT_FALSE(childRef);
-  EXPECT_EQ(journal.take(), (Lines{"a.start", "b.start", "a.disable", "a.destroy", "b.disable", "b.destroy"}));
+  EXPECT_EQ(journal.take(), (Lines{"a.start", "b.start", "a.disable", "b.disable", "a.destroy", "b.destroy"}));
 }
 
 TEST_F(LifecycleTest, DestroyingAComponentLeavesItsObject) {

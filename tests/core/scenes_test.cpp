@@ -52,6 +52,25 @@ TEST_F(ScenesTest, LoadDestroysAllButPersistentObjects) {
   EXPECT_EQ(engine.scenes().find("b")->scene().buildIndex(), 1);
 }
 
+TEST_F(ScenesTest, UnloadDisablesEveryObjectBeforeDestroyingAny) {
+  // A component that saves state on disable must still find the objects created before it.
+  struct Saver : engine::Component {
+    Ref<SceneObject> other;
+    bool* sawOther = nullptr;
+    void onDisable() override { *sawOther = static_cast<bool>(other); }
+  };
+  bool sawOther = false;
+  engine.scenes().registerScene(2, "third", [&](engine::Scene& s) {
+    auto& slider = s.createObject("slider");
+    auto& saver = s.createObject("saver").addComponent<Saver>();
+    saver.other = &slider;
+    saver.sawOther = &sawOther;
+  });
+  load(2);
+  load(1);
+  EXPECT_TRUE(sawOther);
+}
+
 TEST_F(ScenesTest, PersistentChildMovesWithItsRoot) {
   load(0);
   SceneObject& child = engine.scenes().find("keeper")->createChild("child");

@@ -116,13 +116,17 @@ void Engine::destroy(SceneObject& object) {
 
 void Engine::destroy(Component& component) { pendingDestroyComponents_.emplace_back(component); }
 
-void Engine::runDestroyHooks(Component& c) {
+void Engine::runDisableHooks(Component& c) {
   if (c.live_) {
     c.live_ = false;
     unregisterLive(c);
     c.onDisable();
   }
   c.stopAllRoutines();
+}
+
+void Engine::runDestroyHooks(Component& c) {
+  runDisableHooks(c);
   if (c.created_) c.onDestroy();
 }
 
@@ -133,18 +137,42 @@ void Engine::destroyImmediate(SceneObject& root) {
     for (SceneObject* child : o.transform().children()) collect(*child);
   };
   collect(root);
-  for (auto& ref : subtree)
-    if (ref) ref->destroyPending_ = true;
-  for (auto& ref : subtree) {
-    if (!ref) continue;
-    for (std::size_t i = 0; i < ref->components_.size(); ++i) runDestroyHooks(*ref->components_[i]);
+  destroyAll(subtree);
+}
+
+void Engine::destroyScene(Scene& scene) {
+  // Every object hears onDisable before any is destroyed, so a component that writes out
+  // state when disabled still finds the rest of its scene. Hooks that run meanwhile may
+  // create objects in the dying scene: repeat until it is empty.
+  while (!scene.objects().empty()) {
+    std::vector<Ref<SceneObject>> all;
+    for (auto& o : scene.objects()) all.emplace_back(*o);
+    destroyAll(all);
   }
-  if (SceneObject* r = subtree.front().get()) {
-    if (SceneObject* parent = r->transform().parent()) std::erase(parent->transform().children_, r);
-    r->transform_.parent_ = nullptr;
+}
+
+void Engine::destroyAll(const std::vector<Ref<SceneObject>>& objects) {
+  for (auto& ref : objects)
+    if (ref) ref->destroyPending_ = true;
+  for (auto& ref : objects)
+    if (ref)
+      for (std::size_t i = 0; i < ref->components_.size(); ++i) runDisableHooks(*ref->components_[i]);
+  for (auto& ref : objects)
+    if (ref)
+      for (std::size_t i = 0; i < ref->components_.size(); ++i)
+        if (ref->components_[i]->created_) ref->components_[i]->onDestroy();
+  for (auto& ref : objects) {
+    SceneObject* o = ref.get();
+    if (!o) continue;
+    SceneObject* parent = o->transform().parent();
+    const bool parentDies = std::any_of(objects.begin(), objects.end(), [&](auto& r) { return r.get() == parent; });
+    if (parent && !parentDies) {
+      std::erase(parent->transform().children_, o);
+      o->transform_.parent_ = nullptr;
+    }
   }
   // Free children before parents.
-  for (auto it = subtree.rbegin(); it != subtree.rend(); ++it)
+  for (auto it = objects.rbegin(); it != objects.rend(); ++it)
     if (SceneObject* o = it->get()) o->scene().release(*o);
 }
 

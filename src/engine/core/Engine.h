@@ -85,14 +85,18 @@ class Engine {
   void unregisterLive(Component& c);
   void deferSync(SceneObject& object);
   void beginSceneLoad();
-  // Runs the destroy path of the object and its subtree now (scene unloads).
+  // Runs the destroy path of the object and its subtree now.
   void destroyImmediate(SceneObject& object);
+  // Unloads every object of the scene now: all onDisable hooks, then all onDestroy hooks.
+  void destroyScene(Scene& scene);
 
  private:
   void runStarts();
   void runUpdates(void (Component::*hook)());
   void flushDestroys();
+  void runDisableHooks(Component& c);
   void runDestroyHooks(Component& c);
+  void destroyAll(const std::vector<Ref<SceneObject>>& objects);
   void flushBatch();
 
   Time time_;

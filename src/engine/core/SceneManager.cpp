@@ -96,10 +96,7 @@ void SceneManager::switchTo(const Entry& e) {
   e.builder(*active_);
 }
 
-void SceneManager::unload(Scene& scene) {
-  // Hooks that run during the unload may create objects in the dying scene: repeat until empty.
-  while (!scene.objects().empty()) engine_.destroyImmediate(*scene.roots().front());
-}
+void SceneManager::unload(Scene& scene) { engine_.destroyScene(scene); }
 
 void SceneManager::unloadAll() {
   pending_.clear();
