@@ -35,7 +35,6 @@ int runInteractive(Session& session, const Options& options) {
   std::signal(SIGTERM, onInterrupt);
   auto last = Clock::now();
   const bool screenshot = options.screenshot.has_value();
-  bool requested = false;
   while (!gInterrupted) {
     const auto now = Clock::now();
     double dt = std::chrono::duration<double>(now - last).count();
@@ -44,12 +43,7 @@ int runInteractive(Session& session, const Options& options) {
     if (screenshot || !session.windowed()) dt = Session::kHeadlessFrame;
     if (!session.step(dt)) break;
     if (screenshot) {
-      if (!requested && session.engine().time().unscaledTime() + 1e-9 >= options.screenshotAt) {
-        session.requestScreenshot(options.screenshot->string());
-        requested = true;
-      } else if (requested && session.screenshotDone()) {
-        break;
-      }
+      if (session.screenshotTaken()) break;
       continue;
     }
     const int fps = session.engine().device().targetFrameRate();
@@ -68,11 +62,14 @@ int runGame(const Options& options) {
     std::cerr << "patrol: " << *error << "\n";
     return 2;
   }
-  if (options.script) return runScenario(session, *options.script);
-  if (options.screenshot && !session.windowed()) {
-    std::cerr << "patrol: no window could be opened for the screenshot (is DISPLAY set?)\n";
-    return 1;
+  if (options.screenshot) {
+    if (!session.windowed()) {
+      std::cerr << "patrol: no window could be opened for the screenshot (is DISPLAY set?)\n";
+      return 1;
+    }
+    session.scheduleScreenshot(options.screenshot->string(), options.screenshotAt);
   }
+  if (options.script) return runScenario(session, *options.script);
   return runInteractive(session, options);
 }
 

@@ -95,6 +95,13 @@ bool Session::step(double seconds) {
   if (platform_ && !platform_->window->pumpEvents()) return false;
 #endif
   engine_->frame(seconds);
+  if (!screenshotFile_.empty() && !screenshotRequested_ &&
+      engine_->time().unscaledTime() + 1e-9 >= screenshotAt_) {
+    screenshotRequested_ = true;
+#if PATROL_HAS_PLATFORM
+    if (platform_) platform_->window->requestScreenshot(screenshotFile_);
+#endif
+  }
   return !engine_->device().quitRequested();
 }
 
@@ -116,13 +123,14 @@ std::optional<std::string> Session::setKey(const std::string& name, bool down) {
   return std::nullopt;
 }
 
-void Session::requestScreenshot(const std::string& file) {
-#if PATROL_HAS_PLATFORM
-  if (platform_) platform_->window->requestScreenshot(file);
-#endif
+void Session::scheduleScreenshot(std::string file, double atSeconds) {
+  screenshotFile_ = std::move(file);
+  screenshotAt_ = atSeconds;
+  screenshotRequested_ = false;
 }
 
-bool Session::screenshotDone() const {
+bool Session::screenshotTaken() const {
+  if (!screenshotRequested_) return false;
 #if PATROL_HAS_PLATFORM
   return !platform_ || platform_->window->screenshotDone();
 #else

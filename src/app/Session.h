@@ -32,15 +32,19 @@ class Session {
   std::optional<std::string> useControl(const std::string& action, const std::string& path);
   std::optional<std::string> setKey(const std::string& name, bool down);
 
-  // Windowed: writes the next presented frame to `file`.
-  void requestScreenshot(const std::string& file);
-  bool screenshotDone() const;
+  // Windowed: writes what the player sees to `file` once `atSeconds` of unscaled time have
+  // passed (scenarios included, so a script can walk to the screen it wants to show).
+  void scheduleScreenshot(std::string file, double atSeconds);
+  bool screenshotTaken() const;
 
  private:
   struct Platform;
   void openWindow(const Options& options);
   std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<Platform> platform_;  // after the engine: torn down first
+  std::string screenshotFile_;
+  double screenshotAt_ = 0;
+  bool screenshotRequested_ = false;
 };
 
 }  // namespace app
