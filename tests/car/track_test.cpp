@@ -56,7 +56,7 @@ TEST_F(TrackTest, PatrolCarAcceleratesShiftsUpTopsOutAndBrakes) {
     step();
     top = std::max(top, car->speed);
     if (zeroTo100 < 0 && car->speed >= 100) zeroTo100 = now() - start;
-    if (car->currentGear != lastGear) gears += " " + std::to_string(lastGear = car->currentGear);
+    if (car->currentGear != lastGear) gears.append(" ").append(std::to_string(lastGear = car->currentGear));
     stayedUpright = stayedUpright && upright();
   }
 

@@ -20,6 +20,8 @@ engine::ClipPtr PoliceLights::randomClip() {
 }
 
 void PoliceLights::onCreate() {
+  // Each bar its own deterministic stream, so a fleet does not wail in unison.
+  random_.seed(0x9E3779B9u ^ handleSlot());
   engine::AudioSource* siren = policeAudioSource.get();
   if (policeAudioClips.empty() || !siren) return;
   siren->setVolume(0.4f);

@@ -33,7 +33,7 @@ class PoliceLights : public engine::Component {
   engine::ClipPtr randomClip();
   void applyStep();
 
-  std::minstd_rand random_{20240611u};
+  std::minstd_rand random_;
 };
 
 }  // namespace game

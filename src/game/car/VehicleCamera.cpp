@@ -162,16 +162,9 @@ void VehicleCamera::showGear(const VehicleControl& car) {
   const bool moving = car.speed > 1;
   const bool forward = car.carSetting.automaticGear ? gearst >= 1 && moving : !car.NeutralGear && gearst != 0;
   const bool reverse = car.carSetting.automaticGear ? !forward && moving : !car.NeutralGear && gearst == 0;
-  if (forward) {
-    label->text = std::to_string(gearst);
-    label->color = kGreen;
-  } else if (reverse) {
-    label->text = "R";
-    label->color = kRed;
-  } else {
-    label->text = "N";
-    label->color = kWhite;
-  }
+  std::string text = forward ? std::to_string(gearst) : (reverse ? "R" : "N");
+  label->text = std::move(text);
+  label->color = forward ? kGreen : (reverse ? kRed : kWhite);
 }
 
 void VehicleCamera::exposeOperations(engine::OperationTable& ops) {
