@@ -28,16 +28,15 @@ std::unique_ptr<SdlAudioSink> SdlAudioSink::open(Log& log) {
   const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
   if (device == 0) {
     log.warn(std::string("no sound: ") + SDL_GetError());
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
   SDL_PauseAudioDevice(device, 0);
   return std::unique_ptr<SdlAudioSink>(new SdlAudioSink(device));
 }
 
+// The audio subsystem stays up, as the window's do (see Window::open).
 SdlAudioSink::~SdlAudioSink() {
   SDL_CloseAudioDevice(device_);
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void SdlAudioSink::submit(const float* interleavedStereo, int frames) {

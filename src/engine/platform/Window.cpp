@@ -11,6 +11,8 @@ namespace {
 constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS;
 }
 
+// SDL's subsystems stay up for the rest of the process once started: shutting them down
+// unloads the GL driver and the sound libraries, whose leftovers would then read as leaks.
 std::unique_ptr<Window> Window::open(const WindowOptions& options, Log& log) {
   // Touches stay touches and the mouse stays the mouse: Input tells them apart by id.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -31,22 +33,18 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, Log& log) {
                                         std::max(options.width, 1), std::max(options.height, 1), flags);
   if (!window) {
     log.warn(std::string("no window: ") + SDL_GetError());
-    SDL_QuitSubSystem(kSubsystems);
     return nullptr;
   }
   SDL_GLContext context = SDL_GL_CreateContext(window);
   if (!context) {
     log.warn(std::string("no OpenGL 3.3 context: ") + SDL_GetError());
     SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(kSubsystems);
     return nullptr;
   }
   SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
   return std::unique_ptr<Window>(new Window(window, context));
 }
 
-// SDL's video stays up for the rest of the process: closing its display makes Mesa unload
-// its driver, which leaves the driver's allocations behind as leaks without a name.
 Window::~Window() {
   SDL_GL_DeleteContext(context_);
   SDL_DestroyWindow(window_);
