@@ -46,14 +46,15 @@ void buildCity(Scene& scene) {
     l.intensity = 2;
   }
   SceneObject& smoke = scene.createObject("smoke");
-  smoke.transform().setPosition({0, 1, 10});
+  smoke.transform().setPosition({0, 1, -6});
   smoke.transform().setEulerAngles({-90, 0, 0});
   auto& p = smoke.addComponent<ParticleSystem>();
-  p.emissionEnabled = false;
-  p.lifetime = 1e6f;
-  p.startSpeed = 2;
+  p.emissionRate = 250;  // with a 2 s life: 500 alive
+  p.lifetime = 2;
+  p.startSpeed = 3;
   p.startSize = 0.5f;
   p.startColor = {0.8f, 0.8f, 0.8f, 0.6f};
+  p.maxParticles = 500;
   p.burst(500);
   SceneObject& moon = scene.createObject("moon");
   moon.transform().setEulerAngles({40, -30, 0});
@@ -92,6 +93,7 @@ void BM_CityFrame(benchmark::State& state) {
   }
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["items"] = static_cast<double>(render.frame().items.size());
+  state.counters["particles"] = static_cast<double>(render.frame().particles.size());
 }
 BENCHMARK(BM_CityFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
