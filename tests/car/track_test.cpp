@@ -114,4 +114,32 @@ TEST_F(TrackTest, HandBrakeTurnSpinsTheCarButKeepsItOnItsWheels) {
   EXPECT_LT(car->speed, 5) << "the locked back wheels stop it";
 }
 
+TEST_F(TrackTest, EngineSoundIdlesAtRestAndRevsUnderThrottle) {
+  const game::CarSounds& sounds = car->carSounds;
+  step(50);
+  EXPECT_GT(sounds.IdleEngine->volume(), 0.7f);
+  EXPECT_LT(sounds.HighEngine->volume(), 0.1f);
+  EXPECT_TRUE(sounds.IdleEngine->isPlaying());
+
+  car->accelFwd = 1;
+  float highest = 1;
+  bool fadedAfterAShift = false;
+  int gear = car->currentGear;
+  while (now() < 6) {
+    step();
+    highest = std::max(highest, sounds.HighEngine->pitch());
+    if (car->currentGear > 1 && car->currentGear != gear) {
+      // The high layer gives way for the steps after each change.
+      const float before = sounds.HighEngine->volume();
+      step(5);
+      fadedAfterAShift = fadedAfterAShift || sounds.HighEngine->volume() < before;
+    }
+    gear = car->currentGear;
+  }
+  EXPECT_GT(highest, 2.5f) << "the engine revs up";
+  EXPECT_GT(sounds.HighEngine->volume(), 0.5f);
+  EXPECT_LT(sounds.IdleEngine->volume(), 0.2f) << "the idle layer falls silent as the pitch passes 1.8";
+  EXPECT_TRUE(fadedAfterAShift);
+}
+
 }  // namespace

@@ -41,7 +41,7 @@ engine::Ref<engine::AudioSource> carSound(engine::SceneObject& sounds, const cha
   source.setVolume(volume);
   source.setOutputGroup("Vfx");
   source.setSpatialBlend(1);
-  source.setMinDistance(7);
+  source.setMinDistance(2.5f);  // half loudness from the chase camera
   source.setMaxDistance(90);
   return source;
 }
@@ -90,6 +90,9 @@ game::CarSetting patrolCarSetting(engine::Engine& engine) {
   s.dampers = 3500;
   s.shiftCentre = {0, 0.1f, 0.05f};
   s.stiffness = 0.8f;  // about 1 g of grip on the wheel colliders' tyres
+  // Shifting at 4000 keeps the engine's pitch (1.2 at idle) inside what a source can play.
+  s.shiftUpRPM = 4000;
+  s.shiftDownRPM = 2000;
   s.hitGround = {
       {"street", false, clip(engine, "tyre_skid"), clip(engine, "road_roll"), Color{0.75f, 0.75f, 0.75f, 0.6f}},
       {"dirt", true, clip(engine, "tyre_skid"), clip(engine, "dirt_roll"), Color{0.55f, 0.42f, 0.28f, 0.8f}},
