@@ -6,6 +6,7 @@
 #include "engine/audio/AudioModule.h"
 #include "engine/input/Input.h"
 #include "engine/nav/NavModule.h"
+#include "engine/physics/PhysicsModule.h"
 #include "engine/render/RenderModule.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiModule.h"
@@ -50,6 +51,7 @@ Session::Session(const Options& options) {
   // the renderer, UI and mixer then the window's presenter last.
   engine_->addModule<engine::Input>();
   engine_->addModule<engine::UiModule>(!options.headless);
+  engine_->addModule<engine::PhysicsModule>();
   engine_->addModule<engine::NavModule>();
   engine_->addModule<engine::RenderModule>();
   engine_->addModule<engine::AudioModule>();
