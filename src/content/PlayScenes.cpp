@@ -2,7 +2,6 @@
 
 namespace content {
 
-void buildOpenWorldScene(engine::Scene& scene) { scene.createObject("GameplayManager"); }
 void buildArcadeScene(engine::Scene& scene) { scene.createObject("GameplaylevelManager"); }
 void buildStoryScene(engine::Scene& scene) { scene.createObject("GameplaylevelManager"); }
 

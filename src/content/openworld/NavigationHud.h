@@ -1,0 +1,30 @@
+#pragma once
+#include "engine/core/Engine.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace game {
+class Minimap;
+}
+
+namespace content {
+
+// The navigation HUD of a play scene, each part an object that can be switched on and off.
+struct NavigationHud {
+  engine::Ref<engine::SceneObject> hudNavigationSystem;  // canvas: the pointer and the minimap
+  engine::Ref<engine::SceneObject> minimap;               // the map image with its markers
+  engine::Ref<engine::SceneObject> minimapCamera;         // the top-down camera drawing it
+  engine::Ref<game::Minimap> map;
+};
+
+// The pointer to the goal (the active object tagged "TP_Point") seen through `camera`, and a
+// minimap in the top-left corner showing the player's car and the goal.
+NavigationHud buildNavigationHud(engine::Scene& scene, engine::SceneObject& player, engine::Camera& camera);
+
+// Marks every car of `traffic` (each child of it is one) on the minimap, under the car's and
+// the goal's markers.
+void showTrafficOnMinimap(const NavigationHud& hud, engine::SceneObject& traffic);
+
+}  // namespace content

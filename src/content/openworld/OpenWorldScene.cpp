@@ -1,0 +1,95 @@
+// The open world: the whole town under a day sky, the police car the garage last showed, the
+// chase camera with the driving controls, the route line and the navigation HUD.
+#include "content/Scenes.h"
+#include "content/car/ChaseCamera.h"
+#include "content/car/DrivingHud.h"
+#include "content/catalogue/CatalogueCars.h"
+#include "content/city/CityScene.h"
+#include "content/city/DataFiles.h"
+#include "content/openworld/CityNavMesh.h"
+#include "content/openworld/NavigationHud.h"
+#include "content/openworld/RouteLine.h"
+#include "engine/nav/NavModule.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Meshes.h"
+#include "engine/render/RenderModule.h"
+#include "game/car/VehicleCamera.h"
+#include "game/car/VehicleControl.h"
+#include "game/shell/StoredKeys.h"
+
+namespace content {
+
+using engine::Vec3;
+
+namespace {
+
+void sunAndSky(engine::Scene& scene) {
+  if (auto* render = scene.engine().module<engine::RenderModule>())
+    render->environment() = {{0.55f, 0.74f, 0.94f, 1}, true, {0.74f, 0.82f, 0.9f, 1}, 300.0f};
+  auto& sun = scene.createObject("Sun");
+  sun.transform().setRotation(engine::lookRotation(glm::normalize(Vec3(-0.4f, -0.75f, 0.55f))));
+  engine::Light& light = sun.addComponent<engine::Light>();
+  light.type = engine::LightType::Directional;
+  light.color = {1.0f, 0.95f, 0.86f, 1};
+  light.intensity = 1.1f;
+  light.ambient = {0.42f, 0.45f, 0.52f, 1};
+}
+
+// Free driving's goal until tasks bring their own: the spawn point farthest across town, under
+// a tall beam that can be seen over the roofs.
+void patrolGoal(engine::Scene& scene, const City& city, Vec3 from) {
+  const Place* goal = nullptr;
+  for (const Place& p : city.graph.places())
+    if (p.name.starts_with("spawn_") && p.name != "spawn_player" &&
+        (!goal || glm::distance(p.position, from) > glm::distance(goal->position, from)))
+      goal = &p;
+  auto& o = scene.createObject("PatrolGoal");
+  o.setTag("TP_Point");
+  o.transform().setPosition(goal ? goal->position : from);
+  auto& beam = o.createChild("Beam");
+  beam.transform().setLocalPosition({0, 20, 0});
+  auto& r = beam.addComponent<engine::MeshRenderer>();
+  r.mesh = engine::meshes::cylinder(1.6f, 40, 20);
+  r.material = std::make_shared<engine::Material>();
+  r.material->color = {1.0f, 0.82f, 0.1f, 0.35f};
+  r.material->emissionColor = {1.0f, 0.75f, 0.1f, 1};
+  r.material->emission = true;
+}
+
+// The car stored as "SelectedCar" (the first one when that index has no car), reversed into
+// the station's first bay.
+engine::SceneObject& playerCar(engine::Scene& scene, const City& city) {
+  const CarCatalogue catalogue = CarCatalogue::load(dataFile("cars.json"));
+  const int index = game::keys::SelectedCar.get(scene.engine().settings(), 0);
+  auto& car = buildCatalogueCar(scene, catalogueCarAt(catalogue, index));
+  car.setTag("Player");
+  if (const Place* spawn = city.graph.place("spawn_player"))
+    car.transform().setPositionAndRotation(spawn->position, spawn->rotation());
+  car.getComponent<game::VehicleControl>()->activeControl = true;
+  return car;
+}
+
+}  // namespace
+
+void buildOpenWorldScene(engine::Scene& scene) {
+  const City city = generateCity(loadCityConfig(dataFile("city.json")));
+  buildCity(scene, city);
+  if (auto* nav = scene.engine().module<engine::NavModule>()) nav->setNavMesh(cityNavMesh(city));
+  sunAndSky(scene);
+
+  auto& car = playerCar(scene, city);
+  patrolGoal(scene, city, car.transform().position());
+  addRouteLine(car);
+
+  game::VehicleCamera& chase = buildChaseCamera(scene);
+  chase.transform().setPosition(car.transform().transformPoint({0, 2.5f, -6}));
+  chase.transform().setRotation(car.transform().rotation());
+  const DrivingHud hud = buildDrivingHud(scene);
+  chase.CarUI = hud.carUI;
+  car.getComponent<game::VehicleControl>()->speedtext = hud.speedReadout;
+  buildNavigationHud(scene, car, *chase._camera);
+}
+
+}  // namespace content

@@ -1,0 +1,49 @@
+#include "game/missions/LineDraw.h"
+
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/render/LineRenderer.h"
+
+namespace game {
+
+void LineDraw::onCreate() { initRotation = transform().eulerAngles(); }
+
+void LineDraw::onStart() {
+  if (!target) target = engine().scenes().findWithTag("TP_Point");
+  line = object().getComponent<engine::LineRenderer>();
+  agent = object().getComponent<engine::NavMeshAgent>();
+  if (line) line->width = lineWidth;
+  startRoutine("getPath", getPath());
+}
+
+engine::Routine LineDraw::getPath() {
+  // One routine loops instead of starting a fresh one every cycle; the timing is the same.
+  while (agent && agent->isActiveAndEnabled()) {
+    transform().setLocalPosition(engine::Vec3(0.0f));
+    transform().setRotation(engine::quatFromEuler(initRotation));
+    if (line) {
+      if (line->positions.empty()) line->positions.resize(1);
+      line->positions[0] = transform().position();
+    }
+    if (target) agent->setDestination(target->transform().position());
+    co_await engine::endOfFrame();
+    if (!agent) co_return;
+    DrawPath(agent->path());
+    agent->stop();
+    co_await engine::wait(0.2f);
+  }
+}
+
+void LineDraw::DrawPath(const engine::NavPath& path) {
+  if (!line) return;
+  std::vector<engine::Vec3>& points = line->positions;
+  if (!path.empty()) {
+    points = path.corners();
+    return;
+  }
+  // Off the mesh or unreachable: straight to the goal, from where the cycle started the line.
+  if (points.empty()) points.push_back(transform().position());
+  points.resize(target ? 2 : 1);
+  if (target) points[1] = target->transform().position();
+}
+
+}  // namespace game
