@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "content/Scenes.h"
+#include "content/openworld/DataDirectory.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/input/Input.h"
 #include "engine/nav/NavModule.h"
@@ -26,8 +27,7 @@ struct Session::Platform {};
 
 namespace {
 
-std::unique_ptr<engine::SettingsStore> openSaveData(const Options& o, engine::Log& log) {
-  const auto dir = o.dataDir.value_or(defaultDataDir());
+std::unique_ptr<engine::SettingsStore> openSaveData(const std::filesystem::path& dir, engine::Log& log) {
   return engine::SettingsStore::openFile(dir / "settings.db", log);
 }
 
@@ -42,8 +42,10 @@ std::optional<int> sceneIndex(engine::SceneManager& scenes, const std::string& n
 }  // namespace
 
 Session::Session(const Options& options) {
+  const auto dataDir = options.dataDir.value_or(defaultDataDir());
+  content::setDataDirectory(dataDir);  // scenes cache what they build (the navigation mesh) there
   engine::Log bootLog;  // the store may need to report before the engine exists
-  engine_ = std::make_unique<engine::Engine>(openSaveData(options, bootLog));
+  engine_ = std::make_unique<engine::Engine>(openSaveData(dataDir, bootLog));
   engine_->device().setOnline(!options.offline);
   engine_->device().overrideSystemMemoryMB(options.memoryMB);
   engine_->device().setLaunchUrls(!options.headless);
