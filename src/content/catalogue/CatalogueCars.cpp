@@ -7,7 +7,9 @@ namespace content {
 CatalogueCar catalogueCarAt(const CarCatalogue& catalogue, int index) {
   if (const CatalogueCar* car = catalogue.car(index)) return *car;
   if (const CatalogueCar* first = catalogue.car(0)) return *first;
-  return {};
+  CatalogueCar patrolCar;
+  patrolCar.name = CarLook{}.name;
+  return patrolCar;
 }
 
 CarLook catalogueLook(const CatalogueCar& car) {

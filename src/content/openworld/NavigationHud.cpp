@@ -40,7 +40,7 @@ void pointer(engine::SceneObject& canvas, engine::SceneObject& player, engine::C
   arrow.iconSize = 0.9f;
   arrow.raycastTarget = false;
   p.arrow = arrow;
-  auto& distance = ui::text(node, "Distance", ui::at({0.5f, 0}, {0, -24}, {220, 44}), "", 34, kGoalColor);
+  auto& distance = ui::text(node, "Distance", ui::at({0.5f, 0.5f}, {0, -80}, {220, 44}), "", 34, kGoalColor);
   distance.bold = true;
   distance.outlineWidth = 2;
   p.distance = distance;

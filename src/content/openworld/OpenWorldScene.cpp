@@ -58,15 +58,19 @@ void patrolGoal(engine::Scene& scene, const City& city, Vec3 from) {
   r.material->emission = true;
 }
 
-// The car stored as "SelectedCar" (the first one when that index has no car), reversed into
-// the station's first bay.
+// The car stored as "SelectedCar" (the first one when that index has no car), in the aisle
+// in front of the station's first bay, facing out: with the bay behind it the chase camera
+// has room before the station's wall.
 engine::SceneObject& playerCar(engine::Scene& scene, const City& city) {
   const CarCatalogue catalogue = CarCatalogue::load(dataFile("cars.json"));
   const int index = game::keys::SelectedCar.get(scene.engine().settings(), 0);
   auto& car = buildCatalogueCar(scene, catalogueCarAt(catalogue, index));
   car.setTag("Player");
-  if (const Place* spawn = city.graph.place("spawn_player"))
-    car.transform().setPositionAndRotation(spawn->position, spawn->rotation());
+  if (const Place* spawn = city.graph.place("spawn_player")) {
+    const Vec3 out = spawn->rotation() * engine::kForward;
+    car.transform().setPositionAndRotation(spawn->position + out * (spawn->size.z + city.config.lotAisle) * 0.5f,
+                                           spawn->rotation());
+  }
   car.getComponent<game::VehicleControl>()->activeControl = true;
   return car;
 }

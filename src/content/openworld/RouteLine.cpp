@@ -9,9 +9,13 @@ namespace content {
 game::LineDraw& addRouteLine(engine::SceneObject& car) {
   auto& o = car.createChild("RouteLine");
   auto& line = o.addComponent<engine::LineRenderer>();
-  line.color = {0.15f, 0.8f, 1.0f, 0.8f};
+  line.color = {0.2f, 0.75f, 1.0f, 0.65f};
   o.addComponent<engine::NavMeshAgent>();
-  return o.addComponent<game::LineDraw>();
+  auto& draw = o.addComponent<game::LineDraw>();
+  // The ribbon faces the camera: narrower than a lane, it stays a line where the route
+  // crosses the view.
+  draw.lineWidth = 1.2f;
+  return draw;
 }
 
 }  // namespace content

@@ -74,6 +74,11 @@ void NavigationPointer::onLateUpdate() {
   rect->anchoredPosition = p.position;
   if (arrow) arrow->iconAngle = p.angle;
   if (distance) {
+    // On the side of the arrow toward the middle of the screen, so it never leaves the screen.
+    if (auto* label = distance->object().getComponent<engine::RectTransform>()) {
+      const float side = std::abs(label->anchoredPosition.y);
+      label->anchoredPosition.y = p.position.y < screen.y / scale * 0.5f ? side : -side;
+    }
     const engine::Vec3 from = player ? player->transform().position() : camera->transform().position();
     distance->text = distanceText(glm::distance(from, goalAt));
   }

@@ -1,0 +1,199 @@
+// The navigation HUD as the play scenes build it: the pointer to the goal at the screen's edge
+// or over the goal, and the minimap with the car, the goal and the traffic.
+#include <cmath>
+
+#include "PlayFixture.h"
+#include "content/openworld/NavigationHud.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/hud/Minimap.h"
+#include "game/hud/NavigationPointer.h"
+
+namespace {
+
+using engine::Vec2;
+using engine::Vec3;
+
+// Degrees apart, the short way round.
+float angleBetween(float a, float b) { return std::abs(engine::deltaAngle(a, b)); }
+
+struct NavigationHudTest : PlayFixture {
+  engine::SceneObject* player = nullptr;
+  engine::Camera* camera = nullptr;
+  content::NavigationHud hud;
+
+  void SetUp() override {
+    PlayFixture::SetUp();
+    build([&](engine::Scene& s) {
+      player = &s.createObject("Player");
+      auto& eye = s.createObject("Eye");
+      eye.transform().setPosition({0, 2, 0});  // looking north (+z)
+      camera = &eye.addComponent<engine::Camera>();
+      hud = content::buildNavigationHud(s, *player, *camera);
+    });
+  }
+  engine::SceneObject& goal(Vec3 at, const char* name = "Goal") {
+    return build([&](engine::Scene& s) -> engine::SceneObject& {
+      auto& g = s.createObject(name);
+      g.setTag("TP_Point");
+      g.transform().setPosition(at);
+      return g;
+    });
+  }
+  engine::SceneObject& part(const std::string& path) {
+    engine::SceneObject* o = engine.scenes().findByPath("HUDNavigationSystem/" + path);
+    EXPECT_NE(o, nullptr) << path;
+    return *o;
+  }
+  game::NavigationPointer& pointer() { return *part("NavigationPointer").getComponent<game::NavigationPointer>(); }
+  Vec2 pointerAt() { return part("NavigationPointer").getComponent<engine::RectTransform>()->anchoredPosition; }
+  game::Minimap& map() { return *hud.map; }
+  engine::Image& mapMarker(const char* name) {
+    return *part(std::string("MinimapFrame/Minimap/") + name).getComponent<engine::Image>();
+  }
+  Vec2 anchor(const engine::Image& marker) { return marker.object().getComponent<engine::RectTransform>()->anchorMin; }
+};
+
+// The canvas is 1920 x 1080 reference units; the pointer keeps 90 of them from each edge.
+TEST_F(NavigationHudTest, PointerSitsOverAGoalInViewAndAtTheEdgeTowardOneOutOfIt) {
+  struct Case {
+    const char* where;
+    Vec3 goal;
+    Vec2 at;
+    float angle;
+  };
+  // The in-view marker floats 4 m over the goal: goals 2 m under the camera's height show
+  // it on the horizon line.
+  const Case cases[] = {
+      {"ahead", {0, -2, 50}, {960, 540}, 270},
+      {"far right ahead", {300, -2, 50}, {1830, 540}, 0},
+      {"far left ahead", {-300, -2, 50}, {90, 540}, 180},
+      {"straight behind", {0, -2, -50}, {960, 90}, 270},
+      {"behind to the right", {40, -2, -40}, {1410, 90}, 315},
+  };
+  auto& g = goal({0, 0, 0});
+  for (const Case& c : cases) {
+    g.transform().setPosition(c.goal);
+    step();
+    EXPECT_NEAR(pointerAt().x, c.at.x, 2.0f) << c.where;
+    EXPECT_NEAR(pointerAt().y, c.at.y, 2.0f) << c.where;
+    EXPECT_LT(angleBetween(pointer().arrow->iconAngle, c.angle), 1.0f) << c.where;
+    EXPECT_TRUE(pointer().arrow->enabled()) << c.where;
+    EXPECT_EQ(pointer().distance->text, game::distanceText(glm::length(c.goal))) << c.where;
+  }
+}
+
+TEST_F(NavigationHudTest, TheDistanceStaysOnTheScreenSideOfTheArrow) {
+  auto& g = goal({0, -2, -50});
+  step();
+  auto* label = pointer().distance->object().getComponent<engine::RectTransform>();
+  EXPECT_GT(label->anchoredPosition.y, 0.0f) << "above an arrow at the bottom edge";
+  g.transform().setPosition({0, 300, 50});
+  step();
+  EXPECT_NEAR(pointerAt().y, 990, 2.0f);
+  EXPECT_LT(label->anchoredPosition.y, 0.0f) << "below an arrow at the top edge";
+}
+
+TEST_F(NavigationHudTest, PointerFollowsWhicheverGoalIsActiveAndHidesWithoutOne) {
+  auto& first = goal({0, -2, 30}, "First");
+  auto& second = goal({0, -2, 80}, "Second");
+  step();
+  EXPECT_EQ(pointer().distance->text, "30 m");
+  first.setActive(false);
+  step();
+  EXPECT_EQ(pointer().distance->text, "80 m");
+  second.setActive(false);
+  step();
+  EXPECT_FALSE(pointer().arrow->enabled());
+  EXPECT_FALSE(pointer().distance->enabled());
+  first.setActive(true);
+  step();
+  EXPECT_TRUE(pointer().arrow->enabled());
+  EXPECT_EQ(pointer().distance->text, "30 m");
+  engine.destroy(first);
+  step(2);
+  EXPECT_FALSE(pointer().arrow->enabled());
+}
+
+TEST_F(NavigationHudTest, DistancesReadInMetresThenKilometres) {
+  struct Case {
+    float metres;
+    const char* text;
+  };
+  for (const Case& c : {Case{0, "0 m"}, Case{85.4f, "85 m"}, Case{999.4f, "999 m"}, Case{999.6f, "1.0 km"},
+                        Case{1234, "1.2 km"}, Case{-5, "0 m"}, Case{NAN, "0 m"}, Case{INFINITY, "0 m"}})
+    EXPECT_EQ(game::distanceText(c.metres), c.text) << c.metres;
+}
+
+TEST_F(NavigationHudTest, MinimapCameraLooksStraightDownOnTheCarWithNorthUp) {
+  player->transform().setPosition({120, 0.2f, -40});
+  step();
+  const engine::Transform& eye = hud.minimapCamera->transform();
+  EXPECT_EQ(eye.position(), Vec3(120, 0.2f + map().height, -40));
+  EXPECT_LT(glm::distance(eye.forward(), Vec3(0, -1, 0)), 1e-5f);
+  EXPECT_LT(glm::distance(eye.up(), Vec3(0, 0, 1)), 1e-5f);
+  EXPECT_TRUE(hud.minimapCamera->getComponent<engine::Camera>()->target);
+}
+
+TEST_F(NavigationHudTest, CarMarkerSitsInTheMiddleTurnedWithTheCar) {
+  engine::Image& car = mapMarker("PlayerMarker");
+  struct Case {
+    float yaw, angle;
+  };
+  for (const Case& c : {Case{0, 90}, Case{90, 0}, Case{180, 270}, Case{270, 180}, Case{45, 45}}) {
+    player->transform().setEulerAngles({0, c.yaw, 0});
+    step();
+    EXPECT_LT(glm::distance(anchor(car), Vec2(0.5f)), 1e-4f) << c.yaw;
+    EXPECT_LT(angleBetween(car.iconAngle, c.angle), 0.5f) << c.yaw;
+  }
+}
+
+TEST_F(NavigationHudTest, GoalMarkerShowsWhereTheGoalIsAndWaitsAtTheEdgeWhenOffTheMap) {
+  engine::Image& marker = mapMarker("GoalMarker");
+  auto& g = goal({45, 0, 0});
+  struct Case {
+    Vec3 goal;
+    Vec2 at;
+  };
+  // 180 m across the map; an edge-kept marker stays 6 % inside it.
+  for (const Case& c : {Case{{45, 0, 0}, {0.75f, 0.5f}}, Case{{0, 0, -30}, {0.5f, 1.0f / 3}},
+                        Case{{0, 0, 500}, {0.5f, 0.94f}}, Case{{-1000, 0, -1000}, {0.06f, 0.06f}}}) {
+    g.transform().setPosition(c.goal);
+    step();
+    EXPECT_TRUE(marker.enabled());
+    EXPECT_LT(glm::distance(anchor(marker), c.at), 1e-3f) << c.goal.x << " " << c.goal.z;
+  }
+  g.setActive(false);
+  step();
+  EXPECT_FALSE(marker.enabled());
+}
+
+TEST_F(NavigationHudTest, EveryTrafficCarGetsAMarkerThatHidesOffTheMap) {
+  engine::SceneObject& traffic = build([](engine::Scene& s) -> engine::SceneObject& {
+    auto& t = s.createObject("Traffic");
+    for (float x : {18.0f, -36.0f, 500.0f}) s.createObject("TrafficCar", &t).transform().setPosition({x, 0, 0});
+    return t;
+  });
+  content::showTrafficOnMinimap(hud, traffic);
+  step();
+  const auto& markers = map().groupMarkersInUse();
+  ASSERT_EQ(markers.size(), 3u);
+  EXPECT_LT(glm::distance(anchor(*markers[0].marker), Vec2(0.6f, 0.5f)), 1e-3f);
+  EXPECT_LT(glm::distance(anchor(*markers[1].marker), Vec2(0.3f, 0.5f)), 1e-3f);
+  EXPECT_TRUE(markers[0].marker->enabled());
+  EXPECT_FALSE(markers[2].marker->enabled()) << "off the map";
+
+  // A car that goes leaves its marker to the next one that comes.
+  engine.destroy(*traffic.transform().children()[0]);
+  step(2);  // gone at the end of the first
+  EXPECT_FALSE(markers[0].marker->enabled());
+  build([&](engine::Scene& s) { s.createObject("TrafficCar", &traffic).transform().setPosition({0, 0, 9}); });
+  step();
+  ASSERT_EQ(map().groupMarkersInUse().size(), 3u);
+  EXPECT_TRUE(markers[0].marker->enabled());
+  EXPECT_LT(glm::distance(anchor(*markers[0].marker), Vec2(0.5f, 0.55f)), 1e-3f);
+}
+
+}  // namespace

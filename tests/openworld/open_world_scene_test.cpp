@@ -1,0 +1,116 @@
+// The open world as `patrol --scene 2` starts it: the town, the selected car free to drive,
+// the chase camera and HUD, the route line and the navigation HUD, the cached navigation mesh.
+#include <filesystem>
+
+#include "PlayFixture.h"
+#include "content/catalogue/CatalogueCars.h"
+#include "content/city/CityMap.h"
+#include "content/city/DataFiles.h"
+#include "content/openworld/DataDirectory.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/ui/Text.h"
+#include "game/car/VehicleCamera.h"
+#include "game/missions/LineDraw.h"
+#include "game/shell/ModeId.h"
+#include "game/shell/StoredKeys.h"
+
+namespace {
+
+using engine::Vec3;
+
+struct OpenWorld : PlayFixture {
+  std::filesystem::path dataDir = std::filesystem::temp_directory_path() /
+                                  ("patrol-openworld-scene-" + std::to_string(::getpid()));
+  content::CarCatalogue catalogue = content::CarCatalogue::load(content::dataFile("cars.json"));
+
+  void SetUp() override {
+    PlayFixture::SetUp();
+    content::setDataDirectory(dataDir);
+    content::registerScenes(engine);
+  }
+  void TearDown() override {
+    content::setDataDirectory({});
+    std::filesystem::remove_all(dataDir);
+  }
+  void load() {
+    engine.scenes().loadScene(game::scenes::kOpenWorld);
+    step(2);
+    ASSERT_EQ(engine.scenes().activeScene()->buildIndex(), game::scenes::kOpenWorld);
+  }
+  engine::SceneObject& player() { return *engine.scenes().findWithTag("Player"); }
+  game::VehicleControl& car() { return *player().getComponent<game::VehicleControl>(); }
+  const content::City& city() { return *engine.scenes().find("City")->getComponent<content::CityMap>()->city; }
+};
+
+TEST_F(OpenWorld, HasTheTownTheSelectedCarTheCameraTheControlsAndTheNavigationHud) {
+  game::keys::SelectedCar.set(engine.settings(), 4);
+  load();
+  ASSERT_NE(engine.scenes().findWithTag("Player"), nullptr);
+  EXPECT_EQ(player().name(), catalogue.car(4)->name);
+  EXPECT_TRUE(car().activeControl);
+  EXPECT_NE(player().findChild("BodyKit"), nullptr);
+  EXPECT_NE(engine.scenes().find("City"), nullptr);
+  EXPECT_NE(nav.navMesh(), nullptr);
+  EXPECT_TRUE(engine.scenes().findWithTag("TP_Point"));
+  ASSERT_TRUE(game::VehicleCamera::instance);
+  EXPECT_EQ(game::VehicleCamera::instance->carScript.get(), &car());
+  EXPECT_NE(engine.scenes().find("CarControllerCanvas"), nullptr);
+  EXPECT_EQ(car().speedtext.get(), engine.scenes().findByPath("CarControllerCanvas/SpeedReadout")->getComponent<engine::Text>());
+  EXPECT_NE(player().findChild("RouteLine")->getComponent<game::LineDraw>(), nullptr);
+  for (const char* path : {"HUDNavigationSystem/NavigationPointer", "HUDNavigationSystem/MinimapFrame/Minimap",
+                           "MinimapCamera"})
+    EXPECT_NE(engine.scenes().findByPath(path), nullptr) << path;
+}
+
+TEST_F(OpenWorld, AStoredCarIndexWithoutACarDrivesTheFirstCar) {
+  for (int stored : {-1, 6, 99, INT32_MAX}) {
+    game::keys::SelectedCar.set(engine.settings(), stored);
+    load();
+    EXPECT_EQ(player().name(), catalogue.car(0)->name) << stored;
+  }
+}
+
+TEST_F(OpenWorld, StartsOnTheRoadsWithTheRouteLineRunningToTheGoal) {
+  load();
+  seconds(0.5);
+  const Vec3 at = player().transform().position();
+  EXPECT_TRUE(nav.navMesh()->samplePosition(at, 1.0f)) << "on the drivable surface";
+  auto* line = player().findChild("RouteLine")->getComponent<engine::LineRenderer>();
+  const auto& points = line->positions;
+  ASSERT_GE(points.size(), 3u);
+  EXPECT_LT(glm::distance(points.front(), at), 1.0f);
+  const Vec3 goal = engine.scenes().findWithTag("TP_Point")->transform().position();
+  EXPECT_LT(glm::distance(points.back(), goal), 1.0f);
+  EXPECT_GT(glm::distance(at, goal), 300.0f) << "across town";
+}
+
+TEST_F(OpenWorld, TheCarDrivesOffAndTheMinimapFollowsIt) {
+  load();
+  step(25);  // settled on its springs
+  const Vec3 start = player().transform().position();
+  game::VehicleCamera::instance->CarAccelForward(1);
+  seconds(1.2);  // out over the kerb onto the street, short of what stands across it
+  const Vec3 moved = player().transform().position();
+  EXPECT_GT(glm::distance(start, moved), 5.0f);
+  EXPECT_GT(car().speed, 20.0f);
+  EXPECT_GT(player().transform().up().y, 0.9f);
+  const Vec3 eye = engine.scenes().find("MinimapCamera")->transform().position();
+  EXPECT_NEAR(eye.x, moved.x, 0.5f);
+  EXPECT_NEAR(eye.z, moved.z, 0.5f);
+}
+
+TEST_F(OpenWorld, KeepsTheNavigationMeshInTheDataDirectoryForTheNextLoad) {
+  load();
+  const auto cache = dataDir / "navmesh";
+  ASSERT_TRUE(std::filesystem::is_directory(cache));
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(cache)) files.push_back(entry.path());
+  ASSERT_EQ(files.size(), 1u);
+  const auto written = std::filesystem::last_write_time(files[0]);
+  const auto polygons = nav.navMesh()->polygonCount();
+  load();
+  EXPECT_EQ(std::filesystem::last_write_time(files[0]), written) << "loaded, not built again";
+  EXPECT_EQ(nav.navMesh()->polygonCount(), polygons);
+}
+
+}  // namespace
