@@ -5,7 +5,8 @@
 
 #include "content/car/CarLamps.h"
 #include "content/car/CarMeshes.h"
-#include "content/menu/GarageCars.h"
+#include "content/catalogue/BodyKit.h"
+#include "content/catalogue/CatalogueCars.h"
 #include "content/menu/GarageScale.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/render/Camera.h"
@@ -89,7 +90,7 @@ void backdrop(engine::SceneObject& room) {
 // A car for looking at: body, wheels and the roof light bar, flashing without its siren.
 engine::SceneObject& showModel(engine::SceneObject& parent, const CatalogueCar& car, int index) {
   auto& model = parent.createChild("Car" + std::to_string(index));
-  const CarLook look = carLookOf(car);
+  const CarLook look = catalogueLook(car);
   const float r = car.tuning.wheelRadius;
   solid(model, "Body", carBodyMesh(look, r), {0, 0, 0}, {1, 1, 1, 1});
   const float x = look.track / 2, z = look.wheelBase / 2;
@@ -100,6 +101,7 @@ engine::SceneObject& showModel(engine::SceneObject& parent, const CatalogueCar& 
   auto& lights = model.addComponent<game::PoliceLights>();
   lights.isGarage = true;
   addLightBar(model, lights);
+  addBodyKit(model, car);  // the same body parts and light bar style as the car the play scenes spawn
 
   auto& stats = model.addComponent<game::CarStats>();
   stats.vehicleName = car.name;
