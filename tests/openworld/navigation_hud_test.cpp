@@ -5,6 +5,7 @@
 #include "PlayFixture.h"
 #include "content/openworld/NavigationHud.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -194,6 +195,28 @@ TEST_F(NavigationHudTest, EveryTrafficCarGetsAMarkerThatHidesOffTheMap) {
   ASSERT_EQ(map().groupMarkersInUse().size(), 3u);
   EXPECT_TRUE(markers[0].marker->enabled());
   EXPECT_LT(glm::distance(anchor(*markers[0].marker), Vec2(0.5f, 0.55f)), 1e-3f);
+}
+
+TEST_F(NavigationHudTest, TheRouteIsDrawnAgainWideOnALayerOnlyTheMapSees) {
+  auto& route = build([](engine::Scene& s) -> engine::LineRenderer& {
+    auto& line = s.createObject("Route").addComponent<engine::LineRenderer>();
+    line.width = 1;
+    return line;
+  });
+  content::showRouteOnMinimap(hud, route);
+  route.positions = {{0, 0, 0}, {0, 0, 40}, {30, 0, 40}};
+  step();
+  engine::SceneObject* copy = engine.scenes().find("MinimapRoute");
+  ASSERT_NE(copy, nullptr);
+  const auto& wide = *copy->getComponent<engine::LineRenderer>();
+  EXPECT_EQ(wide.positions, route.positions);
+  EXPECT_GT(wide.width, route.width);
+  const std::uint32_t layer = 1u << copy->layer();
+  EXPECT_EQ(camera->cullingMask & layer, 0u) << "not on the road";
+  EXPECT_NE(hud.minimapCamera->getComponent<engine::Camera>()->cullingMask & layer, 0u);
+  route.positions.pop_back();
+  step();
+  EXPECT_EQ(wide.positions, route.positions);
 }
 
 }  // namespace

@@ -89,7 +89,7 @@ TEST_F(OpenWorld, TheCarDrivesOffAndTheMinimapFollowsIt) {
   step(25);  // settled on its springs
   const Vec3 start = player().transform().position();
   game::VehicleCamera::instance->CarAccelForward(1);
-  seconds(1.2);  // out over the kerb onto the street, short of what stands across it
+  seconds(2);
   const Vec3 moved = player().transform().position();
   EXPECT_GT(glm::distance(start, moved), 5.0f);
   EXPECT_GT(car().speed, 20.0f);

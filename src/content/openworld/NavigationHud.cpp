@@ -4,6 +4,7 @@
 
 #include "content/UiKit.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/RenderTexture.h"
 #include "game/hud/Minimap.h"
 #include "game/hud/NavigationPointer.h"
@@ -50,7 +51,8 @@ void pointer(engine::SceneObject& canvas, engine::SceneObject& player, engine::C
 
 NavigationHud buildNavigationHud(engine::Scene& scene, engine::SceneObject& player, engine::Camera& camera) {
   NavigationHud hud;
-  auto& canvas = ui::canvas(scene, "HUDNavigationSystem", 4, false);
+  auto& canvas = ui::canvas(scene, "HUDNavigationSystem", 6, false);
+  camera.cullingMask &= ~(1u << game::Minimap::kMinimapLayer);
   hud.hudNavigationSystem = canvas;
   pointer(canvas, player, camera);
 
@@ -100,6 +102,18 @@ NavigationHud buildNavigationHud(engine::Scene& scene, engine::SceneObject& play
 
 void showTrafficOnMinimap(const NavigationHud& hud, engine::SceneObject& traffic) {
   if (game::Minimap* map = hud.map.get()) map->group = traffic;
+}
+
+void showRouteOnMinimap(const NavigationHud& hud, engine::LineRenderer& route) {
+  game::Minimap* map = hud.map.get();
+  if (!map) return;
+  auto& o = map->object().scene().createObject("MinimapRoute");
+  o.setLayer(game::Minimap::kMinimapLayer);
+  auto& line = o.addComponent<engine::LineRenderer>();
+  line.width = 6;
+  line.color = {0.15f, 0.55f, 1.0f, 1};
+  map->route = route;
+  map->mapRoute = line;
 }
 
 }  // namespace content

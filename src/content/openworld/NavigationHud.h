@@ -3,6 +3,7 @@
 
 namespace engine {
 class Camera;
+class LineRenderer;
 }
 
 namespace game {
@@ -20,11 +21,16 @@ struct NavigationHud {
 };
 
 // The pointer to the goal (the active object tagged "TP_Point") seen through `camera`, and a
-// minimap in the top-left corner showing the player's car and the goal.
+// minimap in the top-left corner showing the player's car and the goal. Drawn over the
+// driving controls without taking their touches; `camera` stops drawing what is meant for the
+// map alone.
 NavigationHud buildNavigationHud(engine::Scene& scene, engine::SceneObject& player, engine::Camera& camera);
 
 // Marks every car of `traffic` (each child of it is one) on the minimap, under the car's and
 // the goal's markers.
 void showTrafficOnMinimap(const NavigationHud& hud, engine::SceneObject& traffic);
+
+// Draws `route` (the route guidance line) on the minimap too, wide enough to read from above.
+void showRouteOnMinimap(const NavigationHud& hud, engine::LineRenderer& route);
 
 }  // namespace content

@@ -6,10 +6,12 @@
 #include "content/catalogue/CatalogueCars.h"
 #include "content/city/CityScene.h"
 #include "content/city/DataFiles.h"
+#include "content/city/Polyline.h"
 #include "content/openworld/CityNavMesh.h"
 #include "content/openworld/NavigationHud.h"
 #include "content/openworld/RouteLine.h"
 #include "engine/nav/NavModule.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -17,6 +19,7 @@
 #include "engine/render/RenderModule.h"
 #include "game/car/VehicleCamera.h"
 #include "game/car/VehicleControl.h"
+#include "game/missions/LineDraw.h"
 #include "game/shell/StoredKeys.h"
 
 namespace content {
@@ -58,18 +61,17 @@ void patrolGoal(engine::Scene& scene, const City& city, Vec3 from) {
   r.material->emission = true;
 }
 
-// The car stored as "SelectedCar" (the first one when that index has no car), in the aisle
-// in front of the station's first bay, facing out: with the bay behind it the chase camera
-// has room before the station's wall.
+// The car stored as "SelectedCar" (the first one when that index has no car), on the street
+// in front of the police station, in the lane on the station's side and heading its way.
 engine::SceneObject& playerCar(engine::Scene& scene, const City& city) {
   const CarCatalogue catalogue = CarCatalogue::load(dataFile("cars.json"));
   const int index = game::keys::SelectedCar.get(scene.engine().settings(), 0);
   auto& car = buildCatalogueCar(scene, catalogueCarAt(catalogue, index));
   car.setTag("Player");
-  if (const Place* spawn = city.graph.place("spawn_player")) {
-    const Vec3 out = spawn->rotation() * engine::kForward;
-    car.transform().setPositionAndRotation(spawn->position + out * (spawn->size.z + city.config.lotAisle) * 0.5f,
-                                           spawn->rotation());
+  const Place* station = city.graph.place("spawn_player");
+  if (const auto lane = station ? city.graph.nearestLane(station->position) : std::nullopt) {
+    const Vec3 heading = polyline::directionAt(city.graph.lanes()[lane->lane].points, lane->along);
+    car.transform().setPositionAndRotation(lane->position, engine::lookRotation(heading));
   }
   car.getComponent<game::VehicleControl>()->activeControl = true;
   return car;
@@ -85,7 +87,7 @@ void buildOpenWorldScene(engine::Scene& scene) {
 
   auto& car = playerCar(scene, city);
   patrolGoal(scene, city, car.transform().position());
-  addRouteLine(car);
+  game::LineDraw& route = addRouteLine(car);
 
   game::VehicleCamera& chase = buildChaseCamera(scene);
   chase.transform().setPosition(car.transform().transformPoint({0, 2.5f, -6}));
@@ -93,7 +95,8 @@ void buildOpenWorldScene(engine::Scene& scene) {
   const DrivingHud hud = buildDrivingHud(scene);
   chase.CarUI = hud.carUI;
   car.getComponent<game::VehicleControl>()->speedtext = hud.speedReadout;
-  buildNavigationHud(scene, car, *chase._camera);
+  const NavigationHud navigation = buildNavigationHud(scene, car, *chase._camera);
+  showRouteOnMinimap(navigation, *route.object().getComponent<engine::LineRenderer>());
 }
 
 }  // namespace content

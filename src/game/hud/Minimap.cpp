@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/hud/TrackedObject.h"
@@ -34,6 +35,7 @@ void Minimap::onLateUpdate() {
     const Vec3 at = player->transform().position();
     camera->transform().setPositionAndRotation({at.x, at.y + height, at.z}, kLookDown);
   }
+  if (route && mapRoute) mapRoute->positions = route->positions;
   trackGroup();
   for (MinimapMarker& m : groupMarkers_) placeMarker(*camera, m);
   for (MinimapMarker& m : markers) placeMarker(*camera, m);

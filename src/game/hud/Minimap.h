@@ -8,6 +8,7 @@
 namespace engine {
 class Camera;
 class Image;
+class LineRenderer;
 }  // namespace engine
 
 namespace game {
@@ -29,6 +30,9 @@ using MarkerTemplate = std::function<engine::Image&(engine::SceneObject& parent)
 // Markers whose thing is gone or off the map hide, unless they keep to the edge.
 class Minimap : public engine::Component {
  public:
+  // What only the minimap camera shows (the main camera culls it).
+  static constexpr int kMinimapLayer = 20;
+
   engine::Ref<engine::Camera> minimapCamera;
   engine::Ref<engine::SceneObject> player;
   float height = 150;  // of the camera above the car
@@ -41,6 +45,11 @@ class Minimap : public engine::Component {
   engine::Ref<engine::SceneObject> groupMarkers;
   MarkerTemplate groupMarker;
   const std::vector<MinimapMarker>& groupMarkersInUse() const { return groupMarkers_; }
+
+  // The route line drawn again on the map, wide enough to read from above: `mapRoute` (on
+  // kMinimapLayer) takes the points of `route` every frame.
+  engine::Ref<engine::LineRenderer> route;
+  engine::Ref<engine::LineRenderer> mapRoute;
 
   void onLateUpdate() override;
 

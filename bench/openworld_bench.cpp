@@ -1,0 +1,105 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <random>
+
+#include "content/Scenes.h"
+#include "content/city/DataFiles.h"
+#include "content/openworld/CityNavMesh.h"
+#include "engine/audio/AudioModule.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/nav/NavModule.h"
+#include "engine/physics/PhysicsModule.h"
+#include "engine/platform/WindowedPlatform.h"
+#include "engine/render/RenderModule.h"
+#include "engine/ui/UiModule.h"
+#include "game/shell/ModeId.h"
+
+namespace {
+
+const content::City& shippedTown() {
+  static const content::City city = content::generateCity(content::loadCityConfig(content::dataFile("city.json")));
+  return city;
+}
+
+const std::shared_ptr<engine::NavMesh>& shippedTownNavMesh() {
+  static const std::shared_ptr<engine::NavMesh> mesh = engine::NavMesh::build(content::cityNavMeshInput(shippedTown()));
+  return mesh;
+}
+
+// The town's roads, junctions and lots made into its navigation mesh, as a first load does.
+void BM_OpenWorldNavMeshBuild(benchmark::State& state) {
+  const engine::NavMeshBuildInput input = content::cityNavMeshInput(shippedTown());
+  std::shared_ptr<engine::NavMesh> mesh;
+  for (auto _ : state) {
+    mesh = engine::NavMesh::build(input);
+    benchmark::DoNotOptimize(mesh.get());
+  }
+  state.counters["triangles"] = static_cast<double>(input.indices.size() / 3);
+  state.counters["polygons"] = mesh ? mesh->polygonCount() : 0;
+}
+BENCHMARK(BM_OpenWorldNavMeshBuild)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// What every later load does instead: the cached bytes made into a mesh.
+void BM_OpenWorldNavMeshFromCache(benchmark::State& state) {
+  const std::vector<std::uint8_t> bytes = shippedTownNavMesh()->serialize();
+  for (auto _ : state) benchmark::DoNotOptimize(engine::NavMesh::deserialize(bytes).get());
+  state.counters["bytes"] = static_cast<double>(bytes.size());
+}
+BENCHMARK(BM_OpenWorldNavMeshFromCache)->Unit(benchmark::kMillisecond);
+
+// One route line refresh: a path between two random road points of the town.
+void BM_OpenWorldPathQuery(benchmark::State& state) {
+  const auto& mesh = *shippedTownNavMesh();
+  std::mt19937 rng(11);
+  std::vector<std::pair<engine::Vec3, engine::Vec3>> pairs;
+  for (int i = 0; i < 256; ++i)
+    pairs.emplace_back(shippedTown().graph.randomDestination(rng)->position,
+                       shippedTown().graph.randomDestination(rng)->position);
+  std::size_t i = 0, corners = 0;
+  for (auto _ : state) {
+    const auto& [from, to] = pairs[i++ % pairs.size()];
+    const engine::NavPath path = mesh.findPath(from, to);
+    corners += path.corners().size();
+    benchmark::DoNotOptimize(path.corners().data());
+  }
+  state.counters["corners"] = benchmark::Counter(static_cast<double>(corners), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_OpenWorldPathQuery)->Unit(benchmark::kMicrosecond);
+
+// The open world drawn at 1280 x 720 as a player sees it at the start: the town from the chase
+// camera, the minimap's second view, the route line and the HUD.
+void BM_OpenWorldFrame(benchmark::State& state) {
+  if (const char* d = std::getenv("DISPLAY"); !d || !*d) {
+    state.SkipWithError("no display (run under Xvfb)");
+    return;
+  }
+  engine::Engine engine;
+  engine.addModule<engine::Input>();
+  engine.addModule<engine::UiModule>(true);
+  engine.addModule<engine::NavModule>();
+  engine.addModule<engine::PhysicsModule>();
+  auto& render = engine.addModule<engine::RenderModule>();
+  engine.addModule<engine::AudioModule>();
+  auto platform = engine::WindowedPlatform::create(engine, {1280, 720, false, false});
+  if (!platform) {
+    state.SkipWithError("no GL window");
+    return;
+  }
+  content::registerScenes(engine);
+  engine.scenes().loadScene(game::scenes::kOpenWorld);
+  for (int i = 0; i < 30; ++i) {  // loaded, settled, the first route drawn
+    platform->pumpEvents();
+    engine.frame(1.0 / 60);
+  }
+  for (auto _ : state) {
+    platform->pumpEvents();
+    engine.frame(1.0 / 60);
+  }
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["items"] = static_cast<double>(render.frame().items.size());
+}
+BENCHMARK(BM_OpenWorldFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+}  // namespace
