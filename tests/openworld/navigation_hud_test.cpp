@@ -55,6 +55,11 @@ struct NavigationHudTest : PlayFixture {
     return *part(std::string("MinimapFrame/Minimap/") + name).getComponent<engine::Image>();
   }
   Vec2 anchor(const engine::Image& marker) { return marker.object().getComponent<engine::RectTransform>()->anchorMin; }
+  // Where a point near the player lies on the map, as a fraction of it from the bottom-left.
+  Vec2 onMap(Vec3 p) {
+    const float across = 2 * hud.minimapCamera->getComponent<engine::Camera>()->orthographicSize;
+    return Vec2(0.5f) + Vec2(p.x, p.z) / across;
+  }
 };
 
 // The canvas is 1920 x 1080 reference units; the pointer keeps 90 of them from each edge.
@@ -158,8 +163,8 @@ TEST_F(NavigationHudTest, GoalMarkerShowsWhereTheGoalIsAndWaitsAtTheEdgeWhenOffT
     Vec3 goal;
     Vec2 at;
   };
-  // 180 m across the map; an edge-kept marker stays 6 % inside it.
-  for (const Case& c : {Case{{45, 0, 0}, {0.75f, 0.5f}}, Case{{0, 0, -30}, {0.5f, 1.0f / 3}},
+  // An edge-kept marker stays 6 % inside the map.
+  for (const Case& c : {Case{{45, 0, 0}, onMap({45, 0, 0})}, Case{{0, 0, -30}, onMap({0, 0, -30})},
                         Case{{0, 0, 500}, {0.5f, 0.94f}}, Case{{-1000, 0, -1000}, {0.06f, 0.06f}}}) {
     g.transform().setPosition(c.goal);
     step();
@@ -181,8 +186,8 @@ TEST_F(NavigationHudTest, EveryTrafficCarGetsAMarkerThatHidesOffTheMap) {
   step();
   const auto& markers = map().groupMarkersInUse();
   ASSERT_EQ(markers.size(), 3u);
-  EXPECT_LT(glm::distance(anchor(*markers[0].marker), Vec2(0.6f, 0.5f)), 1e-3f);
-  EXPECT_LT(glm::distance(anchor(*markers[1].marker), Vec2(0.3f, 0.5f)), 1e-3f);
+  EXPECT_LT(glm::distance(anchor(*markers[0].marker), onMap({18, 0, 0})), 1e-3f);
+  EXPECT_LT(glm::distance(anchor(*markers[1].marker), onMap({-36, 0, 0})), 1e-3f);
   EXPECT_TRUE(markers[0].marker->enabled());
   EXPECT_FALSE(markers[2].marker->enabled()) << "off the map";
 
@@ -194,7 +199,7 @@ TEST_F(NavigationHudTest, EveryTrafficCarGetsAMarkerThatHidesOffTheMap) {
   step();
   ASSERT_EQ(map().groupMarkersInUse().size(), 3u);
   EXPECT_TRUE(markers[0].marker->enabled());
-  EXPECT_LT(glm::distance(anchor(*markers[0].marker), Vec2(0.5f, 0.55f)), 1e-3f);
+  EXPECT_LT(glm::distance(anchor(*markers[0].marker), onMap({0, 0, 9})), 1e-3f);
 }
 
 TEST_F(NavigationHudTest, TheRouteIsDrawnAgainWideOnALayerOnlyTheMapSees) {

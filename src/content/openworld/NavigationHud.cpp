@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kMapPixels = 512;
 constexpr float kMapSize = 360;  // reference units
-constexpr float kMapMetres = 180;  // across the map
+constexpr float kMapMetres = 240;  // across the map
 const Color kGoalColor{1.0f, 0.82f, 0.1f, 1};
 
 engine::Image& marker(engine::SceneObject& map, const char* name, float size, engine::Icon icon, Color color) {
