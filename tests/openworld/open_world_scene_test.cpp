@@ -1,5 +1,6 @@
-// The open world as `patrol --scene 2` starts it: the town, the selected car free to drive,
-// the chase camera and HUD, the route line and the navigation HUD, the cached navigation mesh.
+// The open world as `patrol --scene 2` starts it: the town and its traffic, the selected car
+// free to drive, the chase camera and HUD, the route line and the navigation HUD, the cached
+// navigation mesh.
 #include <filesystem>
 
 #include "PlayFixture.h"
@@ -10,9 +11,11 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/ui/Text.h"
 #include "game/car/VehicleCamera.h"
+#include "game/hud/Minimap.h"
 #include "game/missions/LineDraw.h"
 #include "game/shell/ModeId.h"
 #include "game/shell/StoredKeys.h"
+#include "game/traffic/TrafficSystem.h"
 
 namespace {
 
@@ -97,6 +100,20 @@ TEST_F(OpenWorld, TheCarDrivesOffAndTheMinimapFollowsIt) {
   const Vec3 eye = engine.scenes().find("MinimapCamera")->transform().position();
   EXPECT_NEAR(eye.x, moved.x, 0.5f);
   EXPECT_NEAR(eye.z, moved.z, 0.5f);
+}
+
+TEST_F(OpenWorld, TrafficCruisesTheTownAndEveryCarIsOnTheMinimap) {
+  load();
+  seconds(4);
+  engine::SceneObject* traffic = engine.scenes().find("TrafficSystem");
+  ASSERT_NE(traffic, nullptr);
+  const auto& cars = traffic->getComponent<game::TrafficSystem>()->cars();
+  ASSERT_GE(cars.size(), 20u);
+  int moving = 0;
+  for (const auto& car : cars) moving += car && car->speed() > 10;
+  EXPECT_GT(moving, static_cast<int>(cars.size()) / 2);
+  const auto* map = engine.scenes().findByPath("HUDNavigationSystem/MinimapFrame/Minimap")->getComponent<game::Minimap>();
+  EXPECT_EQ(map->groupMarkersInUse().size(), cars.size());
 }
 
 TEST_F(OpenWorld, KeepsTheNavigationMeshInTheDataDirectoryForTheNextLoad) {

@@ -1,15 +1,17 @@
-// The open world: the whole town under a day sky, the police car the garage last showed, the
-// chase camera with the driving controls, the route line and the navigation HUD.
+// The open world: the whole town under a day sky with its traffic, the police car the garage
+// last showed, the chase camera with the driving controls, the route line and the navigation HUD.
 #include "content/Scenes.h"
 #include "content/car/ChaseCamera.h"
 #include "content/car/DrivingHud.h"
 #include "content/catalogue/CatalogueCars.h"
+#include "content/city/CityMap.h"
 #include "content/city/CityScene.h"
 #include "content/city/DataFiles.h"
 #include "content/city/Polyline.h"
 #include "content/openworld/CityNavMesh.h"
 #include "content/openworld/NavigationHud.h"
 #include "content/openworld/RouteLine.h"
+#include "content/traffic/Traffic.h"
 #include "engine/nav/NavModule.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Light.h"
@@ -27,6 +29,9 @@ namespace content {
 using engine::Vec3;
 
 namespace {
+
+constexpr int kTrafficCars = 40;
+constexpr std::uint32_t kTrafficSeed = 2;
 
 void sunAndSky(engine::Scene& scene) {
   if (auto* render = scene.engine().module<engine::RenderModule>())
@@ -81,7 +86,7 @@ engine::SceneObject& playerCar(engine::Scene& scene, const City& city) {
 
 void buildOpenWorldScene(engine::Scene& scene) {
   const City city = generateCity(loadCityConfig(dataFile("city.json")));
-  buildCity(scene, city);
+  const auto& town = buildCity(scene, city).getComponent<CityMap>()->city;
   if (auto* nav = scene.engine().module<engine::NavModule>()) nav->setNavMesh(cityNavMesh(city));
   sunAndSky(scene);
 
@@ -97,6 +102,7 @@ void buildOpenWorldScene(engine::Scene& scene) {
   car.getComponent<game::VehicleControl>()->speedtext = hud.speedReadout;
   const NavigationHud navigation = buildNavigationHud(scene, car, *chase._camera);
   showRouteOnMinimap(navigation, *route.object().getComponent<engine::LineRenderer>());
+  showTrafficOnMinimap(navigation, buildTraffic(scene, town, kTrafficCars, kTrafficSeed));
 }
 
 }  // namespace content

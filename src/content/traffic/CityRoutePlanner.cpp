@@ -1,0 +1,57 @@
+#include "content/traffic/CityRoutePlanner.h"
+
+#include <algorithm>
+
+#include "content/city/Polyline.h"
+#include "content/traffic/RouteShaping.h"
+
+namespace content {
+
+using engine::Vec3;
+
+namespace {
+
+constexpr int kDestinationTries = 16;
+
+}  // namespace
+
+CityRoutePlanner::CityRoutePlanner(std::shared_ptr<const City> city) : city_(std::move(city)) {}
+
+std::vector<game::RoutePoint> CityRoutePlanner::route(Vec3 from, Vec3 to) const {
+  return drivingRoute(*city_, city_->graph.route(from, to), kMinTurnRadius);
+}
+
+std::optional<game::LanePose> CityRoutePlanner::poseOn(int lane, float along) const {
+  const Lane& l = city_->graph.lanes()[static_cast<std::size_t>(lane)];
+  if (l.points.empty()) return std::nullopt;
+  // Lanes too short for the margins give their middle.
+  const float at = l.length > 2.0f * kLaneEndMargin ? std::clamp(along, kLaneEndMargin, l.length - kLaneEndMargin)
+                                                    : l.length * 0.5f;
+  return game::LanePose{polyline::pointAt(l.points, at), polyline::directionAt(l.points, at)};
+}
+
+std::optional<game::LanePose> CityRoutePlanner::randomLanePoint(std::mt19937& rng) const {
+  for (int i = 0; i < kDestinationTries; ++i) {
+    const auto point = city_->graph.randomDestination(rng);
+    if (!point) return std::nullopt;
+    const Lane& lane = city_->graph.lanes()[static_cast<std::size_t>(point->lane)];
+    if (city_->roads[static_cast<std::size_t>(lane.road)].kind != RoadKind::Country) return poseOn(point->lane, point->along);
+  }
+  return std::nullopt;
+}
+
+std::optional<game::LanePose> CityRoutePlanner::nearestLanePoint(Vec3 position) const {
+  const auto point = city_->graph.nearestLane(position);
+  if (!point) return std::nullopt;
+  return poseOn(point->lane, point->along);
+}
+
+bool CityRoutePlanner::onRoad(Vec3 position) const {
+  for (const Junction& j : city_->junctions)
+    if (j.area().contains(flat(position))) return true;
+  return std::any_of(city_->roads.begin(), city_->roads.end(), [&](const Road& road) {
+    return polyline::project(road.centre, position).distance <= road.halfWidth();
+  });
+}
+
+}  // namespace content

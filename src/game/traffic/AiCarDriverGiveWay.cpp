@@ -1,0 +1,115 @@
+// Where two drivers' paths cross ahead (at junctions, mostly), the one due there later waits.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "engine/physics/Rigidbody.h"
+#include "game/traffic/AiCarDriver.h"
+
+namespace game {
+
+using engine::Vec3;
+
+namespace {
+
+constexpr int kCheckSteps = 5;            // steps between looks at the other drivers' paths
+constexpr float kPathGap = 3.0f;          // paths nearer than this cross
+constexpr float kSampleStep = 2.0f;       // metres between the points compared
+constexpr float kMinLook = 16.0f;         // metres ahead looked at, at least
+constexpr float kLookSeconds = 3.0f;      // and this far ahead in time
+constexpr float kSameWay = 0.87f;         // cosine (30°): following or alongside, the cast's business
+constexpr float kStopShort = 3.5f;        // its centre stops this far before the crossing
+constexpr float kSetOffSpeed = 4.0f;      // m/s: a slow driver is counted as this quick to go
+constexpr float kStanding = 1.0f;         // m/s: slower than this it has to set off first
+constexpr float kSetOffTime = 1.0f;       // seconds that takes
+constexpr float kTie = 0.2f;              // seconds: closer arrivals go by handle order
+constexpr float kHardBraking = 7.0f;      // m/s²: the hardest it brakes to give way
+
+Vec3 flat(Vec3 v) { return {v.x, 0.0f, v.z}; }
+
+struct Sample {
+  Vec3 point;
+  Vec3 direction;
+  float along;  // metres ahead of the driver
+};
+
+std::vector<Sample> samples(const DrivingRoute& route, float look) {
+  std::vector<Sample> out;
+  const float reach = std::min(look, route.remaining());
+  for (float d = 0.0f; d <= reach; d += kSampleStep) {
+    const Vec3 p = route.pointAt(route.progress() + d);
+    const Vec3 next = flat(route.pointAt(route.progress() + d + 1.0f) - p);
+    const float length = glm::length(next);
+    out.push_back({p, length > 1e-4f ? next / length : Vec3(0.0f), d});
+  }
+  return out;
+}
+
+// Seconds until a driver `along` metres from a crossing at `speed` is there.
+float dueIn(float along, float speed) {
+  return along / std::max(speed, kSetOffSpeed) + (speed < kStanding ? kSetOffTime : 0.0f);
+}
+
+// Where two paths cross, as the distances ahead of each driver: of the places where they come
+// close, not running the same way, the one both reach soonest, so that both drivers find the
+// same crossing.
+std::optional<std::pair<float, float>> firstCrossing(const std::vector<Sample>& a, const std::vector<Sample>& b) {
+  std::optional<std::pair<float, float>> best;
+  for (const Sample& p : a)
+    for (const Sample& q : b) {
+      if (best && p.along + q.along >= best->first + best->second) break;
+      if (glm::length(flat(p.point - q.point)) < kPathGap && glm::dot(p.direction, q.direction) < kSameWay)
+        best = std::pair{p.along, q.along};
+    }
+  return best;
+}
+
+}  // namespace
+
+std::vector<engine::Ref<AiCarDriver>>& AiCarDriver::liveDrivers() {
+  static std::vector<engine::Ref<AiCarDriver>> drivers;
+  return drivers;
+}
+
+float AiCarDriver::giveWaySpeed(Vec3 position, float speed) {
+  const float brake = std::max(deceleration, 0.01f);
+  if (--giveWayPhase_ <= 0) {
+    giveWayPhase_ = kCheckSteps;
+    const AiCarDriver* before = givingWayTo_.get();
+    givingWayTo_ = nullptr;
+    const float look = std::max(kMinLook, std::abs(speed) * kLookSeconds);
+    const std::vector<Sample> mine = samples(route_, look);
+    float nearest = std::numeric_limits<float>::infinity();
+    for (const engine::Ref<AiCarDriver>& ref : liveDrivers()) {
+      AiCarDriver* other = ref.get();
+      if (!other || other == this || other->route_.empty() || other->arrived_ || other->givingWayTo_ == this) continue;
+      const engine::Rigidbody* otherBody = other->body_.get();
+      const float otherSpeed = otherBody ? glm::length(otherBody->velocity()) : 0.0f;
+      const float otherLook = std::max(kMinLook, otherSpeed * kLookSeconds);
+      if (glm::length(flat(other->transform().position() - position)) > look + otherLook) continue;
+      const auto crossing = firstCrossing(mine, samples(other->route_, otherLook));
+      if (!crossing || crossing->first >= nearest) continue;
+      const float mineDue = dueIn(crossing->first, std::abs(speed));
+      const float theirDue = dueIn(crossing->second, otherSpeed);
+      // One waiting for a third goes after it; one already waited for keeps its turn.
+      const bool theyFirst =
+          !other->givingWayTo_ &&
+          (other == before || theirDue < mineDue - kTie ||
+           (theirDue <= mineDue + kTie && other->object().handleSlot() < object().handleSlot()));
+      // Unable to stop short of the other's path: better on through than stopped in its way.
+      const bool committed = crossing->first + kPathGap - nose_ < speed * speed / (2.0f * kHardBraking);
+      if (theyFirst && !committed) {
+        nearest = crossing->first;
+        givingWayTo_ = other;
+        giveWayAt_ = route_.progress() + crossing->first - kStopShort;
+      }
+    }
+  }
+  if (!givingWayTo_) return std::numeric_limits<float>::infinity();
+  return std::sqrt(2.0f * brake * std::max(0.0f, giveWayAt_ - route_.progress()));
+}
+
+}  // namespace game
