@@ -8,7 +8,6 @@
 #include "engine/physics/PhysicsModule.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
-#include "game/traffic/TrafficRandom.h"
 
 namespace game {
 
@@ -26,6 +25,9 @@ constexpr float kScanRadius = 0.8f;
 constexpr float kScanHeight = 1.0f;       // above the car's origin, clear of kerbs
 constexpr float kStandingGap = 1.5f;      // closest it comes to a car ahead
 constexpr float kHoldBelow = 0.3f;        // m/s: wanted speed that means standing
+constexpr float kThrottlePerSpeed = 0.5f;  // share of full throttle per m/s too slow
+constexpr float kBrakePerSpeed = 1.0f;     // share of full brake per m/s too fast
+constexpr float kCoastBand = 0.5f;         // m/s too fast that it only rolls off
 
 Vec3 flat(Vec3 v) { return {v.x, 0.0f, v.z}; }
 
@@ -185,7 +187,8 @@ float AiCarDriver::steering(Vec3 position, Vec3 forward, float speed) {
   if (distance < 1e-3f) return 0.0f;
   const float alpha = std::atan2(local.x, local.z);
   const float angle = glm::degrees(std::atan2(2.0f * wheelBase_ * std::sin(alpha), distance));
-  return std::clamp(angle, -maxSteerAngle, maxSteerAngle);
+  const float lock = std::abs(maxSteerAngle);
+  return std::clamp(angle, -lock, lock);
 }
 
 float AiCarDriver::clearSpeed(Vec3 position, Vec3 direction, float speed) {
@@ -210,12 +213,13 @@ float AiCarDriver::clearSpeed(Vec3 position, Vec3 direction, float speed) {
 
 void AiCarDriver::drive(float forwardSpeed, float steerDegrees) {
   const float dt = engine().time().fixedDeltaTime();
-  steer_ = engine::moveTowards(steer_, steerDegrees, steerRate * dt);
+  steer_ = engine::moveTowards(steer_, steerDegrees, std::abs(steerRate) * dt);
   const float error = desired_ - forwardSpeed;
+  const float fullMotor = std::max(maxMotorTorque, 0.0f), fullBrake = std::max(maxBrakeTorque, 0.0f);
   float motor = 0, brake = 0;
-  if (desired_ < kHoldBelow && std::abs(forwardSpeed) < 0.6f) brake = maxBrakeTorque;
-  else if (error >= 0) motor = maxMotorTorque * std::clamp(error * 0.5f, 0.0f, 1.0f);
-  else if (error < -0.5f) brake = maxBrakeTorque * std::clamp(-error, 0.0f, 1.0f);
+  if (desired_ < kHoldBelow && std::abs(forwardSpeed) < 2 * kHoldBelow) brake = fullBrake;
+  else if (error >= 0) motor = fullMotor * std::clamp(error * kThrottlePerSpeed, 0.0f, 1.0f);
+  else if (error < -kCoastBand) brake = fullBrake * std::clamp(-error * kBrakePerSpeed, 0.0f, 1.0f);
   for (Wheel& w : wheels_) {
     engine::WheelCollider* wheel = w.collider.get();
     if (!wheel) continue;
@@ -229,7 +233,7 @@ void AiCarDriver::holdStill() {
   for (Wheel& w : wheels_)
     if (engine::WheelCollider* wheel = w.collider.get()) {
       wheel->setMotorTorque(0);
-      wheel->setBrakeTorque(maxBrakeTorque);
+      wheel->setBrakeTorque(std::max(maxBrakeTorque, 0.0f));
     }
 }
 

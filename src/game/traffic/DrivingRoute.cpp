@@ -48,10 +48,12 @@ void DrivingRoute::append(const std::vector<RoutePoint>& points, const Limits& l
 
 void DrivingRoute::recomputeSpeeds(std::size_t from, const Limits& limits) {
   const std::size_t n = points_.size();
+  const float junctionSpeed = std::max(limits.junctionSpeed, 0.0f);
+  const float lateral = std::max(limits.lateralAcceleration, 0.1f);
   for (std::size_t i = from; i < n; ++i) {
-    float s = points_[i].speedLimit;
+    float s = std::max(points_[i].speedLimit, 0.0f);
     // Both ends of a stretch across a junction.
-    if (points_[i].junction || (i > 0 && points_[i - 1].junction)) s = std::min(s, limits.junctionSpeed);
+    if (points_[i].junction || (i > 0 && points_[i - 1].junction)) s = std::min(s, junctionSpeed);
     if (i > 0 && i + 1 < n) {
       const Vec3 a = flat(points_[i].position - points_[i - 1].position);
       const Vec3 b = flat(points_[i + 1].position - points_[i].position);
@@ -59,7 +61,7 @@ void DrivingRoute::recomputeSpeeds(std::size_t from, const Limits& limits) {
       const float turn = std::acos(std::clamp(glm::dot(a, b) / (la * lb), -1.0f, 1.0f));
       // The bend's curvature is the turn over the shorter of its two legs.
       const float curvature = turn / std::max(0.5f, std::min(la, lb));
-      if (curvature > 1e-4f) s = std::min(s, std::sqrt(limits.lateralAcceleration / curvature));
+      if (curvature > 1e-4f) s = std::min(s, std::sqrt(lateral / curvature));
     }
     speeds_[i] = s;
   }
@@ -110,7 +112,7 @@ float DrivingRoute::speedAhead(float deceleration, float nose) const {
   // bends slow their points.
   const RoutePoint& from = points_[segment_];
   const RoutePoint& to = points_[std::min(segment_ + 1, last)];
-  float allowed = std::min(from.speedLimit, to.speedLimit);
+  float allowed = std::max(std::min(from.speedLimit, to.speedLimit), 0.0f);
   if (from.junction) allowed = std::min({allowed, speeds_[segment_], speeds_[std::min(segment_ + 1, last)]});
   for (std::size_t i = segment_ + 1; i <= last; ++i) {
     // The stop at the end is for the car's middle, the speeds on the way for its front.
