@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/render/Material.h"
 #include "engine/render/Meshes.h"
 
 namespace content {
@@ -79,6 +80,13 @@ std::shared_ptr<const engine::Mesh> steeringWheelMesh() {
       {cylinder(0.19f, 0.03f, 20), place(Vec3(0.0f), {90, 0, 0}), Color{0.1f, 0.1f, 0.1f, 1}},
       {box(), place(Vec3(0.0f), Vec3(0.0f), {0.34f, 0.05f, 0.04f}), Color{0.2f, 0.2f, 0.2f, 1}},
   });
+}
+
+engine::MeshRenderer& drawCarPart(engine::SceneObject& o, std::shared_ptr<const engine::Mesh> mesh) {
+  auto& r = o.addComponent<engine::MeshRenderer>();
+  r.mesh = std::move(mesh);
+  r.material = std::make_shared<engine::Material>();
+  return r;
 }
 
 }  // namespace content

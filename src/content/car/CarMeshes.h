@@ -2,7 +2,9 @@
 #include <memory>
 
 #include "content/car/PoliceCar.h"
+#include "engine/core/SceneObject.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace content {
 
@@ -14,5 +16,8 @@ std::shared_ptr<const engine::Mesh> carBodyMesh(const CarLook& look, float wheel
 std::shared_ptr<const engine::Mesh> carWheelMesh(float radius);
 // A steering wheel facing the driver, turning about its z axis.
 std::shared_ptr<const engine::Mesh> steeringWheelMesh();
+
+// Draws `mesh` on `o` in its vertex colours, with a plain material of its own.
+engine::MeshRenderer& drawCarPart(engine::SceneObject& o, std::shared_ptr<const engine::Mesh> mesh);
 
 }  // namespace content

@@ -25,13 +25,6 @@ engine::ClipPtr clip(engine::Engine& engine, const char* name) {
   return audio ? audio->clips().get(name) : nullptr;
 }
 
-engine::MeshRenderer& draw(engine::SceneObject& o, std::shared_ptr<const engine::Mesh> mesh) {
-  auto& r = o.addComponent<engine::MeshRenderer>();
-  r.mesh = std::move(mesh);
-  r.material = std::make_shared<engine::Material>();
-  return r;
-}
-
 engine::Ref<engine::AudioSource> carSound(engine::SceneObject& sounds, const char* name, engine::ClipPtr clip,
                                           bool loop, float volume) {
   auto& source = sounds.createChild(name).addComponent<engine::AudioSource>();
@@ -114,7 +107,7 @@ engine::SceneObject& buildPoliceCar(engine::Scene& scene, const CarLook& look, c
   auto& car = scene.createObject(look.name);
   const float r = chassis.wheels.Radius;
 
-  draw(car.createChild("Body"), carBodyMesh(look, r));
+  drawCarPart(car.createChild("Body"), carBodyMesh(look, r));
   auto& body = car.addComponent<engine::Rigidbody>();
   body.setMass(chassis.mass);
   body.setDrag(chassis.drag);
@@ -135,7 +128,7 @@ engine::SceneObject& buildPoliceCar(engine::Scene& scene, const CarLook& look, c
   auto wheel = [&](const char* name, Vec3 at) {
     auto& w = car.createChild(name);
     w.transform().setLocalPosition(at);
-    draw(w, carWheelMesh(r));
+    drawCarPart(w, carWheelMesh(r));
     return engine::Ref<engine::SceneObject>(w);
   };
   connect.frontRight = wheel("WheelFR", {x, mountY, z});
@@ -146,7 +139,7 @@ engine::SceneObject& buildPoliceCar(engine::Scene& scene, const CarLook& look, c
   auto& steering = car.createChild("SteeringWheel");
   steering.transform().setLocalPosition({-0.37f, 1.12f, 0.5f});
   steering.transform().setLocalEulerAngles({-25, 0, 0});
-  draw(steering, steeringWheelMesh());
+  drawCarPart(steering, steeringWheelMesh());
   control.carSetting.carSteer = steering;
   control.carSetting.cameraSwitchView = {
       view(car, "ViewBonnet", {0, 1.35f, 1.0f}, {4, 0, 0}),

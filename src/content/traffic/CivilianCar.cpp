@@ -25,12 +25,6 @@ constexpr float kSpringHertz = 1.6f;     // body bounce on its springs
 constexpr float kDampingRatio = 0.45f;
 constexpr float kCentreOfMassHeight = 0.4f;  // low, so that hard turns do not roll it over
 
-void draw(engine::SceneObject& o, std::shared_ptr<const engine::Mesh> mesh) {
-  auto& r = o.addComponent<engine::MeshRenderer>();
-  r.mesh = std::move(mesh);
-  r.material = std::make_shared<engine::Material>();
-}
-
 // A tyre whose grip peaks at kGrip times the weight it carries and eases off past the peak.
 engine::WheelFrictionCurve tyre(float weight, float extremumSlip, float asymptoteSlip) {
   engine::WheelFrictionCurve c;
@@ -73,7 +67,7 @@ CivilianBuild civilianBuild(CivilianModel model) {
 
 void buildCivilianCar(engine::SceneObject& car, const CivilianCarLook& look) {
   const CivilianBuild b = civilianBuild(look.model);
-  draw(car.createChild("Body"), civilianBodyMesh(look, b));
+  drawCarPart(car.createChild("Body"), civilianBodyMesh(look, b));
 
   auto& body = car.addComponent<engine::Rigidbody>();
   body.setMass(b.mass);
@@ -95,7 +89,7 @@ void buildCivilianCar(engine::SceneObject& car, const CivilianCarLook& look) {
     setUpWheel(collider, b);
     auto& model = car.createChild(std::string("WheelModel") + name);
     model.transform().setLocalPosition(at - Vec3(0, kSuspensionTravel / 2, 0));
-    draw(model, carWheelMesh(b.wheelRadius));
+    drawCarPart(model, carWheelMesh(b.wheelRadius));
     models.wheels.push_back({collider, model});
   }
 }
