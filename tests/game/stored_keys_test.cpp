@@ -59,3 +59,15 @@ TEST(StoredKeysTest, VehicleStatusKeysAndCoins) {
   addCoins(*s, 2000);
   EXPECT_EQ(keys::Coins.get(*s), 2000);
 }
+
+TEST(StoredKeysTest, CoinsSaturateAtTheLargestIntAndNeverGoBelowZero) {
+  auto s = engine::SettingsStore::inMemory();
+  keys::Coins.set(*s, 2147483000);
+  addCoins(*s, 2000);
+  EXPECT_EQ(keys::Coins.get(*s), INT32_MAX);
+  addCoins(*s, INT32_MAX);
+  EXPECT_EQ(keys::Coins.get(*s), INT32_MAX);
+  keys::Coins.set(*s, 100);
+  addCoins(*s, -500);
+  EXPECT_EQ(keys::Coins.get(*s), 0);
+}

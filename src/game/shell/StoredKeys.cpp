@@ -1,5 +1,8 @@
 #include "game/shell/StoredKeys.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace game {
 
 namespace keys {
@@ -13,7 +16,8 @@ void VehicleStatus::setOwned(engine::SettingsStore& s, int carIndex) { s.setInt(
 }  // namespace keys
 
 void addCoins(engine::SettingsStore& s, std::int32_t delta) {
-  keys::Coins.set(s, keys::Coins.get(s) + delta);
+  const std::int64_t sum = std::int64_t{keys::Coins.get(s)} + delta;
+  keys::Coins.set(s, static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, 0, INT32_MAX)));
 }
 
 void recordLevelPassed(engine::SettingsStore& s, const IntKey& progressKey, int levelCount, int levelIndex) {

@@ -62,7 +62,7 @@ inline constexpr int kArcadeLevelCount = 10;
 inline constexpr int kStoryLevelCount = 20;
 inline constexpr int kOpenWorldTaskCount = 9;  // task 0 once, then 1..8 in a cycle
 
-// Read-add-write of the balance.
+// Read-add-write of the balance, held between 0 and the largest int.
 void addCoins(engine::SettingsStore& s, std::int32_t delta);
 
 // A level of a numbered mode was completed or skipped: "Level" moves on and progress only rises.

@@ -1,0 +1,163 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "game/car/LevelHooks.h"
+
+namespace engine {
+class AudioMixer;
+class AudioSource;
+class Image;
+class Rigidbody;
+class Slider;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class AdsManager;
+class VehicleControl;
+
+// Where a play scene's run stands, for the HUD, automation and the outcome rule.
+enum class PlayPhase { FreeDriving, Briefing, Intro, Driving, End, Complete, Failed };
+const char* playPhaseName(PlayPhase phase);
+
+// What the story/arcade manager (GameplaylevelManager) and the open world's (GameplayManager)
+// have in common: the car, the cameras, the panels and driving controls, the music pair, the
+// memory tier, the control side, the police-light switches and the in-play audio. Both scene
+// managers derive from it, so each of these lives once.
+class PlaySceneManager : public engine::Component, public LevelHooks {
+ public:
+  using ObjectRef = engine::Ref<engine::SceneObject>;
+
+  // --- the car ---
+  std::vector<ObjectRef> AllPoliceCars;  // one per garage car index
+  ObjectRef selectedPoliceCar;
+  engine::Ref<engine::Rigidbody> rb;
+
+  // --- per-level (per-task) arrays ---
+  std::vector<ObjectRef> AllmissionsPrefabs;
+  std::vector<ObjectRef> AllSpawanPoints;
+  std::vector<ObjectRef> AllCutscenes;
+  std::vector<ObjectRef> AllEndCutscenes;
+
+  // --- cameras and cutscene frame ---
+  ObjectRef MainCamera;
+  ObjectRef CutsceneCamera;
+  std::vector<ObjectRef> virtualcamerascutscene;
+  ObjectRef lastcutscenecameraposition;
+  ObjectRef cutsceneframe;
+  ObjectRef Fadeinout;
+
+  // --- panels and controls ---
+  ObjectRef CarControllerCanvas;
+  ObjectRef missionsInstructions;
+  ObjectRef LevelCompletePannel;
+  ObjectRef levelFailedPannel;
+  ObjectRef LevelPausePannel;
+  ObjectRef hudnavigationsystem;
+  ObjectRef minimap;
+  ObjectRef minimapcamera;
+  ObjectRef StratCounterobject;
+  engine::Ref<engine::Image> fillbar;
+  engine::Ref<engine::Text> pausecooins;
+  ObjectRef leftcontrols, rightcontrols;
+  ObjectRef Accelerationbtnleft, brakebtnleft, leftbtnleft, rightbtnleft;
+  ObjectRef Accelerationbtnright, brakebtnright, leftbtnright, rightbtnright;
+  ObjectRef sirenon, sirenoff;  // exactly one shown: sirenon while muted
+
+  // --- audio ---
+  engine::AudioMixer* audioMixer = nullptr;  // the engine's mixer outlives every scene
+  engine::Ref<engine::Slider> soundslider;
+  engine::Ref<engine::Slider> musicslider;
+  engine::Ref<engine::AudioSource> musicwithinlevel;   // the in-mission track
+  engine::Ref<engine::AudioSource> musicwithoutlevel;  // the free-driving track
+  engine::Ref<engine::AudioSource> clicksound1;
+  std::vector<ObjectRef> policeaudios;
+  std::vector<ObjectRef> PoliceLights;
+  bool withinlevel = false;
+  bool withoutlevel = true;
+
+  // --- world ---
+  std::vector<ObjectRef> trafficsystem;
+
+  // --- operations both managers offer unchanged ---
+  void checkcontrolside();
+  void switchcontrolleft();
+  void switchcontrolright();
+  void btnclicksound1();
+  void policelightson();
+  void policelightsoff();
+  void waittoturnofffade();
+  void callTWOxReward();
+  void Call200RewardCoins();
+  void TWOxReward();
+  void Give200RewardCoins();
+  void home();
+
+  // LevelHooks
+  void showFadeinout() override;
+
+  PlayPhase phase() const { return phase_; }
+  // The countdown in seconds while a level or task is timed, else a negative value.
+  float timerSeconds() const;
+  // The level (or task) index this run plays.
+  virtual int levelIndex() const = 0;
+  // The live manager of the running play scene, whichever kind it is.
+  static PlaySceneManager* current();
+
+  void exposeOperations(engine::OperationTable& ops) override;
+
+ protected:
+  PlayPhase phase_ = PlayPhase::FreeDriving;
+  // Set once the run's outcome is decided (end cutscene started, or failed): further
+  // completions and failures of the same run are ignored.
+  bool outcomeDecided_ = false;
+
+  AdsManager* ads() const;
+  void logEvent(const std::string& name) const;
+  VehicleControl* carScript() const;
+  engine::SettingsStore& store() const { return engine().settings(); }
+
+  // 3.1's memory tier on the cameras' far clip, the minimap and the traffic.
+  void applyMemoryTier();
+  // Shows the briefing's (or a result's) still car: drag 20, no input, no velocity.
+  void holdCar();
+  // Drag 0: the car is the player's again.
+  void freeCar();
+  void zeroCarInputs();
+  // Deactivates the car, moves it to `spawn`'s pose and activates it again.
+  void placeCarAt(const ObjectRef& spawn);
+  // Picks AllPoliceCars[index] (car 0 for an index outside the list), activates it, takes its
+  // rigid body.
+  void selectCar(int index);
+
+  // The music pair: which track is current; both paused or the current one played.
+  void setCurrentTrack(bool inMission);
+  void pauseBothMusic();
+  void resumeCurrentMusic();
+  void setMusicVolume(float volume);
+  // Stored "MusicValue" tests against the mute threshold.
+  bool musicAtOrBelowMute() const;
+  bool musicBelowMute() const;
+  void setCameraListeners(bool mainCamera, bool cutsceneCamera);
+  void setMainListener(bool enabled);
+  void setCutsceneListener(bool enabled);
+  void showMuteIndicator(bool muted);
+  void setSirenVolume(float decibels);
+  void setListenerVolume(float volume);
+  void setAudioPaused(bool paused);
+  // The shown element of `list` (a null entry is skipped); out-of-range reads as none.
+  static engine::SceneObject* at(const std::vector<ObjectRef>& list, int index);
+  static void show(const ObjectRef& object, bool shown);
+  static void show(const std::vector<ObjectRef>& objects, bool shown);
+  void resetFillbar();
+  void startTimer();
+  void stopTimer();
+  void setTimerRunning(bool running);
+  bool timerRunning() const;
+  int clampedLevel(int stored, int count) const;
+};
+
+}  // namespace game

@@ -1,0 +1,39 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Engine.h"
+
+namespace engine {
+class Text;
+}
+
+namespace game {
+
+// The 300-second countdown of every level and open-world task: it counts down on each physics
+// step (scaled time, so a pause holds it), shows "MM:SS" and fails the run of the selected
+// mode's manager once when it runs out.
+class timer : public engine::Component {
+ public:
+  static inline engine::Ref<timer> instance;
+  static constexpr float kFullTime = 300.0f;
+
+  engine::Ref<engine::Text> timer1;
+  bool timerIsRunning = false;
+
+  void startcounternow();
+  void UpdateLevelTimer(float totalSeconds);
+  float remaining() const { return totalTime; }
+
+  void onCreate() override { instance = this; }
+  void onFixedUpdate() override;
+  void exposeOperations(engine::OperationTable& ops) override;
+
+ private:
+  float totalTime = kFullTime;
+};
+
+// The countdown's display text for `totalSeconds` left: minutes (floored) and seconds
+// (rounded half to even, 60 rolling over), each at least two digits.
+std::string countdownText(float totalSeconds);
+
+}  // namespace game
