@@ -143,8 +143,7 @@ class PlaySceneManager : public engine::Component, public LevelHooks {
 
   // 3.1's memory tier on the cameras' far clip, the minimap and the traffic.
   void applyMemoryTier();
-  // Picks AllPoliceCars[index] (car 0 for an index outside the list), activates it, takes its
-  // rigid body.
+  // Picks AllPoliceCars[index], activates it and takes its rigid body.
   void selectCar(int index);
 
   // The music pair: which track is current; both paused or the current one played.
@@ -169,7 +168,6 @@ class PlaySceneManager : public engine::Component, public LevelHooks {
   void stopTimer();
   void setTimerRunning(bool running);
   bool timerRunning() const;
-  int clampedLevel(int stored, int count) const;
 };
 
 }  // namespace game
