@@ -121,6 +121,8 @@ class PlaySceneManager : public engine::Component, public LevelHooks {
   static void show(const std::vector<ObjectRef>& objects, bool shown);
 
   PlayPhase phase() const { return phase_; }
+  // The pause panel is up (time stands still).
+  bool paused() const { return paused_; }
   // The countdown in seconds while a level or task is timed, else a negative value.
   float timerSeconds() const;
   // The level (or task) index this run plays.
@@ -132,6 +134,7 @@ class PlaySceneManager : public engine::Component, public LevelHooks {
 
  protected:
   PlayPhase phase_ = PlayPhase::FreeDriving;
+  bool paused_ = false;
   // Set once the run's outcome is decided (end cutscene started, or failed): further
   // completions and failures of the same run are ignored.
   bool outcomeDecided_ = false;
