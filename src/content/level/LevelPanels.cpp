@@ -55,20 +55,18 @@ void buildHud(engine::Scene& scene, GameplaylevelManager& m, engine::Text*& coun
   auto& task = ui::image(hud, "Task", ui::at({0.5f, 1}, {0, -150}, {1100, 64}), {0.02f, 0.04f, 0.1f, 0.7f}, 32);
   task.raycastTarget = false;
   auto& taskLine = ui::text(task.object(), "Line", ui::fill(8), "", 36, palette::gold);
-  auto& taskFeed = task.object().addComponent<game::ChannelText>();
-  taskFeed.channel = &scene.engine().channels().get<std::string>("LevelTask");
-  taskFeed.text = &taskLine;
+  task.object().addComponent<game::ChannelText>().listen(scene.engine().channels().get<std::string>("LevelTask"),
+                                                          taskLine);
   m.missionsUIPanel = task.object();
 
   auto& hint = ui::image(hud, "Instruction", ui::at({0.5f, 1}, {0, -220}, {1000, 56}), {0.0f, 0.0f, 0.0f, 0.45f}, 28);
   hint.raycastTarget = false;
   auto& hintLine = ui::text(hint.object(), "Line", ui::fill(6), "", 32, palette::white);
-  auto& hintFeed = hint.object().addComponent<game::ChannelText>();
-  hintFeed.channel = &scene.engine().channels().get<std::string>("LevelInstruction");
-  hintFeed.text = &hintLine;
+  auto& instructions = scene.engine().channels().get<std::string>("LevelInstruction");
+  hint.object().addComponent<game::ChannelText>().listen(instructions, hintLine);
   m.missionsInstructions = hint.object();
   hint.object().setActive(false);
-  m.instructionAfterTaskComplete = hintFeed.channel;
+  m.instructionAfterTaskComplete = &instructions;
 
   button(hud, "PauseButton", ui::at({1, 1}, {-100, -70}, {110, 110}), "", palette::grey, Icon::Pause,
          [](GameplaylevelManager& g) { g.LevelPause(); });
@@ -83,7 +81,7 @@ void buildFrameAndFade(engine::Scene& scene, GameplaylevelManager& m) {
   auto& controls = ui::node(frame, "IntroControls", ui::at({1, 0}, {-330, 65}, {620, 100}));
   button(controls, "SpeedUp", ui::at({0, 0.5f}, {150, 0}, {290, 90}), "SPEED UP", palette::blue, Icon::None,
          [](GameplaylevelManager& g) { g.twoxSpeedforcutscenes(3); }, 34);
-  button(controls, "SkipIntro", ui::at({1, 0.5f}, {-150, 0}, {290, 90}), "SKIP", palette::gold, Icon::Video,
+  button(controls, "SkipIntro", ui::at({1, 0.5f}, {-150, 0}, {290, 90}), "SKIP", palette::gold, Icon::None,
          [](GameplaylevelManager& g) { g.CutSceneOffRewarded(); }, 34);
   m.twoexbutton = controls;
   m.cutsceneframe = frame;
@@ -98,16 +96,14 @@ void buildFrameAndFade(engine::Scene& scene, GameplaylevelManager& m) {
   fadeCanvas.setActive(false);
 }
 
-void buildBriefing(engine::SceneObject& panels, GameplaylevelManager& m) {
+void buildBriefing(engine::SceneObject& panels, GameplaylevelManager& m, const std::string& heading) {
   auto& alerts = menu::screen(panels, "Briefing", true);
   auto& c = menu::card(alerts, "Card", ui::at({0.5f, 0.5f}, {0, 0}, {1100, 620}), "MISSION");
-  caption(c, "Level", ui::at({0.5f, 1}, {0, -150}, {1000, 60}), "", 44, palette::gold);
+  caption(c, "Level", ui::at({0.5f, 1}, {0, -150}, {1000, 60}), heading, 44, palette::gold);
   auto& task = ui::text(c, "Task", ui::at({0.5f, 0.5f}, {0, 30}, {960, 150}), "", 40, palette::white);
-  auto& feed = task.object().addComponent<game::ChannelText>();
-  feed.channel = &panels.engine().channels().get<std::string>("LevelTask");
-  feed.text = &task;
+  task.object().addComponent<game::ChannelText>().listen(panels.engine().channels().get<std::string>("LevelTask"), task);
   caption(c, "Timer", ui::at({0.5f, 0.5f}, {0, -80}, {960, 50}), "You have 5 minutes", 32);
-  button(c, "Start", ui::at({0.5f, 0}, {0, 110}, {420, 120}), "START", palette::green, Icon::Play,
+  button(c, "Start", ui::at({0.5f, 0}, {0, 110}, {420, 120}), "START", palette::green, Icon::None,
          [](GameplaylevelManager& g) {
            g.AudioListenerValue();
            g.LoadMission(g.LevelNum);
@@ -142,22 +138,22 @@ void buildPause(engine::SceneObject& panels, GameplaylevelManager& m) {
     (sound ? m.soundslider : m.musicslider) = &s;
   }
   auto& lightsOn = button(c, "LightsOn", ui::at({0.5f, 0.5f}, {0, -160}, {420, 90}), "LIGHTS ON", palette::grey,
-                          Icon::Siren, [](GameplaylevelManager& g) {
+                          Icon::None, [](GameplaylevelManager& g) {
                             g.policelightson();
                             g.show(g.sirenon, false);
                             g.show(g.sirenoff, true);
                           }, 34);
   auto& lightsOff = button(c, "LightsOff", ui::at({0.5f, 0.5f}, {0, -160}, {420, 90}), "LIGHTS OFF", palette::red,
-                           Icon::Siren, [](GameplaylevelManager& g) {
+                           Icon::None, [](GameplaylevelManager& g) {
                              g.policelightsoff();
                              g.show(g.sirenoff, false);
                              g.show(g.sirenon, true);
                            }, 34);
   m.sirenon = lightsOn.object();
   m.sirenoff = lightsOff.object();
-  button(c, "Home", ui::at({0.5f, 0}, {-220, 100}, {380, 110}), "HOME", palette::grey, Icon::Home,
+  button(c, "Home", ui::at({0.5f, 0}, {-220, 100}, {380, 110}), "HOME", palette::grey, Icon::None,
          [](GameplaylevelManager& g) { g.home(); });
-  button(c, "Resume", ui::at({0.5f, 0}, {220, 100}, {380, 110}), "RESUME", palette::green, Icon::Play,
+  button(c, "Resume", ui::at({0.5f, 0}, {220, 100}, {380, 110}), "RESUME", palette::green, Icon::None,
          [](GameplaylevelManager& g) { g.LevelResume(); });
   m.LevelPausePannel = pause;
 }
@@ -193,16 +189,16 @@ void buildComplete(engine::SceneObject& panels, GameplaylevelManager& m) {
   menu::symbol(c, "EarnedCoin", ui::at({0.5f, 1}, {-220, -180}, {90, 90}), Icon::Coin, palette::gold, 1.0f);
   buildRanks(c);
   auto& twox = button(c, "DoubleReward", ui::at({0.5f, 0.5f}, {-250, -70}, {460, 100}), "DOUBLE REWARD",
-                      palette::gold, Icon::Video, [](GameplaylevelManager& g) { g.callTWOxReward(); }, 36);
+                      palette::gold, Icon::None, [](GameplaylevelManager& g) { g.callTWOxReward(); }, 36);
   auto& extra = button(c, "ExtraCoins", ui::at({0.5f, 0.5f}, {250, -70}, {460, 100}), "+200 COINS", palette::blue,
-                       Icon::Video, [](GameplaylevelManager& g) { g.Call200RewardCoins(); }, 36);
+                       Icon::None, [](GameplaylevelManager& g) { g.Call200RewardCoins(); }, 36);
   m.twoxrewardbtn = twox.object();
   m.arcadeOnlyOffers = {twox.object(), extra.object()};
-  button(c, "Home", ui::at({0.5f, 0}, {-370, 100}, {320, 110}), "HOME", palette::grey, Icon::Home,
+  button(c, "Home", ui::at({0.5f, 0}, {-370, 100}, {320, 110}), "HOME", palette::grey, Icon::None,
          [](GameplaylevelManager& g) { g.home(); });
-  button(c, "OpenWorld", ui::at({0.5f, 0}, {0, 100}, {360, 110}), "OPEN WORLD", palette::blue, Icon::Steering,
+  button(c, "OpenWorld", ui::at({0.5f, 0}, {0, 100}, {360, 110}), "OPEN WORLD", palette::blue, Icon::None,
          [](GameplaylevelManager& g) { g.loadnewmode(); }, 36);
-  auto& next = button(c, "Next", ui::at({0.5f, 0}, {370, 100}, {320, 110}), "NEXT", palette::green, Icon::Play,
+  auto& next = button(c, "Next", ui::at({0.5f, 0}, {370, 100}, {320, 110}), "NEXT", palette::green, Icon::None,
                       [](GameplaylevelManager& g) { g.OnNext(); });
   m.nextbtnNew = next.object();
   m.LevelCompletePannel = done;
@@ -214,9 +210,9 @@ void buildNewCarOffer(engine::SceneObject& panels, GameplaylevelManager& m) {
   caption(c, "Offer", ui::at({0.5f, 0.5f}, {0, 90}, {880, 140}),
           "Your first patrol is done. Claim a new police car for your garage!", 40, palette::white);
   menu::symbol(c, "Car", ui::at({0.5f, 0.5f}, {0, -40}, {140, 140}), Icon::Steering, palette::gold, 1.0f);
-  button(c, "NoThanks", ui::at({0.5f, 0}, {-230, 100}, {380, 110}), "NO THANKS", palette::grey, Icon::Close,
+  button(c, "NoThanks", ui::at({0.5f, 0}, {-230, 100}, {380, 110}), "NO THANKS", palette::grey, Icon::None,
          [](GameplaylevelManager& g) { g.show(g.GreatJobPanel, false); }, 36);
-  button(c, "Claim", ui::at({0.5f, 0}, {230, 100}, {380, 110}), "CLAIM CAR", palette::gold, Icon::Video,
+  button(c, "Claim", ui::at({0.5f, 0}, {230, 100}, {380, 110}), "CLAIM CAR", palette::gold, Icon::None,
          [](GameplaylevelManager& g) { g.NewCarUnlock(); }, 36);
   m.GreatJobPanel = offer;
 }
@@ -225,28 +221,28 @@ void buildFailed(engine::SceneObject& panels, GameplaylevelManager& m) {
   auto& failed = menu::screen(panels, "LevelFailed", true);
   auto& c = menu::card(failed, "Card", ui::at({0.5f, 0.5f}, {0, 0}, {1200, 700}), "MISSION FAILED");
   caption(c, "Why", ui::at({0.5f, 1}, {0, -170}, {1000, 60}), "The suspect got away this time.", 40);
-  button(c, "Skip", ui::at({0.5f, 0.5f}, {0, 10}, {460, 100}), "SKIP LEVEL", palette::gold, Icon::Video,
+  button(c, "Skip", ui::at({0.5f, 0.5f}, {0, 10}, {460, 100}), "SKIP LEVEL", palette::gold, Icon::None,
          [](GameplaylevelManager& g) {
            g.EventOnSkip();
            g.SkipLevel();
          }, 36);
-  button(c, "Home", ui::at({0.5f, 0}, {-370, 100}, {320, 110}), "HOME", palette::grey, Icon::Home,
+  button(c, "Home", ui::at({0.5f, 0}, {-370, 100}, {320, 110}), "HOME", palette::grey, Icon::None,
          [](GameplaylevelManager& g) { g.home(); });
-  button(c, "OpenWorld", ui::at({0.5f, 0}, {0, 100}, {360, 110}), "OPEN WORLD", palette::blue, Icon::Steering,
+  button(c, "OpenWorld", ui::at({0.5f, 0}, {0, 100}, {360, 110}), "OPEN WORLD", palette::blue, Icon::None,
          [](GameplaylevelManager& g) { g.loadnewmode(); }, 36);
-  button(c, "Restart", ui::at({0.5f, 0}, {370, 100}, {320, 110}), "RESTART", palette::green, Icon::Restart,
+  button(c, "Restart", ui::at({0.5f, 0}, {370, 100}, {320, 110}), "RESTART", palette::green, Icon::None,
          [](GameplaylevelManager& g) { g.restartonfail(); });
   m.levelFailedPannel = failed;
 }
 
 }  // namespace
 
-engine::Text& buildLevelPanels(engine::Scene& scene, GameplaylevelManager& manager) {
+engine::Text& buildLevelPanels(engine::Scene& scene, GameplaylevelManager& manager, const std::string& heading) {
   engine::Text* countdown = nullptr;
   buildHud(scene, manager, countdown);
   buildFrameAndFade(scene, manager);
   auto& panels = ui::canvas(scene, "LevelPanels", 20);
-  buildBriefing(panels, manager);
+  buildBriefing(panels, manager, heading);
   buildPause(panels, manager);
   buildComplete(panels, manager);
   buildNewCarOffer(panels, manager);

@@ -149,7 +149,9 @@ void buildPlayScene(engine::Scene& scene, bool story) {
   showTrafficOnMinimap(navigation, traffic);
   m.trafficsystem = {traffic};
 
-  engine::Text& countdown = buildLevelPanels(scene, m);
+  const std::string heading =
+      std::string(story ? "STORY LEVEL " : "ARCADE LEVEL ") + std::to_string(level + 1) + " - " + levels[level].title;
+  engine::Text& countdown = buildLevelPanels(scene, m, heading);
   auto& clock = scene.createObject("LevelTimer").addComponent<game::timer>();
   clock.timer1 = &countdown;
   addSounds(scene, m);
