@@ -89,7 +89,7 @@ class Reader {
       l.finish = point(need(j, "finish", where), where + ".finish");
       reachable(l.spawn, l.finish, kFinishOffRoad, where + ".finish");
     } else if (l.checkpoints.empty()) {
-      fail(where + ".checkpoints", "an arcade run needs at least one checkpoint");
+      fail(where + ".checkpoints", "needs at least one checkpoint: the last one ends the run");
     }
 
     const Json& intro = need(j, "intro", where);
@@ -154,7 +154,8 @@ LevelBook loadLevels(const std::filesystem::path& file, const RoadGraph& town) {
   if (root.is_discarded() || !root.is_object()) throw LevelDataError(name + ": not a JSON object");
   const Reader reader(name, town);
   return {reader.mode(root, "story", game::kStoryLevelCount, true),
-          reader.mode(root, "arcade", game::kArcadeLevelCount, false)};
+          reader.mode(root, "arcade", game::kArcadeLevelCount, false),
+          reader.mode(root, "openWorld", game::kOpenWorldTaskCount, false)};
 }
 
 }  // namespace content

@@ -44,8 +44,9 @@ struct LevelSpec {
 };
 
 struct LevelBook {
-  std::vector<LevelSpec> story;   // 20
-  std::vector<LevelSpec> arcade;  // 10
+  std::vector<LevelSpec> story;      // 20
+  std::vector<LevelSpec> arcade;     // 10
+  std::vector<LevelSpec> openWorld;  // the open world's chain of tasks
 };
 
 // A level file the game cannot play; the message names the file, the entry and the fault.
@@ -57,7 +58,7 @@ class LevelDataError : public std::runtime_error {
 inline constexpr float kMinIntroSeconds = 8.0f;
 inline constexpr float kMaxIntroSeconds = 30.0f;
 
-// Reads and checks the level file against the town: the counts of both modes, known mission
+// Reads and checks the level file against the town: the counts of the three modes, known mission
 // kinds and end rigs, known places, intro lengths and keys, and that every checkpoint and
 // finish can be driven to from the level's spawn.
 LevelBook loadLevels(const std::filesystem::path& file, const RoadGraph& town);

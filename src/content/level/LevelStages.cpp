@@ -12,7 +12,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Meshes.h"
 #include "game/level/CutsceneRig.h"
-#include "game/level/GameplaylevelManager.h"
+#include "game/level/PlaySceneManager.h"
 #include "game/level/LevelComponents.h"
 #include "game/missions/CheckPoints.h"
 #include "game/missions/stroymodelevelcomplete.h"
@@ -189,8 +189,8 @@ engine::SceneObject& buildEndRig(engine::Scene& scene, const std::string& kind, 
   return rig;
 }
 
-void buildLevelStage(engine::Scene& scene, const City& city, const LevelSpec& level, int index,
-                     game::GameplaylevelManager& manager) {
+engine::SceneObject* buildLevelStage(engine::Scene& scene, const City& city, const LevelSpec& level, int index,
+                                     game::PlaySceneManager& manager) {
   auto& mission = scene.createObject("Mission" + std::to_string(index + 1));
   auto& setup = mission.addComponent<game::LevelComponents>();
   setup.task = &scene.engine().channels().get<std::string>("LevelTask");
@@ -198,10 +198,11 @@ void buildLevelStage(engine::Scene& scene, const City& city, const LevelSpec& le
   setup.instruction = &scene.engine().channels().get<std::string>("LevelInstruction");
   setup.instructionText = level.instruction;
   checkpointChain(mission, level);
+  engine::SceneObject* ownRig = nullptr;
   if (level.endRig != "orbit") {
-    auto& rig = buildEndRig(scene, level.endRig, "EndRig" + std::to_string(index + 1));
+    ownRig = &buildEndRig(scene, level.endRig, "EndRig" + std::to_string(index + 1));
     setup.finalAnimationPresent = true;
-    setup.finalAnimation = rig;
+    setup.finalAnimation = *ownRig;
   }
   mission.setActive(false);
   manager.AllmissionsPrefabs.emplace_back(mission);
@@ -211,6 +212,7 @@ void buildLevelStage(engine::Scene& scene, const City& city, const LevelSpec& le
   manager.AllSpawanPoints.emplace_back(spawn);
   manager.AllCutscenes.emplace_back(introCutscene(scene, level, index));
   manager.AllEndCutscenes.emplace_back(endCutscene(scene, index));
+  return ownRig;
 }
 
 }  // namespace content

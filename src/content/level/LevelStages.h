@@ -3,7 +3,7 @@
 #include "engine/core/Engine.h"
 
 namespace game {
-class GameplaylevelManager;
+class PlaySceneManager;
 }
 
 namespace content {
@@ -14,9 +14,9 @@ struct City;
 // mission (its set-up texts, the checkpoint chain and, in story mode, the completion volume),
 // the car's spawn point, the intro cutscene with its camera keys and actors, the end cutscene
 // around the car, and the level's own end-camera rig when it has one. Appends them to the
-// manager's per-level arrays.
-void buildLevelStage(engine::Scene& scene, const City& city, const LevelSpec& level, int index,
-                     game::GameplaylevelManager& manager);
+// manager's per-level arrays; returns the level's own end rig, or none for the plain orbit.
+engine::SceneObject* buildLevelStage(engine::Scene& scene, const City& city, const LevelSpec& level, int index,
+                                     game::PlaySceneManager& manager);
 
 // The end-cutscene camera rig of the given kind ("orbit", "crane", "sweep"), anchored on the
 // player's car when it is switched on.

@@ -24,6 +24,7 @@
 #include "game/level/Autopilot.h"
 #include "game/level/CutsceneRig.h"
 #include "game/level/GameplaylevelManager.h"
+#include "game/level/PlaySceneManager.h"
 #include "game/level/LevelSelection.h"
 #include "game/level/timer.h"
 #include "game/missions/LineDraw.h"
@@ -49,7 +50,7 @@ engine::AudioSource& music(engine::SceneObject& parent, const char* name, const 
   return s;
 }
 
-void addSounds(engine::Scene& scene, game::GameplaylevelManager& m) {
+void addSounds(engine::Scene& scene, game::PlaySceneManager& m) {
   auto& sounds = scene.createObject("LevelSounds");
   m.musicwithinlevel = &music(sounds, "MissionMusic", "music_mission");
   m.musicwithoutlevel = &music(sounds, "FreeMusic", "music_free");
@@ -64,7 +65,7 @@ void addSounds(engine::Scene& scene, game::GameplaylevelManager& m) {
 }
 
 // Every catalogue car, parked and switched off; the manager switches on the one to drive.
-engine::SceneObject& addPoliceCars(engine::Scene& scene, game::GameplaylevelManager& m, Vec3 parkedAt) {
+engine::SceneObject& addPoliceCars(engine::Scene& scene, game::PlaySceneManager& m, Vec3 parkedAt) {
   const CarCatalogue catalogue = CarCatalogue::load(dataFile("cars.json"));
   const int count = std::max<int>(1, static_cast<int>(catalogue.cars().size()));
   const int driven = game::carToDrive(scene.engine().settings(), count);
@@ -95,15 +96,12 @@ engine::SceneObject& addCutsceneCamera(engine::Scene& scene) {
 
 }  // namespace
 
-void buildPlayScene(engine::Scene& scene, bool story) {
-  const TownScene world = buildTownScene(scene);
-  const LevelBook book = loadLevels(dataFile("levels.json"), world.city.graph);
-  const std::vector<LevelSpec>& levels = story ? book.story : book.arcade;
-
-  auto& managerObject = scene.createObject("GameplaylevelManager");
-  auto& m = managerObject.addComponent<game::GameplaylevelManager>();
-  m.levelCount = static_cast<int>(levels.size());
-  for (int i = 0; i < m.levelCount; ++i) buildLevelStage(scene, world.city, levels[i], i, m);
+std::vector<engine::SceneObject*> buildPlayWorld(engine::Scene& scene, const TownScene& world,
+                                                const std::vector<LevelSpec>& levels, int first,
+                                                const PlayWorldTraffic& traffic, game::PlaySceneManager& m) {
+  std::vector<engine::SceneObject*> ownRigs;
+  for (int i = 0; i < static_cast<int>(levels.size()); ++i)
+    ownRigs.push_back(buildLevelStage(scene, world.city, levels[i], i, m));
 
   // Where the mission's next goal is: the pointer, the route line, the map and the autopilot
   // all lead there.
@@ -112,18 +110,16 @@ void buildPlayScene(engine::Scene& scene, bool story) {
   marker.setTag("TP_Point");
   goal.addComponent<game::MissionGoal>().marker = marker;
 
-  const int level = game::levelToPlay(scene.engine().settings(), m.levelCount);
-  const Vec3 start = m.AllSpawanPoints[level]->transform().position();
+  const Vec3 start = m.AllSpawanPoints[first]->transform().position();
   engine::SceneObject& car = addPoliceCars(scene, m, start);
   for (const auto& c : m.AllPoliceCars) c->getComponentInChildren<game::LineDraw>(true)->target = marker;
-  car.transform().setRotation(m.AllSpawanPoints[level]->transform().rotation());
+  car.transform().setRotation(m.AllSpawanPoints[first]->transform().rotation());
 
   game::VehicleCamera& chase = buildChaseCamera(scene);
   chase.transform().setPosition(car.transform().transformPoint({0, 2.5f, -6}));
   chase.transform().setRotation(car.transform().rotation());
   m.MainCamera = chase.object();
   m.CutsceneCamera = addCutsceneCamera(scene);
-  m.LevelEndCameras = buildEndRig(scene, "orbit", "LevelEndCameras");
 
   const DrivingHud hud = buildDrivingHud(scene);
   chase.CarUI = hud.carUI;
@@ -145,15 +141,9 @@ void buildPlayScene(engine::Scene& scene, bool story) {
   m.minimap = navigation.minimap;
   m.minimapcamera = navigation.minimapCamera;
   showRouteOnMinimap(navigation, *car.getComponentInChildren<engine::LineRenderer>(true));
-  auto& traffic = buildTraffic(scene, world.town, kTrafficCars, kTrafficSeed + (story ? 0 : 1));
-  showTrafficOnMinimap(navigation, traffic);
-  m.trafficsystem = {traffic};
-
-  const std::string heading =
-      std::string(story ? "STORY LEVEL " : "ARCADE LEVEL ") + std::to_string(level + 1) + " - " + levels[level].title;
-  engine::Text& countdown = buildLevelPanels(scene, m, heading);
-  auto& clock = scene.createObject("LevelTimer").addComponent<game::timer>();
-  clock.timer1 = &countdown;
+  auto& cars = buildTraffic(scene, world.town, traffic.cars, traffic.seed);
+  showTrafficOnMinimap(navigation, cars);
+  m.trafficsystem = {cars};
   addSounds(scene, m);
 
   auto& pilot = scene.createObject("Autopilot").addComponent<game::Autopilot>();
@@ -162,6 +152,29 @@ void buildPlayScene(engine::Scene& scene, bool story) {
 
   auto& lastShot = scene.createObject("LastCutscenePosition");
   lastShot.setTag("LastCutscenePosition");
+  return ownRigs;
+}
+
+void addLevelTimer(engine::Scene& scene, engine::Text& countdown) {
+  auto& clock = scene.createObject("LevelTimer").addComponent<game::timer>();
+  clock.timer1 = &countdown;
+}
+
+void buildPlayScene(engine::Scene& scene, bool story) {
+  const TownScene world = buildTownScene(scene);
+  const LevelBook book = loadLevels(dataFile("levels.json"), world.city.graph);
+  const std::vector<LevelSpec>& levels = story ? book.story : book.arcade;
+
+  auto& managerObject = scene.createObject("GameplaylevelManager");
+  auto& m = managerObject.addComponent<game::GameplaylevelManager>();
+  m.levelCount = static_cast<int>(levels.size());
+  const int level = game::levelToPlay(scene.engine().settings(), m.levelCount);
+  buildPlayWorld(scene, world, levels, level, {kTrafficCars, kTrafficSeed + (story ? 0u : 1u)}, m);
+  m.LevelEndCameras = buildEndRig(scene, "orbit", "LevelEndCameras");
+
+  const std::string heading =
+      std::string(story ? "STORY LEVEL " : "ARCADE LEVEL ") + std::to_string(level + 1) + " - " + levels[level].title;
+  addLevelTimer(scene, buildLevelPanels(scene, m, heading));
 }
 
 }  // namespace content

@@ -4,7 +4,6 @@
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Operations.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "game/ads/AdsManager.h"
@@ -101,21 +100,6 @@ void GameplaylevelManager::startlevelevent() {
     logEvent("Start_Story_Level_" + number);
   else if (arcadeMode())
     logEvent("Start_Arcade_Level_" + number);
-}
-
-void GameplaylevelManager::onUpdate() {
-  const auto* input = engine().module<engine::Input>();
-  const bool pauseKey = input && (input->getKeyDown(engine::Key::Escape) ||
-                                  input->gamepadButtonDown(engine::GamepadButton::Start));
-  if (pauseKey) {
-    if (paused_)
-      LevelResume();
-    else if (pausable())
-      LevelPause();
-    return;
-  }
-  // A window that loses the focus while the player drives pauses the level, as a phone would.
-  if (!engine().device().focused() && !paused_ && phase_ == PlayPhase::Driving) LevelPause();
 }
 
 bool GameplaylevelManager::pausable() const {

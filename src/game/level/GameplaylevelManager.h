@@ -58,11 +58,11 @@ class GameplaylevelManager : public PlaySceneManager {
   void LevelCompleteNotification();
 
   // --- pause and in-play settings (3.3) ---
-  void LevelPause();
-  void LevelResume();
+  void LevelPause() override;
+  void LevelResume() override;
   void AudioListenerValue();
-  void sliderforsoundvalue();
-  void sliderforMusicvalue();
+  void sliderforsoundvalue() override;
+  void sliderforMusicvalue() override;
 
   // --- cutscenes (3.4) ---
   void Playcutscene(float value) override;
@@ -78,23 +78,16 @@ class GameplaylevelManager : public PlaySceneManager {
 
   void onCreate() override;
   void onStart() override;
-  void onUpdate() override;
   void exposeOperations(engine::OperationTable& ops) override;
 
  private:
   bool storyMode() const;
-  // Escape and the gamepad's Start pause the briefing, the intro and the driving.
-  bool pausable() const;
+  bool pausable() const override;
+  bool pausedOnFocusLoss() const override { return phase_ == PlayPhase::Driving; }
   // The first level's new-car offer stands while the second car is neither owned nor claimed.
   bool newCarOffered() const;
   bool arcadeMode() const;
   void raiseInstruction(const std::string& text);
-  // The pause panel covers whatever was up; resume brings exactly that back.
-  struct BeforePause {
-    bool controls = false;
-    bool timer = false;
-  };
-  BeforePause beforePause_;
   // Sources a speed-up silenced, given back when the intro ends.
   std::vector<engine::Ref<engine::AudioSource>> spedUpSilenced_;
   std::vector<engine::Ref<engine::SceneObject>> spedUpSirens_;

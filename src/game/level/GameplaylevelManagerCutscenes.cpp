@@ -11,12 +11,6 @@ namespace {
 
 constexpr float kEndCutsceneSeconds = 7.0f;
 
-void enableSourcesOn(const std::vector<engine::Ref<engine::SceneObject>>& objects, bool enabled) {
-  for (const auto& o : objects)
-    if (o)
-      if (auto* source = o->getComponent<engine::AudioSource>()) source->setEnabled(enabled);
-}
-
 }  // namespace
 
 void GameplaylevelManager::Playcutscene(float value) {
@@ -89,7 +83,7 @@ void GameplaylevelManager::twoexbuttonactive() {
   const bool muted = musicAtOrBelowMute();
   setCameraListeners(!muted, !muted);
   show(twoexbutton, true);
-  enableSourcesOn(virtualcamerascutscene, !muted);
+  enableAudioSourcesOn(virtualcamerascutscene, !muted);
   show(policeaudios, !muted);
   for (const auto& ref : sources)
     if (engine::AudioSource* source = ref.get(); source && source->isPlaying()) source->setEnabled(!muted);

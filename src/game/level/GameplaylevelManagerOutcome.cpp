@@ -6,7 +6,6 @@
 #include "game/ads/AdsManager.h"
 #include "game/level/GameplaylevelManager.h"
 #include "game/menu/MainManager.h"
-#include "game/missions/checkforranks.h"
 #include "game/shell/StoredKeys.h"
 
 namespace game {
@@ -15,10 +14,6 @@ namespace {
 
 constexpr int kCompletionCoins = 2000;
 constexpr int kNewCarIndex = 1;
-
-void showRank() {
-  if (checkforranks* ranks = checkforranks::instance.get()) ranks->checkedforranks();
-}
 
 }  // namespace
 
@@ -76,8 +71,7 @@ void GameplaylevelManager::LevelFailed() {
   setCurrentTrack(false);
   pauseBothMusic();
   show(StratCounterobject, false);
-  for (auto* music : {musicwithinlevel.get(), musicwithoutlevel.get()})
-    if (music) music->setEnabled(false);
+  enableMusicSources(false);
 
   show(levelFailedPannel, true);
   show({CarControllerCanvas, InGameCanvas, missionsUIPanel, missionsInstructions}, false);

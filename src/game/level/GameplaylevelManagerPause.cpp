@@ -17,7 +17,7 @@ constexpr float kSirenFull = 0.0f;
 void GameplaylevelManager::LevelPause() {
   if (paused_) return;
   paused_ = true;
-  beforePause_ = {CarControllerCanvas && CarControllerCanvas->activeSelf(), timerRunning()};
+  rememberBeforePause();
   stopTimer();
   pauseBothMusic();
   setMainListener(false);
@@ -44,9 +44,7 @@ void GameplaylevelManager::LevelResume() {
   // Exactly what the pause covered comes back: no controls or countdown over a cutscene or
   // a result panel.
   setTimerRunning(beforePause_.timer);
-  const float sound = keys::SoundValue.get(store());
-  if (auto* slider = soundslider.get()) slider->setValueWithoutNotify(sound);
-  setListenerVolume(sound);
+  restoreStoredSound();
   setAudioPaused(false);
   setSirenVolume(kSirenFull);
   resumeCurrentMusic();
@@ -59,9 +57,7 @@ void GameplaylevelManager::LevelResume() {
 
 void GameplaylevelManager::AudioListenerValue() {
   engine().time().setTimeScale(1);
-  const float sound = keys::SoundValue.get(store());
-  if (auto* slider = soundslider.get()) slider->setValueWithoutNotify(sound);
-  setListenerVolume(sound);
+  restoreStoredSound();
   setAudioPaused(false);
   setSirenVolume(kSirenFull);
   resumeCurrentMusic();

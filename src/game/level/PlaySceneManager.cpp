@@ -7,6 +7,7 @@
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Operations.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
@@ -16,6 +17,7 @@
 #include "game/car/VehicleCamera.h"
 #include "game/car/VehicleControl.h"
 #include "game/level/timer.h"
+#include "game/missions/checkforranks.h"
 #include "game/menu/MainManager.h"
 #include "game/shell/StoredKeys.h"
 
@@ -268,6 +270,45 @@ void PlaySceneManager::show(const ObjectRef& object, bool shown) {
 
 void PlaySceneManager::show(const std::vector<ObjectRef>& objects, bool shown) {
   for (const ObjectRef& o : objects) show(o, shown);
+}
+
+void PlaySceneManager::restoreStoredSound() {
+  const float sound = keys::SoundValue.get(store());
+  if (auto* slider = soundslider.get()) slider->setValueWithoutNotify(sound);
+  setListenerVolume(sound);
+}
+
+void PlaySceneManager::enableAudioSourcesOn(const std::vector<ObjectRef>& objects, bool enabled) {
+  for (const auto& o : objects)
+    if (o)
+      if (auto* source = o->getComponent<engine::AudioSource>()) source->setEnabled(enabled);
+}
+
+void PlaySceneManager::enableMusicSources(bool enabled) {
+  for (auto* music : {musicwithinlevel.get(), musicwithoutlevel.get()})
+    if (music) music->setEnabled(enabled);
+}
+
+void PlaySceneManager::showRank() {
+  if (checkforranks* ranks = checkforranks::instance.get()) ranks->checkedforranks();
+}
+
+void PlaySceneManager::rememberBeforePause() {
+  beforePause_ = {CarControllerCanvas && CarControllerCanvas->activeSelf(), timerRunning()};
+}
+
+void PlaySceneManager::onUpdate() {
+  const auto* input = engine().module<engine::Input>();
+  const bool pauseKey = input && (input->getKeyDown(engine::Key::Escape) ||
+                                  input->gamepadButtonDown(engine::GamepadButton::Start));
+  if (pauseKey) {
+    if (paused_)
+      LevelResume();
+    else if (pausable())
+      LevelPause();
+    return;
+  }
+  if (!engine().device().focused() && !paused_ && pausedOnFocusLoss()) LevelPause();
 }
 
 void PlaySceneManager::resetFillbar() {

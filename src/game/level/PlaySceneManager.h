@@ -101,6 +101,11 @@ class PlaySceneManager : public engine::Component, public LevelHooks {
 
   // Starts the intro cutscene's clock: it ends `seconds` later (scaled time).
   virtual void Playcutscene(float seconds) = 0;
+  // The pause panel and its sliders; each manager pauses and sets the sound its own way.
+  virtual void LevelPause() = 0;
+  virtual void LevelResume() = 0;
+  virtual void sliderforsoundvalue() = 0;
+  virtual void sliderforMusicvalue() = 0;
   // The open world's rewarded cutscene speed-up (reward code 9); level scenes offer none.
   virtual void rewardedCutsceneSpeedUp() {}
 
@@ -130,6 +135,7 @@ class PlaySceneManager : public engine::Component, public LevelHooks {
   // The live manager of the running play scene, whichever kind it is.
   static PlaySceneManager* current();
 
+  void onUpdate() override;
   void exposeOperations(engine::OperationTable& ops) override;
 
  protected:
@@ -138,6 +144,18 @@ class PlaySceneManager : public engine::Component, public LevelHooks {
   // Set once the run's outcome is decided (end cutscene started, or failed): further
   // completions and failures of the same run are ignored.
   bool outcomeDecided_ = false;
+  // The pause panel covers whatever was up; resume brings exactly that back.
+  struct BeforePause {
+    bool controls = false;
+    bool timer = false;
+  };
+  BeforePause beforePause_;
+  void rememberBeforePause();
+
+  // Escape and the gamepad's Start pause and resume in the phases `pausable` allows; a window
+  // that loses the focus pauses in the phases `pausedOnFocusLoss` names, as a phone would.
+  virtual bool pausable() const = 0;
+  virtual bool pausedOnFocusLoss() const = 0;
 
   AdsManager* ads() const;
   void logEvent(const std::string& name) const;
@@ -165,6 +183,13 @@ class PlaySceneManager : public engine::Component, public LevelHooks {
   void setListenerVolume(float volume);
   void setAudioPaused(bool paused);
   void resetFillbar();
+  // The sound slider and the global listener volume back to the stored "SoundValue".
+  void restoreStoredSound();
+  // Switches the audio source on each of `objects` (those that have one) on or off.
+  static void enableAudioSourcesOn(const std::vector<ObjectRef>& objects, bool enabled);
+  void enableMusicSources(bool enabled);
+  // The rank badge of the result panels, from the balance now.
+  static void showRank();
   // The car's light bar and siren, and the scene's police lights.
   void switchPoliceLights(bool on);
   void startTimer();

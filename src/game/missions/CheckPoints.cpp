@@ -9,4 +9,11 @@ void CheckPoints::onCreate() {
   if (!checkPoints.empty()) checkPoints.front()->setActive(true);
 }
 
+void CheckPoints::onEnable() {
+  instance = this;
+  CP_Index = 0;
+  for (std::size_t i = 0; i < checkPoints.size(); ++i)
+    if (checkPoints[i]) checkPoints[i]->setActive(i == 0);
+}
+
 }  // namespace game

@@ -6,7 +6,9 @@
 namespace game {
 
 // The checkpoint chain of a mission: one hidden child per checkpoint, passed in child order.
-// The car advances it (VehicleControl's trigger hook).
+// The car advances it (VehicleControl's trigger hook). Every time the chain is switched on it
+// is the current one and starts over at its first checkpoint, so a mission played again runs
+// as fresh as the first time.
 class CheckPoints : public engine::Component {
  public:
   static inline engine::Ref<CheckPoints> instance;
@@ -14,6 +16,7 @@ class CheckPoints : public engine::Component {
   int CP_Index = 0;
 
   void onCreate() override;
+  void onEnable() override;
 };
 
 }  // namespace game

@@ -1,0 +1,193 @@
+// How an open-world task plays out: its intro and end cutscenes, completion with its payment
+// and the next task's offer, failure, and the result panels' way back to town.
+#include "engine/audio/AudioSource.h"
+#include "game/ads/AdsManager.h"
+#include "game/level/GameplayManager.h"
+#include "game/menu/MainManager.h"
+#include "game/shell/StoredKeys.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kEndCutsceneSeconds = 7.0f;
+constexpr float kFadeSeconds = 3.0f;
+constexpr int kCompletionCoins = 2000;
+constexpr int kRewardedSpeedUp = 3;
+
+}  // namespace
+
+// --- cutscenes ---
+
+void GameplayManager::Playcutscene(float wtcs) {
+  if (phase_ != PlayPhase::Intro) return;
+  keys::inlevel.set(store(), "True");
+  show(TWOxSPEED, true);
+  setCurrentTrack(true);
+  pauseBothMusic();
+  waitforcompletingcutscen(wtcs);
+}
+
+void GameplayManager::waitforcompletingcutscen(float value) { invoke(&GameplayManager::cutsceneoff, value); }
+
+void GameplayManager::cutsceneoff() {
+  cancelInvoke(&GameplayManager::cutsceneoff);
+  if (phase_ != PlayPhase::Intro) return;
+  phase_ = PlayPhase::Driving;
+  engine().time().setTimeScale(1);
+  const bool muted = musicAtOrBelowMute();
+  setCameraListeners(!muted, !muted);
+  setCurrentTrack(true);
+  if (auto* without = musicwithoutlevel.get()) without->pause();
+  if (auto* within = musicwithinlevel.get()) within->play();
+  show(hudnavigationsystem, true);
+  show({CutsceneCamera, cutsceneframe}, false);
+  show(MainCamera, true);
+  show(Fadeinout, true);
+  invoke(&GameplayManager::waittoturnofffade, kFadeSeconds);
+  show({CarControllerCanvas, missionsInstructions}, true);
+  // The intro is over: switched off, it starts again when the task is played another time.
+  if (engine::SceneObject* intro = at(AllCutscenes, _levelNumber)) intro->setActive(false);
+  placeCarAt(at(AllSpawanPoints, _levelNumber) ? AllSpawanPoints[_levelNumber] : ObjectRef{});
+  freeCar();
+  show(StratCounterobject, true);
+  startTimer();
+}
+
+void GameplayManager::twoxSpeedforcutscenes(int speednew) {
+  if (phase_ != PlayPhase::Intro) return;  // the speed-up belongs to the intro alone
+  engine().time().setTimeScale(static_cast<float>(speednew));
+  setCutsceneListener(false);
+  enableAudioSourcesOn(virtualcamerascutscene, false);
+  setMainListener(false);
+  show(policeaudios, false);
+}
+
+void GameplayManager::rewardedCutsceneSpeedUp() { twoxSpeedforcutscenes(kRewardedSpeedUp); }
+
+void GameplayManager::TwoXSpeedRewardedAd() {
+  if (auto* a = ads()) {
+    a->Option = 9;
+    a->ShowRewardedVideoAd();
+  }
+}
+
+void GameplayManager::LevelEndCutscenesPlay() {
+  // Goals are often volumes the car sits in for many steps: only the first arrival counts.
+  if (outcomeDecided_ || phase_ != PlayPhase::Driving) return;
+  outcomeDecided_ = true;
+  phase_ = PlayPhase::End;
+  stopTimer();  // a completed task can no longer run out of time
+  show(TWOxSPEED, false);
+  setCurrentTrack(false);
+  pauseBothMusic();
+  show({StratCounterobject, missionsInstructions}, false);
+  show(Fadeinout, true);
+  if (engine::SceneObject* mission = at(AllmissionsPrefabs, _levelNumber)) mission->setActive(false);
+  show(cutsceneframe, true);
+  holdCar();
+  show(CarControllerCanvas, false);
+  show(CutsceneCamera, true);
+  if (engine::SceneObject* end = at(AllEndCutscenes, _levelNumber)) end->setActive(true);
+  if (engine::SceneObject* cameras = at(LevelEndCutscenesvirtualcameras, _levelNumber)) cameras->setActive(true);
+  show(MainCamera, false);
+  invoke(&GameplayManager::LevelComplete, kEndCutsceneSeconds);
+  if (auto* a = ads()) a->HideRectBannerAd();
+}
+
+// --- outcome ---
+
+void GameplayManager::LevelComplete() {
+  if (phase_ != PlayPhase::End) return;
+  phase_ = PlayPhase::Complete;
+  pauseInOpenworld = false;
+  stopTimer();
+  setListenerVolume(0);
+  keys::inlevel.set(store(), "False");
+  setCurrentTrack(false);
+  pauseBothMusic();
+  show({StratCounterobject, cutsceneframe, Fadeinout}, false);
+  show(MainCamera, true);
+  show(CutsceneCamera, false);
+  if (engine::SceneObject* end = at(AllEndCutscenes, _levelNumber)) end->setActive(false);
+  if (engine::SceneObject* cameras = at(LevelEndCutscenesvirtualcameras, _levelNumber)) cameras->setActive(false);
+  show(LevelCompletePannel, true);
+  show({CarControllerCanvas, missionUIPanel, missionsInstructions}, false);
+  holdCar();
+
+  const int completed = _levelNumber + 1;
+  _levelNumber = completed;
+  keys::LevelOpenWorld.set(store(), _levelNumber);
+  show(Fadeinout, true);
+  showRank();  // the badge reads the balance before this task's payment
+  // Past the last task the chain starts again at the second one (the first is the training
+  // task), in the running scene as in the store.
+  if (_levelNumber >= taskCount()) {
+    _levelNumber = taskToPlay(_levelNumber);
+    keys::LevelOpenWorld.set(store(), _levelNumber);
+  }
+  addCoins(store(), kCompletionCoins);
+  offerTask();
+  if (auto* a = ads()) a->ShowInterstitialAd();
+  logEvent("open_mode_com_tsk_" + std::to_string(completed));
+}
+
+void GameplayManager::LevelFailed() {
+  if (outcomeDecided_ || (phase_ != PlayPhase::Intro && phase_ != PlayPhase::Driving)) return;
+  outcomeDecided_ = true;
+  logEvent("open_mode_fail_tsk_" + std::to_string(_levelNumber));
+  phase_ = PlayPhase::Failed;
+  stopTimer();  // a failed task can no longer run out of time
+  cancelInvoke(&GameplayManager::cutsceneoff);
+  setCurrentTrack(false);
+  pauseBothMusic();
+  show(StratCounterobject, false);
+  enableMusicSources(false);
+  if (engine::SceneObject* intro = at(AllCutscenes, _levelNumber)) intro->setActive(false);
+  show({CutsceneCamera, cutsceneframe}, false);
+  show(MainCamera, true);
+  show(levelFailedPannel, true);
+  show({CarControllerCanvas, missionUIPanel, missionsInstructions}, false);
+  if (engine::SceneObject* mission = at(AllmissionsPrefabs, _levelNumber)) mission->setActive(false);
+  holdCar();
+  showRank();
+  if (auto* a = ads()) {
+    a->ShowInterstitialAd();
+    a->ShowRectBannerAd();
+  }
+}
+
+void GameplayManager::backToTown() {
+  const bool failed = phase_ == PlayPhase::Failed;
+  phase_ = PlayPhase::FreeDriving;
+  engine().time().setTimeScale(1);
+  restoreStoredSound();
+  setMainListener(!musicAtOrBelowMute());
+  // A failure switched the music off; free driving has its music again.
+  enableMusicSources(true);
+  resumeCurrentMusic();
+  show({LevelCompletePannel, levelFailedPannel}, false);
+  show(CarControllerCanvas, true);
+  resetFillbar();
+  freeCar();
+  if (auto* a = ads()) a->HideRectBannerAd();
+  // After a failure no task is on offer: the button brings the pop-up back.
+  if (failed && !offering()) show(popUpButton, true);
+}
+
+void GameplayManager::popupnewlevel() {
+  if (phase_ != PlayPhase::Complete && phase_ != PlayPhase::Failed) return;
+  backToTown();
+}
+
+void GameplayManager::restartonfail() {
+  engine().time().setTimeScale(1);
+  restoreStoredSound();
+  setMainListener(!musicAtOrBelowMute());
+  resumeCurrentMusic();
+  show(loadingcanvas, true);
+  engine().scenes().loadScene(scenes::kOpenWorld);
+  if (auto* a = ads()) a->HideRectBannerAd();
+}
+
+}  // namespace game
