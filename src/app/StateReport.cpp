@@ -73,15 +73,25 @@ const char* modeName(game::ModeId mode) {
   return "story";
 }
 
-// The level (or open-world task) being played: its mode, index, phase and countdown.
-json levelJson() {
+// Where the pointer, the route line and the minimap lead: the active object tagged
+// "TP_Point", or none.
+json goalJson(engine::Engine& engine) {
+  engine::SceneObject* goal = engine.scenes().findWithTag("TP_Point");
+  if (!goal) return nullptr;
+  const engine::Vec3 p = goal->transform().position();
+  return {p.x, p.y, p.z};
+}
+
+// The level (or open-world task) being played: its mode, index, phase, countdown and goal.
+json levelJson(engine::Engine& engine) {
   const game::PlaySceneManager* manager = game::PlaySceneManager::current();
   if (!manager) return nullptr;
   const float timer = manager->timerSeconds();
   return {{"mode", modeName(game::MainManager::ModeSelected)},
           {"index", manager->levelIndex()},
           {"phase", manager->paused() ? "paused" : game::playPhaseName(manager->phase())},
-          {"timer", timer >= 0 ? json(floatValue(timer)) : json(nullptr)}};
+          {"timer", timer >= 0 ? json(floatValue(timer)) : json(nullptr)},
+          {"goal", goalJson(engine)}};
 }
 
 }  // namespace
@@ -105,7 +115,7 @@ std::string stateReport(engine::Engine& engine) {
   if (auto* ui = engine.module<engine::UiModule>()) paths = ui->visiblePaths();
   state["visible"] = paths;
   state["texts"] = textsJson(engine, paths);
-  state["level"] = levelJson();
+  state["level"] = levelJson(engine);
   json logEvents = json::array(), adCalls = json::array();
   if (auto* ads = game::AdsManager::GetInstance()) {
     for (auto& e : ads->loggedEvents()) logEvents.push_back(e);
