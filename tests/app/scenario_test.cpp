@@ -56,7 +56,7 @@ TEST_F(ScenarioTest, StartingInALaterSceneMakesTheAdsManagerFirst) {
   auto r = run("frames 2\ncall AdsManager AdsManager LogEvent Menu_Start\nstate\n", o);
   ASSERT_EQ(r.code, 0) << r.errors;
   EXPECT_EQ(r.states[0]["scene"]["name"], "openworld");
-  EXPECT_EQ(r.states[0]["logEvents"], json::array({"Menu_Start"}));
+  EXPECT_EQ(r.states[0]["logEvents"], json::array({"open_mode_strt_tsk_0", "Menu_Start"}));
 }
 
 TEST_F(ScenarioTest, SavedProgressSurvivesARestart) {

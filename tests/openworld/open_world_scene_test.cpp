@@ -12,6 +12,8 @@
 #include "engine/ui/Text.h"
 #include "game/car/VehicleCamera.h"
 #include "game/hud/Minimap.h"
+#include "game/level/GameplayManager.h"
+#include "game/missions/CheckPoints.h"
 #include "game/missions/LineDraw.h"
 #include "game/shell/ModeId.h"
 #include "game/shell/StoredKeys.h"
@@ -54,7 +56,7 @@ TEST_F(OpenWorld, HasTheTownTheSelectedCarTheCameraTheControlsAndTheNavigationHu
   EXPECT_NE(player().findChild("BodyKit"), nullptr);
   EXPECT_NE(engine.scenes().find("City"), nullptr);
   EXPECT_NE(nav.navMesh(), nullptr);
-  EXPECT_TRUE(engine.scenes().findWithTag("TP_Point"));
+  EXPECT_FALSE(engine.scenes().findWithTag("TP_Point")) << "no task runs yet: no goal";
   ASSERT_TRUE(game::VehicleCamera::instance);
   EXPECT_EQ(game::VehicleCamera::instance->carScript.get(), &car());
   EXPECT_NE(engine.scenes().find("CarControllerCanvas"), nullptr);
@@ -73,18 +75,28 @@ TEST_F(OpenWorld, AStoredCarIndexWithoutACarDrivesTheFirstCar) {
   }
 }
 
-TEST_F(OpenWorld, StartsOnTheRoadsWithTheRouteLineRunningToTheGoal) {
+TEST_F(OpenWorld, StartsOnTheRoadsAndTheRouteLineLeadsToTheTasksGoalOnly) {
   load();
   seconds(0.5);
-  const Vec3 at = player().transform().position();
-  EXPECT_TRUE(nav.navMesh()->samplePosition(at, 1.0f)) << "on the drivable surface";
+  EXPECT_TRUE(nav.navMesh()->samplePosition(player().transform().position(), 1.0f)) << "on the drivable surface";
   auto* line = player().findChild("RouteLine")->getComponent<engine::LineRenderer>();
+  EXPECT_LE(line->positions.size(), 1u) << "free driving leads nowhere";
+
+  game::GameplayManager& m = *game::GameplayManager::instance;
+  m.popupforlevel();
+  m.LoadMission(0);
+  seconds(9);  // the intro hands the car over at the task's spawn
+  ASSERT_EQ(m.phase(), game::PlayPhase::Driving);
+  const Vec3 at = player().transform().position();
+  EXPECT_LT(glm::distance(at, m.AllSpawanPoints[0]->transform().position()), 1.5f);
   const auto& points = line->positions;
-  ASSERT_GE(points.size(), 3u);
-  EXPECT_LT(glm::distance(points.front(), at), 1.0f);
-  const Vec3 goal = engine.scenes().findWithTag("TP_Point")->transform().position();
-  EXPECT_LT(glm::distance(points.back(), goal), 1.0f);
-  EXPECT_GT(glm::distance(at, goal), 300.0f) << "across town";
+  ASSERT_GE(points.size(), 2u);
+  EXPECT_LT(glm::distance(points.front(), at), 1.5f);
+  engine::SceneObject* goal = engine.scenes().findWithTag("TP_Point");
+  ASSERT_NE(goal, nullptr);
+  const auto* chain = game::CheckPoints::instance.get();
+  EXPECT_LT(glm::distance(goal->transform().position(), chain->checkPoints[0]->transform().position()), 0.01f);
+  EXPECT_LT(glm::distance(points.back(), goal->transform().position()), 1.0f);
 }
 
 TEST_F(OpenWorld, TheCarDrivesOffAndTheMinimapFollowsIt) {

@@ -24,10 +24,15 @@ engine::Routine LineDraw::getPath() {
       if (line->positions.empty()) line->positions.resize(1);
       line->positions[0] = transform().position();
     }
-    if (target) agent->setDestination(target->transform().position());
+    // A hidden goal (no mission running, or none shown yet) leads nowhere: no line.
+    const bool aiming = target && target->activeInHierarchy();
+    if (aiming) agent->setDestination(target->transform().position());
     co_await engine::endOfFrame();
     if (!agent) co_return;
-    DrawPath(agent->path());
+    if (aiming)
+      DrawPath(agent->path());
+    else if (line)
+      line->positions.resize(1);
     agent->stop();
     co_await engine::wait(0.2f);
   }
