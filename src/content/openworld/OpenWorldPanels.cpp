@@ -38,7 +38,7 @@ void buildBriefing(engine::SceneObject& screens, GameplayManager& m) {
   const panels::Briefing briefing = panels::buildBriefing(screens, "");
   briefing.heading->object().addComponent<game::ChannelText>().listen(taskOffer(screens.engine()),
                                                                      *briefing.heading);
-  auto& training = ui::image(*briefing.card, "Training", ui::at({0.5f, 0.5f}, {0, -150}, {980, 70}),
+  auto& training = ui::image(*briefing.card, "Training", ui::at({0.5f, 0.5f}, {0, 100}, {980, 52}),
                              {0.1f, 0.25f, 0.55f, 0.9f}, 20);
   training.raycastTarget = false;
   ui::text(training.object(), "Line", ui::fill(6),

@@ -68,10 +68,6 @@ bool GameplayManager::pausable() const {
          phase_ == PlayPhase::Driving;
 }
 
-bool GameplayManager::pausedOnFocusLoss() const {
-  return phase_ == PlayPhase::FreeDriving || phase_ == PlayPhase::Driving;
-}
-
 // The pop-up (re)appears: it names the task it offers and its countdown starts over.
 void GameplayManager::offerTask() {
   if (taskOffer && _levelNumber >= 0 && _levelNumber < static_cast<int>(taskNames.size()))

@@ -78,7 +78,6 @@ class GameplayManager : public PlaySceneManager {
 
   bool taskRunning() const;
   bool pausable() const override;
-  bool pausedOnFocusLoss() const override;
   // A stored task index the chain cannot play reads as the chain's own: below 0 the first
   // task, past the last one the task the chain wraps to.
   int taskToPlay(int stored) const;

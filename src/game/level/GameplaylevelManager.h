@@ -83,7 +83,6 @@ class GameplaylevelManager : public PlaySceneManager {
  private:
   bool storyMode() const;
   bool pausable() const override;
-  bool pausedOnFocusLoss() const override { return phase_ == PlayPhase::Driving; }
   // The first level's new-car offer stands while the second car is neither owned nor claimed.
   bool newCarOffered() const;
   bool arcadeMode() const;

@@ -308,7 +308,7 @@ void PlaySceneManager::onUpdate() {
       LevelPause();
     return;
   }
-  if (!engine().device().focused() && !paused_ && pausedOnFocusLoss()) LevelPause();
+  if (!engine().device().focused() && !paused_ && phase_ == PlayPhase::Driving) LevelPause();
 }
 
 void PlaySceneManager::resetFillbar() {

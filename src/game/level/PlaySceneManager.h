@@ -153,9 +153,8 @@ class PlaySceneManager : public engine::Component, public LevelHooks {
   void rememberBeforePause();
 
   // Escape and the gamepad's Start pause and resume in the phases `pausable` allows; a window
-  // that loses the focus pauses in the phases `pausedOnFocusLoss` names, as a phone would.
+  // that loses the focus while the player drives a level or task pauses, as a phone would.
   virtual bool pausable() const = 0;
-  virtual bool pausedOnFocusLoss() const = 0;
 
   AdsManager* ads() const;
   void logEvent(const std::string& name) const;
