@@ -220,7 +220,7 @@ void buildNewCarOffer(engine::SceneObject& panels, GameplaylevelManager& m) {
 void buildFailed(engine::SceneObject& panels, GameplaylevelManager& m) {
   auto& failed = menu::screen(panels, "LevelFailed", true);
   auto& c = menu::card(failed, "Card", ui::at({0.5f, 0.5f}, {0, 0}, {1200, 700}), "MISSION FAILED");
-  caption(c, "Why", ui::at({0.5f, 1}, {0, -170}, {1000, 60}), "The suspect got away this time.", 40);
+  caption(c, "Why", ui::at({0.5f, 1}, {0, -170}, {1000, 60}), "The mission was not finished in time.", 40);
   button(c, "Skip", ui::at({0.5f, 0.5f}, {0, 10}, {460, 100}), "SKIP LEVEL", palette::gold, Icon::None,
          [](GameplaylevelManager& g) {
            g.EventOnSkip();
