@@ -129,6 +129,20 @@ TEST_F(LevelPlayTest, CountdownExpiryFailsOnceAndSkipMovesOn) {
   EXPECT_EQ(skipped["level"]["phase"], "briefing");
 }
 
+// Triggers may ask for the end again and again; a decided run takes no second outcome.
+TEST_F(LevelPlayTest, RepeatedEndsCompleteOnceAndNothingFailsAfterwards) {
+  const std::string end = "call GameplaylevelManager GameplaylevelManager LevelEndCutscenesPlay\n";
+  auto r = play(std::string(kStart) + "wait 2\n" + end + end + "wait 1\n" + end +
+                    "wait 20\nstate\ncall GameplaylevelManager GameplaylevelManager LevelFailed\nwait 1\nstate\n",
+                scene("4"));
+  ASSERT_EQ(r.states.size(), 2u);
+  EXPECT_EQ(r.states[0]["level"]["phase"], "complete");
+  EXPECT_EQ(setting(r.states[0], "Coins"), 2000);
+  EXPECT_EQ(setting(r.states[0], "Level"), 1);
+  EXPECT_EQ(r.states[1]["level"]["phase"], "complete");
+  EXPECT_FALSE(visible(r.states[1], "LevelPanels/LevelFailed"));
+}
+
 TEST_F(LevelPlayTest, PauseHoldsTheCountdownAndFocusLossPauses) {
   auto r = play(std::string(kStart) +
                     "wait 2\nstate\nkey down escape\nwait 0.1\nkey up escape\nwait 10\nstate\n"
