@@ -91,7 +91,7 @@ TEST_F(OpenWorldChain, TheAutopilotCompletesTasksSixToEightAndTheChainWrapsToOne
   for (int task = 6; task <= 8; ++task) playTask(task);
   EXPECT_EQ(index(), 1);
   EXPECT_EQ(last["settings"]["LevelOpenWorld"], 1);
-  EXPECT_EQ(last["texts"]["TaskPopUp/Offer/Task"], "SCHOOL ZONE");
+  EXPECT_EQ(last["texts"]["LevelPanels/TaskOffer/Task"], "SCHOOL ZONE");
 }
 
 }  // namespace

@@ -49,10 +49,10 @@ struct OpenWorldTasks : PlayFixture {
   }
   bool shown(const engine::Ref<engine::SceneObject>& o) { return o && o->activeInHierarchy(); }
   std::string popUpText() {
-    return engine.scenes().findByPath("TaskPopUp/Offer/Countdown")->getComponent<engine::Text>()->text;
+    return engine.scenes().findByPath("LevelPanels/TaskOffer/Countdown")->getComponent<engine::Text>()->text;
   }
   std::string offeredTask() {
-    return engine.scenes().findByPath("TaskPopUp/Offer/Task")->getComponent<engine::Text>()->text;
+    return engine.scenes().findByPath("LevelPanels/TaskOffer/Task")->getComponent<engine::Text>()->text;
   }
   engine::SceneObject& car() { return *engine.scenes().findWithTag("Player"); }
   void teleport(engine::SceneObject& to, engine::Vec3 offset) {

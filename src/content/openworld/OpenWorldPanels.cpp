@@ -76,10 +76,11 @@ void buildFailed(engine::SceneObject& screens, GameplayManager& m) {
   m.levelFailedPannel = failed.screen;
 }
 
-// The offer of the next task: a card across the top that leaves the driving controls free.
-void buildPopUp(engine::Scene& scene, GameplayManager& m) {
-  auto& canvas = ui::canvas(scene, "TaskPopUp", 24);
-  auto& popUp = menu::card(canvas, "Offer", ui::at({0.5f, 1}, {0, -250}, {980, 330}), "NEW TASK");
+// The offer of the next task: a card across the top that leaves the driving controls free. It
+// lies over the result panels (it comes up with the completion's) and under the pause.
+void buildPopUp(engine::SceneObject& screens, GameplayManager& m) {
+  engine::Scene& scene = screens.scene();
+  auto& popUp = menu::card(screens, "TaskOffer", ui::at({0.5f, 1}, {0, -250}, {980, 330}), "NEW TASK");
   auto& name = ui::text(popUp, "Task", ui::at({0.5f, 1}, {0, -120}, {900, 60}), "", 46, palette::gold);
   name.bold = true;
   name.object().addComponent<game::ChannelText>().listen(taskOffer(scene.engine()), name);
@@ -114,10 +115,10 @@ engine::Text& buildOpenWorldPanels(engine::Scene& scene, GameplayManager& manage
   manager.TWOxSPEED = speedUp.object();
   auto& screens = ui::canvas(scene, "LevelPanels", 20);
   buildBriefing(screens, manager);
-  panels::buildPause(screens, manager);
   buildComplete(screens, manager);
   buildFailed(screens, manager);
-  buildPopUp(scene, manager);
+  buildPopUp(screens, manager);
+  panels::buildPause(screens, manager);
   buildLoading(scene, manager);
   return countdown;
 }
