@@ -275,15 +275,17 @@ TEST_F(OpenWorldTasks, RunningOutOfTimeFailsTheOpenWorldTaskOnly) {
   load();
   startTask();
   // A level scene's manager that is alive too must not hear of it.
-  auto& level = build([](engine::Scene& s) -> game::GameplaylevelManager& {
-    return s.createObject("Stray").addComponent<game::GameplaylevelManager>();
-  });
+  game::GameplaylevelManager* level = nullptr;
+  {
+    engine::Engine::BuildBatch batch(engine);
+    level = &engine.scenes().activeScene()->createObject("Stray").addComponent<game::GameplaylevelManager>();
+  }
   step(1);
-  const PlayPhase levelPhase = level.phase();
+  const PlayPhase levelPhase = level->phase();
   seconds(300.5);
   EXPECT_EQ(m().phase(), PlayPhase::Failed);
   EXPECT_TRUE(logged("open_mode_fail_tsk_0"));
-  EXPECT_EQ(level.phase(), levelPhase);
+  EXPECT_EQ(level->phase(), levelPhase);
 }
 
 }  // namespace
