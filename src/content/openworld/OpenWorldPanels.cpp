@@ -67,6 +67,8 @@ void buildComplete(engine::SceneObject& screens, GameplayManager& m) {
 void buildFailed(engine::SceneObject& screens, GameplayManager& m) {
   const panels::FailedCard failed = panels::buildFailedCard(screens, "TASK FAILED");
   engine::SceneObject& c = *failed.card;
+  caption(c, "Next", ui::at({0.5f, 0.5f}, {0, 10}, {1000, 120}),
+          "Try the task again, or drive on: the TASK button offers it again.", 36, palette::white);
   button(c, "Home", ui::at({0.5f, 0}, {-370, 100}, {320, 110}), "HOME", palette::grey, Icon::None,
          [](game::PlaySceneManager& g) { g.home(); });
   button(c, "Continue", ui::at({0.5f, 0}, {0, 100}, {360, 110}), "FREE DRIVE", palette::blue, Icon::None,
@@ -80,15 +82,15 @@ void buildFailed(engine::SceneObject& screens, GameplayManager& m) {
 // lies over the result panels (it comes up with the completion's) and under the pause.
 void buildPopUp(engine::SceneObject& screens, GameplayManager& m) {
   engine::Scene& scene = screens.scene();
-  auto& popUp = menu::card(screens, "TaskOffer", ui::at({0.5f, 1}, {0, -250}, {980, 330}), "NEW TASK");
-  auto& name = ui::text(popUp, "Task", ui::at({0.5f, 1}, {0, -120}, {900, 60}), "", 46, palette::gold);
+  auto& popUp = menu::card(screens, "TaskOffer", ui::at({0.5f, 1}, {0, -240}, {860, 310}), "NEW TASK");
+  auto& name = ui::text(popUp, "Task", ui::at({0.5f, 1}, {0, -115}, {800, 60}), "", 46, palette::gold);
   name.bold = true;
   name.object().addComponent<game::ChannelText>().listen(taskOffer(scene.engine()), name);
-  auto& message = ui::text(popUp, "Countdown", ui::at({0.5f, 0.5f}, {0, -20}, {900, 50}),
+  auto& message = ui::text(popUp, "Countdown", ui::at({0.5f, 0.5f}, {0, -20}, {800, 50}),
                            game::autoAcceptText(game::disableitself::kSeconds), 32, palette::white);
-  button(popUp, "Accept", ui::at({0.5f, 0}, {-160, 75}, {300, 96}), "ACCEPT", palette::green, Icon::None,
+  button(popUp, "Accept", ui::at({0.5f, 0}, {-150, 70}, {270, 90}), "ACCEPT", palette::green, Icon::None,
          openWorld([](GameplayManager& g) { g.popupforlevel(); }), 36);
-  button(popUp, "Close", ui::at({0.5f, 0}, {160, 75}, {300, 96}), "LATER", palette::grey, Icon::None,
+  button(popUp, "Close", ui::at({0.5f, 0}, {150, 70}, {270, 90}), "LATER", palette::grey, Icon::None,
          openWorld([](GameplayManager& g) { g.PopUpForLevelClosed(); }), 36);
   auto& countdown = popUp.addComponent<game::disableitself>();
   countdown.message = &message;
