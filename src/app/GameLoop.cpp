@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <thread>
@@ -17,12 +18,17 @@ namespace {
 std::atomic<bool> gInterrupted{false};
 void onInterrupt(int) { gInterrupted = true; }
 
-int runScenario(Session& session, const std::string& script) {
+int runScenario(Session& session, const std::filesystem::path& script) {
   ScenarioRunner runner(session, std::cout, std::cerr);
   if (script == "-") return runner.run(std::cin);
+  std::error_code ec;
+  if (std::filesystem::is_directory(script, ec)) {
+    std::cerr << "patrol: the scenario " << script.string() << " is a folder, not a file\n";
+    return 2;
+  }
   std::ifstream in(script);
   if (!in) {
-    std::cerr << "patrol: cannot read scenario " << script << "\n";
+    std::cerr << "patrol: cannot read scenario " << script.string() << "\n";
     return 2;
   }
   return runner.run(in);
@@ -69,8 +75,13 @@ int runGame(const Options& options) {
     }
     session.scheduleScreenshot(options.screenshot->string(), options.screenshotAt);
   }
-  if (options.script) return runScenario(session, *options.script);
-  return runInteractive(session, options);
+  const int code = options.script ? runScenario(session, *options.script) : runInteractive(session, options);
+  if (code == 0 && options.screenshot)
+    if (auto error = session.screenshotError()) {
+      std::cerr << "patrol: " << *error << "\n";
+      return 1;
+    }
+  return code;
 }
 
 }  // namespace app

@@ -149,4 +149,15 @@ bool Session::screenshotTaken() const {
 #endif
 }
 
+std::optional<std::string> Session::screenshotError() const {
+  if (screenshotFile_.empty()) return std::nullopt;
+  if (!screenshotRequested_ || !screenshotTaken())
+    return "the run ended before the screenshot was due; " + screenshotFile_ + " was not written";
+#if PATROL_HAS_PLATFORM
+  if (platform_ && platform_->window->screenshotFailed())
+    return "could not write the screenshot " + screenshotFile_ + " (does its folder exist, and may it be written?)";
+#endif
+  return std::nullopt;
+}
+
 }  // namespace app

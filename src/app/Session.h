@@ -36,6 +36,9 @@ class Session {
   // passed (scenarios included, so a script can walk to the screen it wants to show).
   void scheduleScreenshot(std::string file, double atSeconds);
   bool screenshotTaken() const;
+  // Why the scheduled screenshot is not on disk (it could not be written, or the run ended
+  // before its time came); nothing when it was written or none was scheduled.
+  std::optional<std::string> screenshotError() const;
 
  private:
   struct Platform;

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
+
+#include <nlohmann/json.hpp>
 
 #include "CityTestSupport.h"
 #include "content/city/CarCatalogue.h"
+#include "content/level/LevelData.h"
 #include "content/menu/BuildSettings.h"
 #include "engine/core/Engine.h"
 
@@ -29,12 +33,14 @@ struct DataFaultTest : ::testing::Test {
 
 TEST_F(DataFaultTest, AFolderWhereAFileShouldBeFallsBackToTheShippedFile) {
   const fs::path dir = fs::temp_directory_path() / ("patrol-data-folders-" + std::to_string(::getpid()));
-  for (const char* name : {"cars.json", "city.json", "build-settings.json"}) fs::create_directories(dir / name);
+  for (const char* name : {"cars.json", "city.json", "build-settings.json", "levels.json"})
+    fs::create_directories(dir / name);
   const auto shippedCars = content::CarCatalogue::load(content::shippedDataFile("cars.json"));
   EXPECT_EQ(content::CarCatalogue::load(dir / "cars.json").size(), shippedCars.size());
   EXPECT_EQ(content::loadCityConfig(dir / "city.json").columns, content::loadCityConfig(content::shippedDataFile("city.json")).columns);
   EXPECT_FALSE(content::menu::loadStoreLinks(dir / "build-settings.json").rateUs.empty());
-  for (const char* name : {"cars.json", "city.json", "build-settings.json"})
+  EXPECT_TRUE(content::loadLevels(dir / "levels.json", shippedCity().graph).has_value());
+  for (const char* name : {"cars.json", "city.json", "build-settings.json", "levels.json"})
     EXPECT_TRUE(warned((dir / name).string(), "not a file")) << name;
   fs::remove_all(dir);
 }
@@ -69,7 +75,41 @@ TEST_F(DataFaultTest, OutOfRangeNumbersAreHeldAndNamed) {
   }
 }
 
+TEST_F(DataFaultTest, ALevelFileThatCannotBePlayedFallsBackToTheShippedOne) {
+  const auto shipped = content::loadLevels(content::shippedDataFile("levels.json"), shippedCity().graph);
+  ASSERT_TRUE(shipped);
+  struct Case {
+    const char* json;
+    const char* named;  // what the warning names
+  };
+  const Case cases[] = {
+      {"{\"story\": [", "not valid JSON"},
+      {"[1, 2]", "not a JSON object"},
+      {"{}", "missing \"story\""},
+      {R"({"story": [], "arcade": []})", "story: has 0 levels"},
+      {R"({"story": [{"title": 3}], "arcade": []})", "story: has 1 levels"},
+  };
+  for (const Case& k : cases) {
+    warnings.clear();
+    TempFile file(k.json);
+    const auto book = content::loadLevels(file.path, shippedCity().graph);
+    ASSERT_TRUE(book) << k.json;
+    EXPECT_EQ(book->story.size(), shipped->story.size());
+    EXPECT_EQ(book->arcade.front().title, shipped->arcade.front().title);
+    EXPECT_TRUE(warned(file.path.string(), k.named)) << k.json << " -> " << (warnings.empty() ? "" : warnings[0]);
+  }
+}
+
+TEST_F(DataFaultTest, ALevelNamingAnUnknownPlaceIsRefusedByItsEntry) {
+  auto root = nlohmann::json::parse(std::ifstream(content::shippedDataFile("levels.json")));
+  root["story"][4]["spawn"]["place"] = "nowhere";
+  TempFile file(root.dump());
+  ASSERT_TRUE(content::loadLevels(file.path, shippedCity().graph));
+  EXPECT_TRUE(warned("story[4].spawn", "unknown place \"nowhere\"")) << (warnings.empty() ? "" : warnings[0]);
+}
+
 TEST_F(DataFaultTest, ShippedFilesLoadWithoutAWarning) {
+  content::loadLevels(content::shippedDataFile("levels.json"), shippedCity().graph);
   content::CarCatalogue::load(content::shippedDataFile("cars.json"));
   content::loadCityConfig(content::shippedDataFile("city.json"));
   content::menu::loadStoreLinks(content::shippedDataFile("build-settings.json"));

@@ -89,23 +89,31 @@ std::optional<Json> readObjectFile(const std::filesystem::path& path, std::strin
   return root;
 }
 
-std::optional<Json> loadDataObject(const std::filesystem::path& path, std::string_view shippedName) {
+std::optional<Json> loadDataObject(const std::filesystem::path& path, std::string_view shippedName,
+                                   const ContentCheck& check, std::string_view lastResort) {
+  // The file read and, when there is a check, passed by it.
+  auto usable = [&](const std::filesystem::path& file, std::string& why) -> std::optional<Json> {
+    auto root = readObjectFile(file, why);
+    if (root && check) why = check(*root);
+    if (!why.empty()) return std::nullopt;
+    return root;
+  };
   std::string why;
-  if (auto root = readObjectFile(path, why)) return root;
+  if (auto root = usable(path, why)) return root;
   const std::filesystem::path shipped = shippedDataFile(shippedName);
   std::error_code ec;
   const bool sameFile = std::filesystem::equivalent(path, shipped, ec);
   if (sameFile || path == shipped) {
-    dataWarning(path.string() + ": " + why + "; using the built-in values");
+    dataWarning(path.string() + ": " + why + "; using " + std::string(lastResort));
     return std::nullopt;
   }
   std::string shippedWhy;
-  if (auto root = readObjectFile(shipped, shippedWhy)) {
+  if (auto root = usable(shipped, shippedWhy)) {
     dataWarning(path.string() + ": " + why + "; using the shipped " + shipped.string());
     return root;
   }
   dataWarning(path.string() + ": " + why + ", and the shipped " + shipped.string() + ": " + shippedWhy +
-              "; using the built-in values");
+              "; using " + std::string(lastResort));
   return std::nullopt;
 }
 

@@ -4,6 +4,7 @@
 // was; a key whose value cannot be used (wrong kind, not a finite number, wrong length) also
 // leaves it, and the read returns false so the loader can say which field it refused.
 #include <filesystem>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -19,9 +20,14 @@ using Json = nlohmann::json;
 // The JSON object in `path`, or nullopt with the reason in `why` (missing, a folder, not
 // readable, too large, not JSON, not an object). Never throws.
 std::optional<Json> readObjectFile(const std::filesystem::path& path, std::string& why);
-// The data file at `path`; when it cannot be used, the shipped `shippedName` (data/<name>),
-// with a warning naming the file and why. Nullopt when neither can be used.
-std::optional<Json> loadDataObject(const std::filesystem::path& path, std::string_view shippedName);
+// Why a loader cannot use a data object that reads as JSON (empty: it can).
+using ContentCheck = std::function<std::string(const Json&)>;
+// The data file at `path`; when it cannot be used (or `check` refuses it), the shipped
+// `shippedName` (data/<name>), with a warning naming the file and why. Nullopt when neither
+// can be used; the warning then says the loader goes on with `lastResort`.
+std::optional<Json> loadDataObject(const std::filesystem::path& path, std::string_view shippedName,
+                                   const ContentCheck& check = {},
+                                   std::string_view lastResort = "the built-in values");
 // A warning about a data file, through the running engine's log.
 void dataWarning(const std::string& line);
 
