@@ -1,8 +1,6 @@
 #include "app/GameLoop.h"
 
-#include <atomic>
 #include <chrono>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -10,13 +8,11 @@
 
 #include "app/ScenarioRunner.h"
 #include "app/Session.h"
+#include "app/StopSignals.h"
 
 namespace app {
 
 namespace {
-
-std::atomic<bool> gInterrupted{false};
-void onInterrupt(int) { gInterrupted = true; }
 
 int runScenario(Session& session, const std::filesystem::path& script) {
   ScenarioRunner runner(session, std::cout, std::cerr);
@@ -37,11 +33,9 @@ int runScenario(Session& session, const std::filesystem::path& script) {
 // Real-time play: frames paced by the target frame rate (the window's vsync paces too).
 int runInteractive(Session& session, const Options& options) {
   using Clock = std::chrono::steady_clock;
-  std::signal(SIGINT, onInterrupt);
-  std::signal(SIGTERM, onInterrupt);
   auto last = Clock::now();
   const bool screenshot = options.screenshot.has_value();
-  while (!gInterrupted) {
+  while (true) {
     const auto now = Clock::now();
     double dt = std::chrono::duration<double>(now - last).count();
     last = now;
@@ -63,6 +57,7 @@ int runInteractive(Session& session, const Options& options) {
 }  // namespace
 
 int runGame(const Options& options) {
+  catchStopSignals();
   Session session(options);
   if (auto error = session.start(options.scene)) {
     std::cerr << "patrol: " << *error << "\n";

@@ -4,6 +4,7 @@
 
 #include "app/ScenarioParser.h"
 #include "app/StateReport.h"
+#include "app/StopSignals.h"
 #include "engine/core/Operations.h"
 #include "game/level/Autopilot.h"
 
@@ -30,6 +31,11 @@ int ScenarioRunner::run(std::istream& script) {
       return 1;
     }
     if (outcome == Outcome::Quit) return 0;
+    if (const int signal = stopSignal()) {
+      out_.flush();
+      err_ << "stopped by signal " << signal << " at line " << number << "\n";
+      return 128 + signal;
+    }
   }
   if (script.bad()) {
     out_.flush();

@@ -1,4 +1,5 @@
 #include "app/Session.h"
+#include "app/StopSignals.h"
 
 #include "game/menu/MainManager.h"
 #include "game/shell/ModeId.h"
@@ -102,6 +103,7 @@ std::optional<std::string> Session::start(const std::optional<std::string>& scen
 }
 
 bool Session::step(double seconds) {
+  if (stopSignal() != 0) return false;
 #if PATROL_HAS_PLATFORM
   if (platform_ && !platform_->window->pumpEvents()) return false;
 #endif
