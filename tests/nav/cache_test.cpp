@@ -176,6 +176,36 @@ TEST_F(NavCache, ImpossibleFieldsUnderAGoodChecksumAreRebuilt) {
   }
 }
 
+// A polygon whose detail triangles have no edge on its boundary (or that has no triangle):
+// Detour's nearest-point search would read through a null pointer on it.
+TEST_F(NavCache, APolygonWithoutABoundaryInItsDetailMeshIsNeverLoaded) {
+  constexpr std::size_t kTile = 4 + 4 + 8 + sizeof(dtNavMeshParams) + 4 + 8 + 4;
+  NavMeshCache cache(dir);
+  ASSERT_NE(cache.loadOrBuild(town.input), nullptr);
+  const Bytes good = readFile(cache.fileFor(hash));
+  dtMeshHeader header;
+  std::memcpy(&header, good.data() + kTile, sizeof header);
+  auto align4 = [](std::size_t v) { return (v + 3) & ~std::size_t{3}; };
+  const std::size_t details = kTile + align4(sizeof(dtMeshHeader)) + align4(12 * std::size_t(header.vertCount)) +
+                              align4(sizeof(dtPoly) * header.polyCount) + align4(sizeof(dtLink) * header.maxLinkCount);
+  const std::size_t tris = details + align4(sizeof(dtPolyDetail) * header.detailMeshCount) +
+                           align4(12 * std::size_t(header.detailVertCount));
+  dtPolyDetail first;
+  std::memcpy(&first, good.data() + details, sizeof first);
+  for (const bool noTriangles : {true, false}) {
+    SCOPED_TRACE(noTriangles ? "no triangles" : "no boundary edge");
+    Bytes bytes = good;
+    if (noTriangles)
+      bytes[details + offsetof(dtPolyDetail, triCount)] = 0;
+    else
+      for (int t = 0; t < first.triCount; ++t) bytes[tris + 4 * (first.triBase + t) + 3] = 0;
+    const std::size_t body = bytes.size() - 8;
+    const std::uint64_t sum = engine::fnv1a::append(engine::fnv1a::kOffsetBasis, bytes.data(), body);
+    std::memcpy(bytes.data() + body, &sum, sizeof sum);
+    EXPECT_EQ(NavMesh::deserialize(bytes), nullptr);
+  }
+}
+
 TEST_F(NavCache, ADifferentInputBuildsItsOwnFileAndLeavesTheOtherAlone) {
   NavMeshCache cache(dir);
   ASSERT_NE(cache.loadOrBuild(town.input), nullptr);

@@ -84,9 +84,17 @@ bool soundTile(const unsigned char* data, std::size_t size, const dtNavMeshParam
     if (std::uint64_t(d.vertBase) + d.vertCount > std::uint64_t(h.detailVertCount) ||
         std::uint64_t(d.triBase) + d.triCount > std::uint64_t(h.detailTriCount))
       return false;
-    for (int t = 0; t < d.triCount; ++t)
-      for (int k = 0; k < 3; ++k)
-        if (tris[4 * (std::size_t(d.triBase) + t) + k] >= p.vertCount + d.vertCount) return false;
+    // Detour's nearest point on a polygon walks the edges of its detail triangles marked as
+    // the polygon's boundary, and reads through a null pointer when there is none.
+    bool boundary = false;
+    for (int t = 0; t < d.triCount; ++t) {
+      const unsigned char* tri = tris + 4 * (std::size_t(d.triBase) + t);
+      for (int k = 0; k < 3; ++k) {
+        if (tri[k] >= p.vertCount + d.vertCount) return false;
+        boundary = boundary || (dtGetDetailTriEdgeFlags(tri[3], k) & DT_DETAIL_EDGE_BOUNDARY) != 0;
+      }
+    }
+    if (!boundary) return false;
   }
   // Bounding-volume tree: leaves name polygons, inner nodes skip forward within the tree.
   for (int i = 0; i < h.bvNodeCount; ++i) {
