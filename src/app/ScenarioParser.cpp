@@ -30,7 +30,7 @@ std::variant<std::vector<ScenarioWord>, std::string> scenarioWords(std::string_v
       ++i;
       if (i < line.size() && !blank(line[i]) && line[i] != '#') return std::string("a quoted word runs into the next");
     } else {
-      for (; i < line.size() && !blank(line[i]); ++i) word.text += line[i];
+      for (; i < line.size() && !blank(line[i]) && line[i] != '#'; ++i) word.text += line[i];
     }
     word.end = i;
     words.push_back(std::move(word));

@@ -23,6 +23,7 @@ TEST(ScenarioParserTest, WordsOfALine) {
       {"wait 1", {"wait", "1"}},
       {"\twait\t 1 \r", {"wait", "1"}},
       {"frames 2 # two frames", {"frames", "2"}},
+      {"frames 2#two", {"frames", "2"}},
       {"call \"Patrol Sedan\" VehicleControl ShiftUp", {"call", "Patrol Sedan", "VehicleControl", "ShiftUp"}},
       {"tap \"Canvas/Buy Car\"", {"tap", "Canvas/Buy Car"}},
       {"tap \"a # b\"", {"tap", "a # b"}},
