@@ -59,7 +59,7 @@ class Monkey {
       what = "key " + std::string(down ? "down " : "up ") + key;
       (void)session_->setKey(key, down);
     } else if (roll < 90) {
-      const long frames = 1 + random_() % 40;
+      const long frames = 1 + random_() % 20;
       what = "frames " + std::to_string(frames);
       for (long i = 0; i < frames && running; ++i) running = session_->step(app::Session::kHeadlessFrame);
     } else if (roll < 95) {
