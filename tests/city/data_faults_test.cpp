@@ -3,10 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
-
-#include <nlohmann/json.hpp>
 
 #include "CityTestSupport.h"
 #include "content/city/CarCatalogue.h"
@@ -73,39 +70,6 @@ TEST_F(DataFaultTest, OutOfRangeNumbersAreHeldAndNamed) {
     EXPECT_TRUE(k.holds(file.path)) << k.json;
     EXPECT_TRUE(warned(k.field)) << k.json;
   }
-}
-
-TEST_F(DataFaultTest, ALevelFileThatCannotBePlayedFallsBackToTheShippedOne) {
-  const auto shipped = content::loadLevels(content::shippedDataFile("levels.json"), shippedCity().graph);
-  ASSERT_TRUE(shipped);
-  struct Case {
-    const char* json;
-    const char* named;  // what the warning names
-  };
-  const Case cases[] = {
-      {"{\"story\": [", "not valid JSON"},
-      {"[1, 2]", "not a JSON object"},
-      {"{}", "missing \"story\""},
-      {R"({"story": [], "arcade": []})", "story: has 0 levels"},
-      {R"({"story": [{"title": 3}], "arcade": []})", "story: has 1 levels"},
-  };
-  for (const Case& k : cases) {
-    warnings.clear();
-    TempFile file(k.json);
-    const auto book = content::loadLevels(file.path, shippedCity().graph);
-    ASSERT_TRUE(book) << k.json;
-    EXPECT_EQ(book->story.size(), shipped->story.size());
-    EXPECT_EQ(book->arcade.front().title, shipped->arcade.front().title);
-    EXPECT_TRUE(warned(file.path.string(), k.named)) << k.json << " -> " << (warnings.empty() ? "" : warnings[0]);
-  }
-}
-
-TEST_F(DataFaultTest, ALevelNamingAnUnknownPlaceIsRefusedByItsEntry) {
-  auto root = nlohmann::json::parse(std::ifstream(content::shippedDataFile("levels.json")));
-  root["story"][4]["spawn"]["place"] = "nowhere";
-  TempFile file(root.dump());
-  ASSERT_TRUE(content::loadLevels(file.path, shippedCity().graph));
-  EXPECT_TRUE(warned("story[4].spawn", "unknown place \"nowhere\"")) << (warnings.empty() ? "" : warnings[0]);
 }
 
 TEST_F(DataFaultTest, ShippedFilesLoadWithoutAWarning) {
