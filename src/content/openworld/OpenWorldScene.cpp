@@ -10,6 +10,7 @@
 #include "content/openworld/OpenWorldPanels.h"
 #include "content/openworld/TownScene.h"
 #include "game/level/GameplayManager.h"
+#include "game/menu/MainManager.h"
 #include "game/shell/StoredKeys.h"
 
 namespace content {
@@ -23,7 +24,13 @@ constexpr std::uint32_t kTrafficSeed = 2;
 
 void buildOpenWorldScene(engine::Scene& scene) {
   const TownScene world = buildTownScene(scene);
-  const std::vector<LevelSpec> tasks = loadLevels(dataFile("levels.json"), world.city.graph).openWorld;
+  const std::optional<LevelBook> book = loadLevels(dataFile("levels.json"), world.city.graph);
+  if (!book) {
+    // No tasks to offer (the warning said why): back to the menu rather than an empty town.
+    scene.engine().scenes().loadScene(game::scenes::kMenu);
+    return;
+  }
+  const std::vector<LevelSpec>& tasks = book->openWorld;
 
   auto& m = scene.createObject("GameplayManager").addComponent<game::GameplayManager>();
   const int stored = game::keys::LevelOpenWorld.get(scene.engine().settings());
