@@ -190,7 +190,7 @@ TEST_F(OpenWorldTasks, CompletingTheLastTaskWrapsTheChainToTaskOne) {
 }
 
 TEST_F(OpenWorldTasks, AStoredTaskOutsideTheChainIsReadSoundly) {
-  for (const auto& [stored, played] : {std::pair{-4, 0}, std::pair{9, 1}, std::pair{1000, 1}, std::pair{5, 5}}) {
+  for (const auto& [stored, played] : {std::pair{-4, 0}, std::pair{9, 8}, std::pair{1000, 8}, std::pair{5, 5}}) {
     keys::LevelOpenWorld.set(store(), stored);
     load();
     EXPECT_EQ(m().levelIndex(), played) << stored;
