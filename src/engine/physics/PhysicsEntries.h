@@ -25,6 +25,8 @@ struct CollisionOwner {
   // The collider behind a shape index Bullet reports (a compound child, or the collider itself).
   virtual ColliderEntry* colliderAt(int index) = 0;
   virtual BodyEntry* owningBody() = 0;
+  // This owner as a body's entry, or null for a collider's own object.
+  virtual BodyEntry* asBody() { return nullptr; }
 };
 
 struct ColliderEntry final : CollisionOwner {
@@ -60,6 +62,8 @@ struct BodyEntry final : CollisionOwner {
   Vec3 stepStartVelocity{0.0f};
   std::optional<Vec3> movePosition;
   std::optional<Quat> moveRotation;
+  std::uint64_t wheelPass = 0;  // the wheel solver's step that last grouped this body's wheels
+  std::size_t wheelGroup = 0;
   bool dirty = true;
 
   void setOwner(Rigidbody& r) { rigidbody = r; }
@@ -68,6 +72,7 @@ struct BodyEntry final : CollisionOwner {
     return index >= 0 && index < int(parts.size()) ? parts[index] : nullptr;
   }
   BodyEntry* owningBody() override { return this; }
+  BodyEntry* asBody() override { return this; }
   bool dynamic() const { return body && !body->isStaticOrKinematicObject(); }
 };
 

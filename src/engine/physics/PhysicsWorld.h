@@ -4,6 +4,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/physics/ContactTracker.h"
@@ -11,6 +12,7 @@
 #include "engine/physics/PairFilter.h"
 #include "engine/physics/PhysicsEntries.h"
 #include "engine/physics/QueryFilter.h"
+#include "engine/physics/WheelSolver.h"
 
 namespace engine {
 
@@ -44,6 +46,8 @@ class PhysicsWorld {
 
   // Hits along the segment that pass the filter, nearest first (only the nearest if asked).
   std::vector<RayResult> castRay(Vec3 from, Vec3 to, const QueryFilter& filter, bool nearestOnly);
+  // The nearest hit along the segment that passes the filter, without building a list.
+  std::optional<RayResult> castRayNearest(Vec3 from, Vec3 to, const QueryFilter& filter);
   const LayerCollisionMatrix& layers() const { return layers_; }
   btDiscreteDynamicsWorld& dynamics() { return *dynamics_; }
 
@@ -71,6 +75,7 @@ class PhysicsWorld {
   std::vector<std::unique_ptr<ColliderEntry>> colliders_;
   std::vector<std::unique_ptr<BodyEntry>> bodies_;
   std::vector<Ref<WheelCollider>> wheels_;
+  WheelSolver wheelSolver_;
   ContactTracker contacts_;
   std::uint64_t nextId_ = 1;
   bool structureDirty_ = false;

@@ -13,7 +13,7 @@ namespace engine {
 void PhysicsWorld::step(float dt) {
   syncTransforms();
   applyDrag(dt);
-  WheelSolver::step(*this, wheels_, dt);
+  wheelSolver_.step(*this, wheels_, dt);
   for (auto& b : bodies_)
     if (b->body) b->stepStartVelocity = toVec(b->body->getLinearVelocity());
   // A variable step of exactly dt: one Bullet substep, no interpolation.
@@ -113,6 +113,12 @@ std::vector<RayResult> PhysicsWorld::castRay(Vec3 from, Vec3 to, const QueryFilt
   RayCollector collector(toBt(from), toBt(to), filter, nearestOnly);
   engine::castRay(*dynamics_, toBt(from), toBt(to), collector);
   return collector.take();
+}
+
+std::optional<RayResult> PhysicsWorld::castRayNearest(Vec3 from, Vec3 to, const QueryFilter& filter) {
+  RayCollector collector(toBt(from), toBt(to), filter, true);
+  engine::castRay(*dynamics_, toBt(from), toBt(to), collector);
+  return collector.nearest();
 }
 
 }  // namespace engine
