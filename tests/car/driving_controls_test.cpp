@@ -1,3 +1,5 @@
+#include <string>
+
 #include "CarFixture.h"
 #include "content/car/ChaseCamera.h"
 #include "content/car/DrivingHud.h"
@@ -29,7 +31,12 @@ struct DrivingControlsTest : CarFixture {
     canvas = engine.scenes().find("CarControllerCanvas");
     step();
   }
-  engine::Button& control(const char* name) { return *canvas->findChild(name)->getComponent<engine::Button>(); }
+  // The pedals and steering buttons sit in the right-handed set, shown at first.
+  engine::Button& control(const char* name) {
+    engine::SceneObject* o = canvas->findChild(name);
+    if (!o) o = canvas->findChild(std::string("RightHanded/") + name);
+    return *o->getComponent<engine::Button>();
+  }
   void key(Key k, bool down, int steps = 20) {
     input.setKey(k, down);
     step(steps);

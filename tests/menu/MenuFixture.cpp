@@ -33,6 +33,8 @@ void MenuFixture::SetUp() {
              ::testing::UnitTest::GetInstance()->current_test_info()->name());
   std::filesystem::create_directories(dataDir);
   writeGarage(dataDir);
+  // The play scenes the menu loads read the shipped levels.
+  std::filesystem::copy_file(std::filesystem::path(PATROL_DEFAULT_DATA_DIR) / "levels.json", dataDir / "levels.json");
   ::setenv("PATROL_DATA", dataDir.c_str(), 1);
   engine.device().setScreenSize(1920, 1080);
   game::MainManager::ModeSelected = game::ModeId::StoryMode;
