@@ -29,7 +29,8 @@ struct CollisionOwner {
   virtual BodyEntry* asBody() { return nullptr; }
 };
 
-struct ColliderEntry final : CollisionOwner {
+// Watches its collider's transform, so that a step looks only at the colliders that moved.
+struct ColliderEntry final : CollisionOwner, TransformWatcher {
   Ref<Collider> collider;
   std::uint64_t id = 0;       // order of enabling; keys contact pairs
   std::size_t slot = 0;       // index in the world's list
@@ -43,8 +44,16 @@ struct ColliderEntry final : CollisionOwner {
   int layer = 0;
   bool trigger = false;
   bool dirty = true;  // shape, mode or attachment must be rebuilt
+  Transform* watched = nullptr;
+  std::vector<ColliderEntry*>* moved = nullptr;  // the world's list of entries to look at
+  bool queued = false;                           // in that list
 
   void setOwner(Collider& c) { collider = c; }
+  void transformChanged() override {
+    if (queued || !moved) return;
+    queued = true;
+    moved->push_back(this);
+  }
   ColliderEntry* colliderAt(int) override { return this; }
   BodyEntry* owningBody() override { return body; }
 };

@@ -60,7 +60,9 @@ class PhysicsWorld {
   void detachFromBody(ColliderEntry& entry);
   void removeObject(ColliderEntry& entry);
   void syncTransforms();
+  void syncCollider(ColliderEntry& entry);
   void syncBody(BodyEntry& entry);
+  void rebalanceFixedTree();
   void applyDrag(float dt);
   void writeBack();
 
@@ -73,11 +75,13 @@ class PhysicsWorld {
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
   std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
   std::vector<std::unique_ptr<ColliderEntry>> colliders_;
+  std::vector<ColliderEntry*> moved_;  // colliders whose pose or layer may have changed
   std::vector<std::unique_ptr<BodyEntry>> bodies_;
   std::vector<Ref<WheelCollider>> wheels_;
   WheelSolver wheelSolver_;
   ContactTracker contacts_;
   std::uint64_t nextId_ = 1;
+  int balancedLeaves_ = 0;  // size of the fixed tree when it was last rebuilt whole
   bool structureDirty_ = false;
   bool attachmentsDirty_ = false;
 };
