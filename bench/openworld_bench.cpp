@@ -34,13 +34,14 @@ void useScratchDataDirectory() {
   content::setDataDirectory(dir);
 }
 
-// The engine as the game makes it, with or without its window's modules in play.
+// The engine as the game makes it, with or without its window's modules in play (a headless
+// run builds no render frames).
 void addGameModules(engine::Engine& engine, bool windowed) {
   engine.addModule<engine::Input>();
   engine.addModule<engine::UiModule>(windowed);
   engine.addModule<engine::PhysicsModule>();
   engine.addModule<engine::NavModule>();
-  engine.addModule<engine::RenderModule>();
+  engine.addModule<engine::RenderModule>().setBuildsFramesWithoutBackend(windowed);
   engine.addModule<engine::AudioModule>();
 }
 
