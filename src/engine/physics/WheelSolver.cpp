@@ -129,7 +129,7 @@ void WheelSolver::step(PhysicsWorld& world, const std::vector<Ref<WheelCollider>
       groups_.push_back({body, 0, 0});
     }
     ++groups_[body->wheelGroup].count;
-    order_.push_back(w);
+    order_.push_back({w, body->wheelGroup});
   }
   std::size_t first = 0;
   for (Group& g : groups_) {
@@ -138,9 +138,9 @@ void WheelSolver::step(PhysicsWorld& world, const std::vector<Ref<WheelCollider>
     g.count = 0;
   }
   grouped_.resize(order_.size());
-  for (WheelCollider* w : order_) {
-    Group& g = groups_[attachedRigidbody(w->object())->entry_->wheelGroup];
-    grouped_[g.first + g.count++] = w;
+  for (const Found& f : order_) {
+    Group& g = groups_[f.group];
+    grouped_[g.first + g.count++] = f.wheel;
   }
   for (const Group& g : groups_)
     solveBody(world, *g.body, std::span<WheelCollider* const>(grouped_.data() + g.first, g.count), dt);

@@ -40,7 +40,12 @@ class WheelSolver {
 
   std::uint64_t pass_ = 0;
   std::vector<Group> groups_;
-  std::vector<WheelCollider*> order_, grouped_;
+  struct Found {
+    WheelCollider* wheel;
+    std::size_t group;
+  };
+  std::vector<Found> order_;  // wheels on a body this step, with their group
+  std::vector<WheelCollider*> grouped_;
   std::vector<Vec2> spots_;
   std::vector<Vec3> mounts_;
   std::vector<float> sprung_;
