@@ -1,5 +1,3 @@
-#include <string>
-
 #include "CarFixture.h"
 #include "content/car/ChaseCamera.h"
 #include "content/car/DrivingHud.h"
@@ -31,11 +29,11 @@ struct DrivingControlsTest : CarFixture {
     canvas = engine.scenes().find("CarControllerCanvas");
     step();
   }
-  // The pedals and steering buttons sit in the right-handed set, shown at first.
+  // Pedals and steering come in a set for each hand; the right-handed one is shown by default.
   engine::Button& control(const char* name) {
-    engine::SceneObject* o = canvas->findChild(name);
-    if (!o) o = canvas->findChild(std::string("RightHanded/") + name);
-    return *o->getComponent<engine::Button>();
+    engine::SceneObject* button = canvas->findChild(name);
+    if (!button) button = canvas->findChild(std::string("RightHanded/") + name);
+    return *button->getComponent<engine::Button>();
   }
   void key(Key k, bool down, int steps = 20) {
     input.setKey(k, down);
