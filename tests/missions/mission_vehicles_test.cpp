@@ -105,6 +105,26 @@ TEST_F(MissionVehiclesTest, EachDrivesToItsDestinationUprightAndInLane) {
   }
 }
 
+TEST_F(MissionVehiclesTest, EachLaidOnItsSideIsBackOnItsWheelsSoonAfter) {
+  ground("street", {200, 1, 200});
+  float x = -75;
+  std::vector<engine::SceneObject*> all;
+  for (const Kind& k : kKinds) {
+    all.push_back(&build([&](engine::Scene& s) -> engine::SceneObject& {
+      auto& o = k.build(s, "Untagged");
+      o.transform().setPositionAndRotation({x, 1.2f, 0}, engine::quatFromEuler({0, 0, 90}));
+      return o;
+    }));
+    x += 30;
+  }
+  seconds(3);
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    EXPECT_GT(all[i]->transform().up().y, 0.99f) << kKinds[i].name;
+    for (const engine::WheelCollider* w : all[i]->getComponentsInChildren<engine::WheelCollider>())
+      EXPECT_TRUE(w->isGrounded()) << kKinds[i].name;
+  }
+}
+
 TEST_F(MissionVehiclesTest, TheBikeLeansNoFurtherThanAFewDegreesWhenPushedAndComesBackUpright) {
   ground("street", {60, 1, 60});
   auto& bike = vehicle(kKinds[0], {0, 0, 0});
