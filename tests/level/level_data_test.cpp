@@ -7,6 +7,7 @@
 
 #include "ShippedTown.h"
 #include "content/level/LevelData.h"
+#include "engine/core/Engine.h"
 
 using nlohmann::json;
 
@@ -19,17 +20,40 @@ json shippedLevels() {
 
 class LevelDataTest : public ::testing::Test {
  protected:
+  engine::Engine engine;  // its log hears the loader's warnings
+  std::vector<std::string> warnings;
   std::filesystem::path file = std::filesystem::temp_directory_path() /
                                ("patrol-levels-" + std::to_string(::getpid()) + ".json");
-  void TearDown() override { std::filesystem::remove(file); }
+  void SetUp() override {
+    engine.log().setSink([this](std::string_view, std::string_view line) { warnings.emplace_back(line); });
+  }
+  void TearDown() override { std::filesystem::remove_all(file); }
 
   void write(const std::string& text) { std::ofstream(file) << text; }
-  content::LevelBook load() { return content::loadLevels(file, shippedTown().graph); }
+  std::optional<content::LevelBook> load() { return content::loadLevels(file, shippedTown().graph); }
+
+  // A file the game cannot play: the shipped levels are played instead, and one warning names
+  // the file, the entry and the fault.
+  void expectShippedLevelsInstead(const std::string& named, const std::string& what) {
+    warnings.clear();
+    const auto book = load();
+    ASSERT_TRUE(book) << what;
+    EXPECT_EQ(book->story.size(), 20u) << what;
+    EXPECT_EQ(book->arcade.size(), 10u) << what;
+    EXPECT_EQ(book->story.front().title, shippedLevels()["story"][0]["title"].get<std::string>()) << what;
+    ASSERT_EQ(warnings.size(), 1u) << what;
+    EXPECT_NE(warnings[0].find(file.string()), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[0].find(named), std::string::npos) << what << ": " << warnings[0];
+    EXPECT_NE(warnings[0].find("using the shipped"), std::string::npos) << warnings[0];
+  }
 };
 
 TEST_F(LevelDataTest, ShippedLevelsLoadWithEveryPointOnTheTown) {
   write(shippedLevels().dump());
-  const content::LevelBook book = load();
+  const auto loaded = load();
+  ASSERT_TRUE(loaded);
+  EXPECT_TRUE(warnings.empty()) << warnings.front();
+  const content::LevelBook& book = *loaded;
   ASSERT_EQ(book.story.size(), 20u);
   ASSERT_EQ(book.arcade.size(), 10u);
   for (const auto* mode : {&book.story, &book.arcade})
@@ -43,7 +67,7 @@ TEST_F(LevelDataTest, ShippedLevelsLoadWithEveryPointOnTheTown) {
   for (const content::LevelSpec& level : book.story) EXPECT_TRUE(level.hasFinish) << level.title;
 }
 
-// Each broken file names the file, the entry and the fault, and never half-loads.
+// Each broken file is refused whole, never half-loaded, with the file, the entry and the fault.
 TEST_F(LevelDataTest, BrokenFilesAreRefusedWithTheEntryAndTheFault) {
   struct Case {
     const char* why;
@@ -84,22 +108,21 @@ TEST_F(LevelDataTest, BrokenFilesAreRefusedWithTheEntryAndTheFault) {
     json levels = shippedLevels();
     c.damage(levels);
     write(levels.dump());
-    try {
-      load();
-      ADD_FAILURE() << c.why << ": accepted";
-    } catch (const content::LevelDataError& e) {
-      const std::string what = e.what();
-      EXPECT_NE(what.find(file.filename().string()), std::string::npos) << what;
-      EXPECT_NE(what.find(c.message), std::string::npos) << c.why << ": " << what;
-    }
+    expectShippedLevelsInstead(c.message, c.why);
   }
 }
 
-TEST_F(LevelDataTest, TextThatIsNotAnObjectIsRefused) {
-  for (const char* text : {"", "[1, 2]", "{\"story\": [", "\xEF\xBB\xBF\xFF"}) {
+TEST_F(LevelDataTest, AFileThatIsNoJsonObjectOrAFolderIsRefused) {
+  const std::pair<const char*, const char*> texts[] = {
+      {"", "not valid JSON"}, {"[1, 2]", "not a JSON object"}, {"{\"story\": [", "not valid JSON"},
+      {"\xEF\xBB\xBF\xFF", "not valid JSON"}};
+  for (const auto& [text, named] : texts) {
     write(text);
-    EXPECT_THROW(load(), content::LevelDataError) << text;
+    expectShippedLevelsInstead(named, text);
   }
+  std::filesystem::remove(file);
+  std::filesystem::create_directories(file);
+  expectShippedLevelsInstead("not a file", "a folder");
 }
 
 }  // namespace
