@@ -8,6 +8,7 @@
 #include "content/level/LevelData.h"
 #include "content/level/LevelPanels.h"
 #include "content/level/LevelStages.h"
+#include "content/level/MissionOverlays.h"
 #include "content/openworld/NavigationHud.h"
 #include "content/openworld/RouteLine.h"
 #include "content/openworld/TownScene.h"
@@ -28,6 +29,7 @@
 #include "game/level/timer.h"
 #include "game/missions/LineDraw.h"
 #include "game/missions/MissionGoal.h"
+#include "game/traffic/AiCarDriver.h"
 #include "game/shell/ModeId.h"
 #include "game/shell/StoredKeys.h"
 
@@ -99,11 +101,17 @@ void buildPlayScene(engine::Scene& scene, bool story) {
   const TownScene world = buildTownScene(scene);
   const LevelBook book = loadLevels(dataFile("levels.json"), world.city.graph);
   const std::vector<LevelSpec>& levels = story ? book.story : book.arcade;
+  const auto planner = std::make_shared<CityRoutePlanner>(world.town);
 
   auto& managerObject = scene.createObject("GameplaylevelManager");
   auto& m = managerObject.addComponent<game::GameplaylevelManager>();
+  game::VehicleCamera& chase = buildChaseCamera(scene);
+  m.MainCamera = chase.object();
+  m.CutsceneCamera = addCutsceneCamera(scene);
+  const MissionOverlays overlays = buildMissionOverlays(scene);
+  const StageKit kit{world.city, m, planner, overlays.hud, overlays.bustedui, overlays.scanningpannel};
   m.levelCount = static_cast<int>(levels.size());
-  for (int i = 0; i < m.levelCount; ++i) buildLevelStage(scene, world.city, levels[i], i, m);
+  for (int i = 0; i < m.levelCount; ++i) buildLevelStage(scene, kit, levels[i], i, story);
 
   // Where the mission's next goal is: the pointer, the route line, the map and the autopilot
   // all lead there.
@@ -117,12 +125,13 @@ void buildPlayScene(engine::Scene& scene, bool story) {
   engine::SceneObject& car = addPoliceCars(scene, m, start);
   for (const auto& c : m.AllPoliceCars) c->getComponentInChildren<game::LineDraw>(true)->target = marker;
   car.transform().setRotation(m.AllSpawanPoints[level]->transform().rotation());
+  // The level's fleeing vehicles run from the car the player drives.
+  for (const auto& mission : m.AllmissionsPrefabs)
+    for (auto* driver : mission->getComponentsInChildren<game::AiCarDriver>(true))
+      if (driver->routeChoice == game::AiCarDriver::RouteChoice::Flee) driver->fleeFrom = car;
 
-  game::VehicleCamera& chase = buildChaseCamera(scene);
   chase.transform().setPosition(car.transform().transformPoint({0, 2.5f, -6}));
   chase.transform().setRotation(car.transform().rotation());
-  m.MainCamera = chase.object();
-  m.CutsceneCamera = addCutsceneCamera(scene);
   m.LevelEndCameras = buildEndRig(scene, "orbit", "LevelEndCameras");
 
   const DrivingHud hud = buildDrivingHud(scene);
@@ -157,7 +166,7 @@ void buildPlayScene(engine::Scene& scene, bool story) {
   addSounds(scene, m);
 
   auto& pilot = scene.createObject("Autopilot").addComponent<game::Autopilot>();
-  pilot.planner = std::make_shared<CityRoutePlanner>(world.town);
+  pilot.planner = planner;
   pilot.setEnabled(false);
 
   auto& lastShot = scene.createObject("LastCutscenePosition");
