@@ -205,14 +205,26 @@ class Reader {
     return l;
   }
 
+  static std::string chasedAt(bool story, int index) {
+    if (story) return index == 0 ? "bike" : "";
+    static const char* const arcade[] = {"robberscar", "bike", "robbersvan", "terroristvan", "policecar"};
+    return index >= 1 && index <= 5 ? arcade[index - 1] : "";
+  }
+
   std::vector<LevelSpec> mode(const Json& root, const char* name, std::size_t count, bool story) const {
     const Json& list = need(root, name, "top level");
     if (!list.is_array()) fail(name, "not a list");
     if (list.size() != count)
       fail(name, "has " + std::to_string(list.size()) + " levels, the game has " + std::to_string(count));
     std::vector<LevelSpec> out;
-    for (std::size_t i = 0; i < list.size(); ++i)
-      out.push_back(level(list[i], std::string(name) + "[" + std::to_string(i) + "]", story));
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      const std::string where = std::string(name) + "[" + std::to_string(i) + "]";
+      out.push_back(level(list[i], where, story));
+      // The levels whose fleeing vehicle the level's set-up switches on must chase that one.
+      const std::string wanted = chasedAt(story, static_cast<int>(i));
+      if (!wanted.empty() && (out.back().kind != kChase || out.back().suspects.front().kind != wanted))
+        fail(where, "must be a chase of the " + wanted);
+    }
     return out;
   }
 
