@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 #include "engine/physics/Rigidbody.h"
 #include "game/car/VehicleCamera.h"
@@ -100,8 +98,6 @@ void Autopilot::onFixedUpdate() {
 
   const float now = static_cast<float>(engine().time().time());
   const float toGoal = glm::length(flat(target - position));
-  if (std::getenv("PILOTDBG") && int(now * 50) % 50 == 0)
-    fprintf(stderr, "DBG t=%.0f goal=%s d=%.1f qs=%.1f sp=%.1f pursue=%d route=%.0f\n", now, mission ? mission->object().name().c_str() : "-", toGoal, quarrySpeed, speed, toGoal < kPursuitRange && quarry, route_.remaining());
   const bool pursuing = quarry && toGoal < kPursuitRange;
   const bool goalMoved = !quarry && glm::length(flat(target - plannedGoal_)) > kGoalMoved;
   if (!pursuing && (goalMoved || now >= replanAt_ || route_.empty())) {
