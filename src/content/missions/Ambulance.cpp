@@ -5,23 +5,18 @@
 #include "content/car/CarMeshes.h"
 #include "content/missions/MeshParts.h"
 #include "content/missions/MissionVehicle.h"
-#include "content/missions/VanBody.h"
+#include "content/missions/VehicleBodies.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace content {
 
 using engine::Color;
-using engine::Vec3;
 using parts::block;
 
 engine::SceneObject& buildAmbulance(engine::Scene& scene, const std::string& tag) {
-  MissionVehicleSpec spec;
-  spec.name = "Ambulance";
-  spec.tag = tag;
-  spec.build = civilianBuild(CivilianModel::Van);
+  MissionVehicleSpec spec{.name = "Ambulance", .build = civilianBuild(CivilianModel::Van), .tag = tag, .targetSpeed = 45};
   spec.build.bodyHeight = 2.3f;  // the taller box body
-  spec.targetSpeed = 45;
   const CivilianBuild& b = spec.build;
   const float x = b.width / 2, z = b.length / 2, roof = b.bodyHeight;
   const Color red{0.85f, 0.06f, 0.06f, 1};

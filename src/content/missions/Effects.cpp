@@ -48,7 +48,7 @@ engine::SceneObject& buildSmoke(engine::Scene& scene, engine::SceneObject* paren
 
 engine::SceneObject& buildBlast(engine::Scene& scene, engine::SceneObject* parent) {
   auto& o = upward(scene, "Blast", parent);
-  emitter(o, {{1.0f, 0.55f, 0.1f, 1}, 900, 3.0f, 14.0f, 1.2f, 0.3f, 80, false, 0.25f}, 21);
+  emitter(o, {{1.0f, 0.55f, 0.1f, 1}, 900, 3.0f, 9.0f, 1.0f, 0.3f, 80, false, 0.25f}, 21);
   auto& flame = scene.createObject("Flame", &o);
   emitter(flame, {{1.0f, 0.9f, 0.35f, 1}, 500, 2.0f, 8.0f, 0.7f, 0.0f, 60, false, 0.2f}, 22);
   auto& soot = scene.createObject("Soot", &o);

@@ -8,7 +8,8 @@ namespace content {
 // blast goes off while the camera is on them). Started with `patrol --scene props`.
 void buildPropsScene(engine::Scene& scene);
 // The motorbike with its rider and the robbers' van driving across town under their AI
-// drivers, the camera riding behind the bike. Started with `patrol --scene propsdrive`.
+// drivers, the camera riding behind the bike, the driving HUD
+// showing the mission widgets in turn. Started with `patrol --scene propsdrive`.
 void buildPropsDriveScene(engine::Scene& scene);
 
 }  // namespace content

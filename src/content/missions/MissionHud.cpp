@@ -51,8 +51,8 @@ game::ParkingOverlay& parkingOverlay(engine::SceneObject& canvas) {
   ui::image(root, "Panel", ui::fill(), kPanel, 24).raycastTarget = false;
 
   // The bay from above: its four painted edges, a bar on the top and bottom lines.
-  const Vec2 bay{200, 260};
-  const float edge = 10, y = -30;
+  const Vec2 bay{200, 220};
+  const float edge = 10, y = -20;
   const struct {
     const char* name;
     Vec2 at, size;
@@ -81,7 +81,7 @@ game::ParkingOverlay& parkingOverlay(engine::SceneObject& canvas) {
   anim.playAutomatically = false;
   anim.addClip(pulse());
   overlay.badge = badge;
-  ui::text(root, "Caption", ui::at({0.5f, 0}, {0, 40}, {300, 40}), "PARK HERE", 30).bold = true;
+  ui::text(root, "Caption", ui::at({0.5f, 0}, {0, 40}, {300, 40}), "PARKING", 30).bold = true;
   root.setActive(false);
   return overlay;
 }

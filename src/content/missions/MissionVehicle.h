@@ -12,7 +12,7 @@ namespace content {
 struct MissionVehicleSpec {
   std::string name;
   CivilianBuild build;  // a track of 0 makes a two-wheeler
-  std::shared_ptr<const engine::Mesh> body;  // in the vehicle's frame, origin on the ground
+  std::shared_ptr<const engine::Mesh> body = nullptr;  // in the vehicle's frame, origin on the ground
   std::string tag = "Untagged";
   float targetSpeed = 40;  // speed units the driver aims for
 };

@@ -51,13 +51,11 @@ std::shared_ptr<const engine::Mesh> bikeMesh() {
 }  // namespace
 
 engine::SceneObject& buildMotorbike(engine::Scene& scene, const std::string& tag) {
-  MissionVehicleSpec spec;
-  spec.name = "Motorbike";
-  spec.tag = tag;
-  spec.build = {2.1f, 0.7f, kWheelBase, 0.0f, kWheelRadius, 260, 1.2f};
-  spec.body = bikeMesh();
-  spec.targetSpeed = 45;
-  auto& bike = buildMissionVehicle(scene, spec);
+  auto& bike = buildMissionVehicle(scene, {.name = "Motorbike",
+                                          .build = {2.1f, 0.7f, kWheelBase, 0.0f, kWheelRadius, 260, 1.2f},
+                                          .body = bikeMesh(),
+                                          .tag = tag,
+                                          .targetSpeed = 45});
   bike.addComponent<game::RiderBalance>();
   for (const char* wheel : {"WheelModelF", "WheelModelB"})
     if (engine::SceneObject* model = bike.findChild(wheel)) model->transform().setLocalScale({kTyreSlim, 1, 1});

@@ -84,33 +84,26 @@ std::vector<MeshPart> riding(const PersonLook& look) {
 }  // namespace
 
 PersonLook policemanLook() {
-  PersonLook l;
-  l.shirt = {0.12f, 0.2f, 0.42f, 1};
-  l.trousers = {0.07f, 0.09f, 0.18f, 1};
-  l.headwear = Headwear::PoliceCap;
-  l.headwearColor = {0.08f, 0.12f, 0.28f, 1};
-  l.badge = true;
-  return l;
+  return {.shirt = {0.12f, 0.2f, 0.42f, 1},
+          .trousers = {0.07f, 0.09f, 0.18f, 1},
+          .headwear = Headwear::PoliceCap,
+          .headwearColor = {0.08f, 0.12f, 0.28f, 1},
+          .badge = true};
 }
 
 PersonLook medicLook() {
-  PersonLook l;
-  l.shirt = {0.2f, 0.62f, 0.35f, 1};
-  l.trousers = {0.16f, 0.5f, 0.3f, 1};
-  l.shoes = {0.9f, 0.9f, 0.9f, 1};
-  l.headwear = Headwear::MedicCap;
-  l.headwearColor = {0.95f, 0.95f, 0.95f, 1};
-  l.chestCross = true;
-  return l;
+  return {.shirt = {0.2f, 0.62f, 0.35f, 1},
+          .trousers = {0.16f, 0.5f, 0.3f, 1},
+          .shoes = {0.9f, 0.9f, 0.9f, 1},
+          .headwear = Headwear::MedicCap,
+          .headwearColor = {0.95f, 0.95f, 0.95f, 1},
+          .chestCross = true};
 }
 
+// Black leathers and a red helmet.
 PersonLook riderLook() {
-  PersonLook l;
-  l.shirt = {0.1f, 0.1f, 0.1f, 1};  // leathers
-  l.trousers = {0.18f, 0.2f, 0.3f, 1};
-  l.headwear = Headwear::Helmet;
-  l.headwearColor = {0.75f, 0.1f, 0.1f, 1};
-  return l;
+  return {.shirt = {0.1f, 0.1f, 0.1f, 1}, .trousers = {0.18f, 0.2f, 0.3f, 1}, .headwear = Headwear::Helmet,
+          .headwearColor = {0.75f, 0.1f, 0.1f, 1}};
 }
 
 engine::SceneObject& buildPerson(engine::Scene& scene, engine::SceneObject* parent, const char* name,

@@ -1,9 +1,11 @@
 // The drive fixture: the motorbike and the robbers' van across town under their AI drivers.
 #include <memory>
 
+#include "content/car/DrivingHud.h"
 #include "content/city/CityScene.h"
 #include "content/city/DataFiles.h"
 #include "content/missions/MissionFixtures.h"
+#include "content/missions/MissionHudTour.h"
 #include "content/missions/Motorbike.h"
 #include "content/missions/RobbersVan.h"
 #include "content/traffic/CityRoutePlanner.h"
@@ -51,6 +53,10 @@ void buildPropsDriveScene(engine::Scene& scene) {
   eye.transform().setLocalPosition({0, 2.6f, -6.5f});
   eye.transform().setLocalEulerAngles({12, 0, 0});
   eye.addComponent<engine::Camera>().farClip = 1500;
+
+  // The driving HUD with the mission widgets on it, taken through their looks in turn.
+  const DrivingHud hud = buildDrivingHud(scene);
+  scene.createObject("MissionHudTour").addComponent<MissionHudTour>().hud = addMissionHud(*hud.canvas);
 }
 
 }  // namespace content

@@ -2,21 +2,16 @@
 
 #include "content/missions/MeshParts.h"
 #include "content/missions/MissionVehicle.h"
-#include "content/missions/VanBody.h"
+#include "content/missions/VehicleBodies.h"
 
 namespace content {
 
 using engine::Color;
-using engine::Vec3;
 using parts::block;
 using parts::rod;
 
 engine::SceneObject& buildRobbersVan(engine::Scene& scene, const std::string& tag) {
-  MissionVehicleSpec spec;
-  spec.name = "RobbersVan";
-  spec.tag = tag;
-  spec.build = civilianBuild(CivilianModel::Van);
-  spec.targetSpeed = 48;
+  MissionVehicleSpec spec{.name = "RobbersVan", .build = civilianBuild(CivilianModel::Van), .tag = tag, .targetSpeed = 48};
   const CivilianBuild& b = spec.build;
   const float x = b.width / 2, z = b.length / 2, roof = b.bodyHeight;
   const Color primer{0.55f, 0.42f, 0.35f, 1}, steel{0.6f, 0.6f, 0.62f, 1};

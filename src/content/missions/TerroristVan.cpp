@@ -2,21 +2,16 @@
 
 #include "content/missions/MeshParts.h"
 #include "content/missions/MissionVehicle.h"
-#include "content/missions/VanBody.h"
+#include "content/missions/VehicleBodies.h"
 
 namespace content {
 
 using engine::Color;
-using engine::Vec3;
 using parts::block;
 using parts::rod;
 
 engine::SceneObject& buildTerroristVan(engine::Scene& scene, const std::string& tag) {
-  MissionVehicleSpec spec;
-  spec.name = "TerroristVan";
-  spec.tag = tag;
-  spec.build = civilianBuild(CivilianModel::Van);
-  spec.targetSpeed = 50;
+  MissionVehicleSpec spec{.name = "TerroristVan", .build = civilianBuild(CivilianModel::Van), .tag = tag, .targetSpeed = 50};
   const CivilianBuild& b = spec.build;
   const float x = b.width / 2, z = b.length / 2, roof = b.bodyHeight;
   const Color black{0.05f, 0.05f, 0.05f, 1}, crate{0.45f, 0.33f, 0.18f, 1}, rack{0.12f, 0.12f, 0.12f, 1};

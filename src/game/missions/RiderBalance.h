@@ -12,7 +12,7 @@ namespace game {
 // stands on its two wheel colliders at a standstill and through the AI driver's bends.
 class RiderBalance : public engine::Component {
  public:
-  float frequency = 2.0f;     // Hz of the roll's return to level
+  float frequency = 3.0f;     // Hz of the roll's return to level
   float dampingRatio = 1.0f;  // 1: back to level without swinging past it
 
   // Lean of the body to the right of upright, degrees (negative: to the left).
