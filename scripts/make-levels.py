@@ -20,9 +20,9 @@ def j(i, k, offset=None):
 
 
 def vehicle(kind, start, speed):
-    # Suspects flee a little slower than the lanes allow, so a patrol car on duty can close in.
+    # Suspects flee slower than the lanes allow, so a patrol car on duty can close in.
     if kind != "mayorscar":
-        speed = round(speed * 0.72)
+        speed = round(speed * 0.62)
     return {"vehicle": kind, "start": start, "speed": speed}
 
 
@@ -71,7 +71,7 @@ story = [
     level("PARK IT", "parking", "Leave the car in the lot across town", "Drive into the marked bay",
           STATION, p("parking_bay_2"), 9, "orbit", bay=p("parking_bay_2")),
     level("BANK JOB", "chase", "Robbers are leaving the bank in a black car", "Catch the robbers' car",
-          STATION, j(2, 3), 12, "crane", suspects=[vehicle("robberscar", j(6, 4), 38)], healthSpeed=0.28,
+          STATION, j(2, 3), 12, "crane", suspects=[vehicle("robberscar", j(5, 4), 38)], healthSpeed=0.28,
           finish=STATION),
     level("MAYDAY", "crash", "An aeroplane came down by the airfield", "Get to the crash site",
           STATION, p("crash_field"), 14, "sweep", checkpoints=[j(8, 5), p("field_entrance")]),
@@ -79,16 +79,16 @@ story = [
           "Drive to the checkpoints the scan shows", STATION, j(7, 7), 12, "orbit",
           checkpoints=[j(6, 6), j(7, 7), j(8, 8)], scan=j(6, 6), finish=j(9, 8)),
     level("TWO CARS", "twochase", "Two getaway cars split up", "Arrest both vehicles", STATION, j(7, 2), 13,
-          "crane", suspects=[vehicle("robbersvan", j(6, 5), 36), vehicle("robberscar", j(6, 3), 40)],
-          healthSpeed=0.3, finish=STATION),
+          "crane", suspects=[vehicle("robberscar", j(5, 4), 30), vehicle("robbersvan", j(4, 5), 28)],
+          healthSpeed=0.45, finish=STATION),
     level("QUIET ROUTE", "escort", "A witness must reach the court safely", "Meet the car and follow it",
           STATION, j(2, 5), 12, "sweep", escorted=vehicle("mayorscar", j(2, 5), 30),
           route=[j(2, 7), j(1, 7), j(1, 8)], startTrigger=j(3, 5)),
     level("TIGHT SPOT", "parking", "Park at the lot on the west side", "Drive into the marked bay",
           STATION, p("parking_bay_7"), 10, "orbit", bay=p("parking_bay_7")),
     level("VAN ON THE RUN", "chase", "A van full of explosives is on the move", "Find the van and stop it",
-          STATION, j(6, 2), 14, "crane", suspects=[vehicle("terroristvan", j(6, 2), 40)], healthSpeed=0.25,
-          startTrigger=j(5, 3), finish=STATION),
+          STATION, j(6, 2), 14, "crane", suspects=[vehicle("terroristvan", j(6, 4), 40)], healthSpeed=0.25,
+          startTrigger=j(5, 4), finish=STATION),
     level("THE LONG LOOP", "checkpoints", "Show the new officer the whole south side",
           "Drive through the glowing checkpoints", STATION, j(2, 2), 13, "sweep",
           checkpoints=[j(3, 3), j(2, 2), j(1, 1), j(3, 1), j(5, 1)], finish=j(6, 1)),
@@ -104,14 +104,14 @@ story = [
     level("CROWDED LOT", "parking", "The lot is full: find the free bay", "Drive into the marked bay",
           STATION, p("parking_bay_12"), 11, "orbit", bay=p("parking_bay_12")),
     level("STOLEN PATROL CAR", "chase", "Thieves took a patrol car", "Catch the stolen patrol car",
-          STATION, j(8, 6), 17, "crane", suspects=[vehicle("policecar", j(6, 5), 44)], healthSpeed=0.22,
+          STATION, j(8, 6), 17, "crane", suspects=[vehicle("policecar", j(5, 5), 38)], healthSpeed=0.22,
           finish=STATION),
     level("SWEEP THE NORTH", "checkpoints", "Sweep the north of the town", "Drive to the checkpoints the scan shows",
           STATION, j(5, 8), 18, "sweep", checkpoints=[j(5, 6), j(5, 8), j(3, 9), j(6, 9)], scan=j(5, 6),
           finish=j(8, 9)),
     level("CONVOY", "twochase", "Two vans broke through the road block", "Arrest both vans", STATION, j(8, 4),
-          19, "crane", suspects=[vehicle("terroristvan", j(6, 4), 42), vehicle("robbersvan", j(5, 6), 42)],
-          healthSpeed=0.25, finish=STATION),
+          19, "crane", suspects=[vehicle("terroristvan", j(5, 4), 32), vehicle("robbersvan", j(7, 3), 28)],
+          healthSpeed=0.42, finish=STATION),
     level("LAST DUTY", "escort", "Bring the mayor home after the ceremony", "Meet the car and follow it",
           STATION, j(6, 3), 20, "sweep", escorted=vehicle("mayorscar", j(7, 4), 32),
           route=[j(8, 4), j(8, 6), j(7, 6)], startTrigger=j(6, 3)),
@@ -142,8 +142,8 @@ arcade = [
     level("CRASH RESPONSE", "crash", "A plane is down by the airfield", "Race to the crash site",
           j(7, 6, [0, 0, -14]), p("crash_field"), 14, "crane", checkpoints=[j(9, 5), p("field_entrance")]),
     level("GRAND SWEEP", "checkpoints", "Scan the town and race the whole circuit",
-          "Drive to the checkpoints the scan shows", j(4, 2, [0, 0, -14]), j(6, 4), 16, "sweep",
-          checkpoints=[j(5, 2), j(6, 4), j(7, 6), j(6, 8), j(4, 8)], scan=j(5, 2)),
+          "Drive to the checkpoints the scan shows", j(6, 3, [0, 0, -14]), j(6, 4), 16, "sweep",
+          checkpoints=[j(6, 4), j(7, 6), j(6, 8), j(4, 8)], scan=j(6, 4)),
 ]
 
 root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")

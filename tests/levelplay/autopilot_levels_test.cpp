@@ -1,4 +1,4 @@
-// The autopilot plays the levels of both modes in the real game, headless and without
+// The autopilot plays every level of both modes in the real game, headless and without
 // traffic: each is completed inside its 300 seconds and pays its 2000 coins once.
 #include <gtest/gtest.h>
 
@@ -21,12 +21,10 @@ std::string caseName(const ::testing::TestParamInfo<LevelCase>& info) {
   return std::string(info.param.scene == 4 ? "Story" : "Arcade") + std::to_string(info.param.level);
 }
 
-// The levels the autopilot wins today; the story's car chases and the arcade's scanned
-// circuit are still beyond it.
 std::vector<LevelCase> everyLevel() {
   std::vector<LevelCase> out;
-  for (int i : {0, 1, 2, 3, 5, 6, 8, 9, 11, 12, 13, 14, 15, 17, 19}) out.push_back({4, i});
-  for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8}) out.push_back({3, i});
+  for (int i = 0; i < game::kStoryLevelCount; ++i) out.push_back({4, i});
+  for (int i = 0; i < game::kArcadeLevelCount; ++i) out.push_back({3, i});
   return out;
 }
 

@@ -19,11 +19,12 @@ constexpr float kReplanSeconds = 3.0f;
 constexpr float kGoalMoved = 6.0f;       // metres the goal may move before the route is redone
 constexpr float kOffRoute = 12.0f;       // metres away from the route: plan again
 constexpr float kFinalApproach = 30.0f;  // metres: head straight for a goal off the lane
-constexpr float kStuckSeconds = 2.0f;
+constexpr float kStuckSeconds = 1.2f;
 constexpr float kReverseSeconds = 1.6f;
 constexpr float kBrakeDeceleration = 4.5f;  // m/s² planned
 constexpr float kPursuitRange = 35.0f;     // metres: close in on a moving goal directly
 constexpr float kPursuitReplan = 1.5f;     // seconds between routes to a moving goal
+constexpr float kQuarryAway = 25.0f;      // metres between a route's end and the moving goal
 constexpr float kChaseGap = 2.5f;          // metres behind a vehicle to arrest
 constexpr float kDutySpeedFactor = 1.8f;   // of a lane's speed limit
 
@@ -100,7 +101,11 @@ void Autopilot::onFixedUpdate() {
   const float toGoal = glm::length(flat(target - position));
   const bool pursuing = quarry && toGoal < kPursuitRange;
   const bool goalMoved = !quarry && glm::length(flat(target - plannedGoal_)) > kGoalMoved;
-  if (!pursuing && (goalMoved || now >= replanAt_ || route_.empty())) {
+  // A moving goal is followed along the way it went: the route is redone once its end has
+  // fallen well behind the goal.
+  const bool quarryAway = quarry && glm::length(flat(route_.end() - target)) > kQuarryAway;
+  const bool due = quarry ? quarryAway && now >= replanAt_ : goalMoved || now >= replanAt_;
+  if (!pursuing && (due || route_.empty())) {
     planTo(position, target);
     if (quarry) replanAt_ = now + kPursuitReplan;
   }
@@ -134,6 +139,7 @@ void Autopilot::onFixedUpdate() {
   if (reverseFor_ > 0) {
     reverseFor_ -= dt;
     drive(*camera, 0, 1, -steer, false);
+    if (reverseFor_ <= 0) replanAt_ = 0;  // set off afresh from where it backed out to
     return;
   }
   stuckFor_ = (std::abs(speed) < 0.6f && wanted > 2.0f) ? stuckFor_ + dt : 0.0f;
