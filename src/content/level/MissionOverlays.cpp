@@ -2,10 +2,14 @@
 
 #include "content/UiKit.h"
 #include "engine/render/Animation.h"
+#include "engine/ui/RectTransform.h"
+#include "game/hud/HudMeter.h"
 
 namespace content {
 
 namespace {
+
+constexpr float kMeterTop = -325.0f;  // reference units below the top edge
 
 engine::SceneObject& banner(engine::SceneObject& canvas, const char* name, const char* words, float y,
                             engine::Color colour) {
@@ -24,6 +28,10 @@ MissionOverlays buildMissionOverlays(engine::Scene& scene) {
   auto& canvas = ui::canvas(scene, "MissionCanvas", 7, false);
   MissionOverlays o;
   o.hud = addMissionHud(canvas);
+  // Under the level's countdown and its task and instruction lines.
+  for (game::HudMeter* meter : {o.hud.busted.get(), o.hud.security.get()})
+    if (meter)
+      if (auto* rect = meter->object().getComponent<engine::RectTransform>()) rect->anchoredPosition.y = kMeterTop;
   o.bustedui = banner(canvas, "BustedUI", "BUSTED!", 160, {1, 0.2f, 0.15f, 1});
   auto& scanning = banner(canvas, "ScanningPanel", "SCANNING THE AREA", -300, {0.4f, 0.9f, 1, 1});
   engine::AnimationClip pulse;
