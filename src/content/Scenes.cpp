@@ -18,6 +18,7 @@ void registerScenes(engine::Engine& engine) {
   s.registerFixture("city", buildCityFixture);
   s.registerFixture("props", buildPropsScene);
   s.registerFixture("propsdrive", buildPropsDriveScene);
+  s.registerFixture("briefing", buildBriefingScene);
 }
 
 }  // namespace content

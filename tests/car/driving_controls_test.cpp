@@ -29,7 +29,12 @@ struct DrivingControlsTest : CarFixture {
     canvas = engine.scenes().find("CarControllerCanvas");
     step();
   }
-  engine::Button& control(const char* name) { return *canvas->findChild(name)->getComponent<engine::Button>(); }
+  // Pedals and steering come in a set for each hand; the right-handed one is shown by default.
+  engine::Button& control(const char* name) {
+    engine::SceneObject* button = canvas->findChild(name);
+    if (!button) button = canvas->findChild(std::string("RightHanded/") + name);
+    return *button->getComponent<engine::Button>();
+  }
   void key(Key k, bool down, int steps = 20) {
     input.setKey(k, down);
     step(steps);

@@ -7,6 +7,7 @@
 #include "content/missions/Motorbike.h"
 #include "content/missions/RobbersCar.h"
 #include "content/missions/RobbersVan.h"
+#include "content/missions/ShopWindow.h"
 #include "content/missions/TerroristVan.h"
 #include "engine/physics/WheelCollider.h"
 #include "game/missions/RiderBalance.h"
@@ -103,6 +104,57 @@ TEST_F(MissionVehiclesTest, EachDrivesToItsDestinationUprightAndInLane) {
     engine.destroy(o);
     step();
   }
+}
+
+TEST_F(MissionVehiclesTest, EachLaidOnItsSideIsBackOnItsWheelsSoonAfter) {
+  ground("street", {200, 1, 200});
+  float x = -75;
+  std::vector<engine::SceneObject*> all;
+  for (const Kind& k : kKinds) {
+    all.push_back(&build([&](engine::Scene& s) -> engine::SceneObject& {
+      auto& o = k.build(s, "Untagged");
+      o.transform().setPositionAndRotation({x, 1.2f, 0}, engine::quatFromEuler({0, 0, 90}));
+      return o;
+    }));
+    x += 30;
+  }
+  seconds(3);
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    EXPECT_GT(all[i]->transform().up().y, 0.99f) << kKinds[i].name;
+    for (const engine::WheelCollider* w : all[i]->getComponentsInChildren<engine::WheelCollider>())
+      EXPECT_TRUE(w->isGrounded()) << kKinds[i].name;
+  }
+}
+
+TEST_F(MissionVehiclesTest, TheStolenCarDrivingIntoTheShopWindowBreaksItsGlass) {
+  ground("street", {40, 1, 400});
+  engine::SceneObject& shop = build([](engine::Scene& s) -> engine::SceneObject& {
+    auto& o = content::buildShopWindow(s);
+    // The street on the window's +z side, the car coming from there.
+    o.transform().setPositionAndRotation({0, 0, -40}, engine::quatFromEuler({0, 180, 0}));
+    return o;
+  });
+  auto& car = vehicle(kKinds[1], {0, 0, -100}, "stolencar");
+  auto& d = driver(car);
+  d.planner = std::make_shared<Straight>();
+  d.routeChoice = AiCarDriver::RouteChoice::Destination;
+  d.destination = {0, 0, -30};
+  d.targetSpeed = 30;
+  engine::SceneObject* glass = shop.findChild("Glass");
+  engine::SceneObject* shards = shop.findChild("BreakParticles");
+  ASSERT_TRUE(glass && shards);
+  seconds(2);
+  EXPECT_TRUE(glass->activeSelf()) << "whole before the car reaches it";
+  double broke = -1;
+  while (now() < 60 && broke < 0) {
+    step();
+    if (!glass->activeSelf()) broke = now();
+  }
+  ASSERT_GE(broke, 0) << "the car never broke the window";
+  EXPECT_TRUE(shards->activeSelf());
+  seconds(2.1);
+  EXPECT_FALSE(shards->activeSelf()) << "the shards fly for two seconds";
+  EXPECT_FALSE(glass->activeSelf()) << "and the window stays broken";
 }
 
 TEST_F(MissionVehiclesTest, TheBikeLeansNoFurtherThanAFewDegreesWhenPushedAndComesBackUpright) {

@@ -39,7 +39,7 @@ struct FixtureRun {
 TEST(PropsFixture, ShowsEveryVehicleAndPropStandingAndBreaksTheWindowOnTour) {
   FixtureRun run(content::buildPropsScene);
   const char* pieces[] = {"Motorbike", "RobbersCar", "RobbersVan", "TerroristVan", "MayorsCar", "Ambulance",
-                          "Policeman", "MedicalTeam", "NewsTV", "ShopWindow", "Aeroplane", "AeroplaneWreck", "BlastStand"};
+                          "Policeman", "MedicalTeam", "NewsTV", "ShopWindow", "Aeroplane", "AeroplaneWreck", "BlastStand", "SparksStand"};
   for (const char* name : pieces) EXPECT_NE(run.find((std::string("Props/") + name).c_str()), nullptr) << name;
   EXPECT_NE(run.find("Props/Motorbike/Rider"), nullptr);
   EXPECT_NE(run.find("Props/TourCamera"), nullptr);

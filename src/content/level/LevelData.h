@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -79,7 +80,7 @@ struct LevelBook {
   std::vector<LevelSpec> arcade;  // 10
 };
 
-// A level file the game cannot play; the message names the file, the entry and the fault.
+// A level entry the game cannot play; the message names the entry and the fault.
 class LevelDataError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -90,7 +91,9 @@ inline constexpr float kMaxIntroSeconds = 30.0f;
 
 // Reads and checks the level file against the town: the counts of both modes, known mission
 // kinds and end rigs, what each kind needs (story levels end in a completion volume or a bay),
-// known places, intro lengths and keys, and that every goal can be driven to from the spawn.
-LevelBook loadLevels(const std::filesystem::path& file, const RoadGraph& town);
+// known places, intro lengths and keys, and that every goal can be driven to from the spawn. A
+// file that cannot be read or played falls back to the shipped one, with a warning naming the
+// file, the entry and the fault; nullopt when neither can be played.
+std::optional<LevelBook> loadLevels(const std::filesystem::path& file, const RoadGraph& town);
 
 }  // namespace content

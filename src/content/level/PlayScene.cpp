@@ -99,8 +99,13 @@ engine::SceneObject& addCutsceneCamera(engine::Scene& scene) {
 
 void buildPlayScene(engine::Scene& scene, bool story) {
   const TownScene world = buildTownScene(scene);
-  const LevelBook book = loadLevels(dataFile("levels.json"), world.city.graph);
-  const std::vector<LevelSpec>& levels = story ? book.story : book.arcade;
+  const std::optional<LevelBook> book = loadLevels(dataFile("levels.json"), world.city.graph);
+  if (!book) {
+    // Nothing to play (the warning said why): back to the menu rather than an empty town.
+    scene.engine().scenes().loadScene(game::scenes::kMenu);
+    return;
+  }
+  const std::vector<LevelSpec>& levels = story ? book->story : book->arcade;
   const auto planner = std::make_shared<CityRoutePlanner>(world.town);
 
   auto& managerObject = scene.createObject("GameplaylevelManager");

@@ -56,6 +56,10 @@ engine::SceneObject& buildBlast(engine::Scene& scene, engine::SceneObject* paren
   return o;
 }
 
+void addSparks(engine::SceneObject& o) {
+  emitter(o, {{1.0f, 0.9f, 0.55f, 1}, 600, 0.08f, 7.0f, 0.6f, 1.0f, 180, false, 0.1f, 80}, 41);
+}
+
 engine::SceneObject& buildGlassShards(engine::Scene& scene, engine::SceneObject* parent) {
   auto& o = scene.createObject("GlassShards", parent);
   emitter(o, {{0.85f, 0.95f, 1.0f, 0.95f}, 1500, 0.22f, 6.0f, 1.8f, 1.0f, 55, false, 0.15f}, 31);

@@ -1,6 +1,8 @@
 #include "content/missions/MeshParts.h"
 
+#include <array>
 #include <cmath>
+#include <utility>
 
 namespace content::parts {
 
@@ -47,5 +49,34 @@ void cross(std::vector<MeshPart>& parts, Vec3 centre, Vec3 facing, float size, C
 }
 
 Color shade(Color c, float factor) { return {c.r * factor, c.g * factor, c.b * factor, c.a}; }
+
+namespace {
+
+using Glyph = std::array<std::string_view, 5>;  // top row first, 'X' where filled
+
+const Glyph* glyph(char letter) {
+  static const std::array<std::pair<char, Glyph>, 7> kLetters{{
+      {'E', {"XXXXX", "X....", "XXXX.", "X....", "XXXXX"}},
+      {'J', {"..XXX", "...X.", "...X.", "X..X.", ".XX.."}},
+      {'L', {"X....", "X....", "X....", "X....", "XXXXX"}},
+      {'N', {"X...X", "XX..X", "X.X.X", "X..XX", "X...X"}},
+      {'R', {"XXXX.", "X...X", "XXXX.", "X..X.", "X...X"}},
+      {'S', {".XXXX", "X....", ".XXX.", "....X", "XXXX."}},
+      {'W', {"X...X", "X...X", "X.X.X", "XX.XX", "X...X"}},
+  }};
+  for (const auto& [c, g] : kLetters)
+    if (c == letter) return &g;
+  return nullptr;
+}
+
+}  // namespace
+
+void eachLetterCell(std::string_view text, const std::function<void(int column, int row)>& cell) {
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (const Glyph* g = glyph(text[i]))
+      for (int row = 0; row < 5; ++row)
+        for (int col = 0; col < 5; ++col)
+          if ((*g)[row][col] == 'X') cell(int(i) * 6 + col, row);
+}
 
 }  // namespace content::parts

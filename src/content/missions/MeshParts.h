@@ -1,5 +1,8 @@
 #pragma once
 // Shapes the mission vehicles and props are put together from, each a part of a combined mesh.
+#include <functional>
+#include <string_view>
+
 #include "engine/render/Meshes.h"
 
 namespace content::parts {
@@ -16,5 +19,10 @@ void cross(std::vector<engine::meshes::MeshPart>& parts, engine::Vec3 centre, en
            engine::Color color);
 
 engine::Color shade(engine::Color c, float factor);
+
+// Lettering for painted signs: capitals on a 5 x 5 grid with a blank column between letters.
+// Calls `cell(column, row)` for every filled cell of `text`, columns counted from the start
+// of the text, rows from the top (0 to 4). Letters it does not know come out blank.
+void eachLetterCell(std::string_view text, const std::function<void(int column, int row)>& cell);
 
 }  // namespace content::parts

@@ -11,5 +11,8 @@ void buildPropsScene(engine::Scene& scene);
 // drivers, the camera riding behind the bike, the driving HUD
 // showing the mission widgets in turn. Started with `patrol --scene propsdrive`.
 void buildPropsDriveScene(engine::Scene& scene);
+// The story briefing's room with the news TV and the policeman, seen through its camera as
+// the briefing shows it. Started with `patrol --scene briefing`.
+void buildBriefingScene(engine::Scene& scene);
 
 }  // namespace content

@@ -16,6 +16,8 @@ const Color kGreen{0, 1, 0, 1};
 const Color kYellow{1, 0.92156863f, 0.015686275f, 1};
 const Color kRed{1, 0, 0, 1};
 const Color kPanel{0.04f, 0.05f, 0.08f, 0.72f};
+// Down from the top: clear of the level's task and instruction lines above it.
+constexpr float kMeterY = -305;
 
 game::HudMeter& meter(engine::SceneObject& canvas, const char* name, const char* label, float y) {
   auto& root = ui::node(canvas, name, ui::at({0.5f, 1}, {0, y}, {600, 104}));
@@ -90,8 +92,8 @@ game::ParkingOverlay& parkingOverlay(engine::SceneObject& canvas) {
 
 MissionHud addMissionHud(engine::SceneObject& canvas) {
   MissionHud hud;
-  hud.busted = meter(canvas, "BustedMeter", "BUSTED", -95);
-  hud.security = meter(canvas, "SecurityMeter", "SECURITY", -95);
+  hud.busted = meter(canvas, "BustedMeter", "BUSTED", kMeterY);
+  hud.security = meter(canvas, "SecurityMeter", "SECURITY", kMeterY);
   hud.security->stages = {{0.6f, kGreen}, {0.35f, kYellow}, {0.0f, kRed}};
   hud.parking = parkingOverlay(canvas);
   return hud;

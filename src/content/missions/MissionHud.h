@@ -15,8 +15,9 @@ struct MissionHud {
   engine::Ref<game::ParkingOverlay> parking;
 };
 
-// Adds the busted and security meters (top centre) and the parking overlay (right, above the
-// pedals) to `canvas`, a HUD canvas in the 1920 x 1080 reference frame.
+// Adds the busted and security meters (centred, under the level's task and instruction
+// lines) and the parking overlay (right, above the pedals) to `canvas`, a HUD canvas in the
+// 1920 x 1080 reference frame.
 MissionHud addMissionHud(engine::SceneObject& canvas);
 
 }  // namespace content

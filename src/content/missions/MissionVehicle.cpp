@@ -2,6 +2,7 @@
 
 #include "content/car/CarMeshes.h"
 #include "engine/physics/PhysicsModule.h"
+#include "game/missions/RotationChecker.h"
 #include "game/traffic/AiCarDriver.h"
 #include "game/traffic/VehicleEngineSound.h"
 
@@ -30,6 +31,10 @@ engine::SceneObject& buildMissionVehicle(engine::Scene& scene, const MissionVehi
   driver.maxBrakeTorque = share * kBrakePerWeight;
 
   vehicle.addComponent<game::VehicleEngineSound>();
+  // Rolled onto its side in a chase, it is put back on its wheels.
+  auto& flipCheck = vehicle.createChild("FlipCheck");
+  flipCheck.transform().setLocalPosition({0, spec.build.wheelRadius, 0});
+  flipCheck.addComponent<game::RotationChecker>();
   return vehicle;
 }
 

@@ -19,7 +19,8 @@ struct MissionVehicleSpec {
 
 // The one path every mission vehicle is built through: the town's road-vehicle chassis on
 // wheel colliders, the body, an AI car driver with brakes and throttle sized to its weight
-// (it stands until given a planner and a route) and its engine note. Origin on the ground
+// (it stands until given a planner and a route), its engine note, and the flip check that
+// rolls it back onto its wheels when it lies on its side ("FlipCheck"). Origin on the ground
 // between the wheels, +z forward; the caller places it and sends it on its way.
 engine::SceneObject& buildMissionVehicle(engine::Scene& scene, const MissionVehicleSpec& spec);
 

@@ -1,7 +1,5 @@
 #include "content/missions/NewsTv.h"
 
-#include <array>
-#include <string_view>
 #include <vector>
 
 #include "content/car/CarMeshes.h"
@@ -19,12 +17,6 @@ namespace {
 
 constexpr float kWidth = 1.6f, kHeight = 0.9f, kCentreY = 1.35f;
 
-// The logo's letters on a 5 x 5 grid, top row first.
-constexpr std::array<std::string_view, 5> kN{"X...X", "XX..X", "X.X.X", "X..XX", "X...X"};
-constexpr std::array<std::string_view, 5> kE{"XXXXX", "X....", "XXXX.", "X....", "XXXXX"};
-constexpr std::array<std::string_view, 5> kW{"X...X", "X...X", "X.X.X", "XX.XX", "X...X"};
-constexpr std::array<std::string_view, 5> kS{".XXXX", "X....", ".XXX.", "....X", "XXXX."};
-
 // A rect on the screen plane in screen units (0..1 across, 0..1 up), `layer` steps in front.
 engine::meshes::MeshPart screenRect(float x0, float y0, float x1, float y1, Color c, int layer) {
   const float z = 0.004f * float(layer);
@@ -32,16 +24,13 @@ engine::meshes::MeshPart screenRect(float x0, float y0, float x1, float y1, Colo
   return block({(0.5f - x1) * kWidth, (y0 - 0.5f) * kHeight, z}, {(0.5f - x0) * kWidth, (y1 - 0.5f) * kHeight, z + 0.004f}, c);
 }
 
-void letters(std::vector<engine::meshes::MeshPart>& p, float x, float y, float cell, Color c) {
-  for (const auto* glyph : {&kN, &kE, &kW, &kS}) {
-    for (int row = 0; row < 5; ++row)
-      for (int col = 0; col < 5; ++col)
-        if ((*glyph)[row][col] == 'X') {
-          const float gx = x + cell * float(col), gy = y + cell * float(4 - row) * (kWidth / kHeight);
-          p.push_back(screenRect(gx, gy, gx + cell, gy + cell * (kWidth / kHeight), c, 3));
-        }
-    x += cell * 6;
-  }
+// The "NEWS" logo from (x, y) in screen units.
+void logo(std::vector<engine::meshes::MeshPart>& p, float x, float y, float cell, Color c) {
+  const float tall = cell * (kWidth / kHeight);  // square cells on the wide screen
+  parts::eachLetterCell("NEWS", [&](int column, int row) {
+    const float gx = x + cell * float(column), gy = y + tall * float(4 - row);
+    p.push_back(screenRect(gx, gy, gx + cell, gy + tall, c, 3));
+  });
 }
 
 std::shared_ptr<const engine::Mesh> newsPicture() {
@@ -68,7 +57,7 @@ std::shared_ptr<const engine::Mesh> newsPicture() {
   for (float x = 0.04f; x < 0.95f; x += 0.09f) p.push_back(screenRect(x, 0.12f, x + 0.06f, 0.16f, {1, 1, 1, 1}, 3));
   p.push_back(screenRect(0, 0, 1, 0.08f, {0.05f, 0.05f, 0.08f, 1}, 2));
   p.push_back(screenRect(0.03f, 0.83f, 0.36f, 0.97f, {0.8f, 0.05f, 0.05f, 1}, 2));
-  letters(p, 0.05f, 0.85f, 0.012f, {1, 1, 1, 1});
+  logo(p, 0.05f, 0.85f, 0.012f, {1, 1, 1, 1});
   return engine::meshes::combine(p);
 }
 

@@ -25,6 +25,13 @@ void head(std::vector<MeshPart>& p, const PersonLook& look, Vec3 neck) {
   p.push_back(rod(neck - Vec3(0, 0.06f, 0), neck + Vec3(0, 0.04f, 0), 0.055f, look.skin));
   const Vec3 c = neck + Vec3(0, 0.14f, 0);
   p.push_back(ball(c, 0.115f, look.skin));
+  // The face: eyes, brows and mouth on the front of the head.
+  const Color eye{0.08f, 0.07f, 0.07f, 1}, lips{0.6f, 0.32f, 0.3f, 1};
+  for (float x : {-0.04f, 0.04f}) {
+    p.push_back(ball(c + Vec3(x, 0.015f, 0.1f), 0.016f, eye));
+    p.push_back(block(c + Vec3(x - 0.025f, 0.045f, 0.098f), c + Vec3(x + 0.025f, 0.055f, 0.108f), parts::shade(eye, 2)));
+  }
+  p.push_back(block(c + Vec3(-0.03f, -0.05f, 0.1f), c + Vec3(0.03f, -0.04f, 0.11f), lips));
   switch (look.headwear) {
     case Headwear::None:
       p.push_back(ball(c + Vec3(0, 0.03f, -0.02f), 0.112f, {0.2f, 0.13f, 0.08f, 1}));  // hair

@@ -77,6 +77,14 @@ std::vector<Exhibit> exhibits() {
          buildBlast(s, &stand).setActive(false);
          return stand;
        }, 12, 0, "Blast", "", false},
+      {"Sparks", [](engine::Scene& s) -> engine::SceneObject& {
+         auto& stand = s.createObject("SparksStand");
+         auto& sparks = s.createObject("Sparks", &stand);
+         sparks.transform().setLocalPosition({0, 0.6f, 0});
+         addSparks(sparks);
+         sparks.setActive(false);
+         return stand;
+       }, 2, 0, "Sparks", "", false},
   };
 }
 

@@ -1,5 +1,6 @@
 #include "content/missions/ShopWindow.h"
 
+#include <string_view>
 #include <vector>
 
 #include "content/car/CarMeshes.h"
@@ -35,8 +36,15 @@ std::shared_ptr<const engine::Mesh> shopFront() {
       block({-w - 1.5f, 0, -6}, {w + 1.5f, 4.2f, -5.8f}, parts::shade(wall, 0.7f)),  // back wall
       // Sign board and striped awning.
       block({-w, 3.35f, 0}, {w, 3.95f, 0.08f}, {0.1f, 0.35f, 0.25f, 1}),
-      block({-w + 0.3f, 3.55f, 0.08f}, {w - 0.3f, 3.75f, 0.1f}, {0.95f, 0.85f, 0.4f, 1}),
   };
+  // The shop's name in gold on the board, read from the street (whose left is +x).
+  constexpr std::string_view kName = "JEWELLERS";
+  constexpr float cell = 0.08f;
+  const float left = cell * 6 * float(kName.size()) / 2;
+  parts::eachLetterCell(kName, [&](int column, int row) {
+    const float gx = left - cell * float(column), gy = 3.85f - cell * float(row);
+    p.push_back(block({gx - cell, gy - cell, 0.08f}, {gx, gy, 0.1f}, {0.95f, 0.8f, 0.3f, 1}));
+  });
   for (int i = 0; i < 8; ++i) {
     const float x0 = -w - 0.2f + float(i) * (kPaneWidth + 0.4f) / 8;
     p.push_back(parts::slab({x0 + (kPaneWidth + 0.4f) / 16, 3.15f, 0.6f}, {(kPaneWidth + 0.4f) / 8, 0.05f, 1.3f},
