@@ -62,7 +62,7 @@ def level(title, kind, task, instruction, spawn, focus, seconds, end, **mission)
 story = [
     level("THE GETAWAY BIKE", "chase", "A biker snatched a bag near the station: stop him",
           "Stay close to the bike until he is busted", STATION, j(6, 5), 10, "orbit",
-          suspects=[vehicle("bike", j(6, 5), 34)], healthSpeed=0.3, finish=STATION),
+          suspects=[vehicle("bike", j(5, 5), 30)], healthSpeed=0.4, finish=STATION),
     level("NIGHT WATCH", "checkpoints", "Patrol the north-west streets", "Drive through the glowing checkpoints",
           STATION, j(3, 7), 9, "crane", checkpoints=[j(4, 6), j(3, 7), j(2, 8)], finish=j(1, 8)),
     level("THE MAYOR'S RIDE", "escort", "Escort the mayor to the town hall", "Keep close to the mayor's car",
@@ -104,7 +104,7 @@ story = [
     level("CROWDED LOT", "parking", "The lot is full: find the free bay", "Drive into the marked bay",
           STATION, p("parking_bay_12"), 11, "orbit", bay=p("parking_bay_12")),
     level("STOLEN PATROL CAR", "chase", "Thieves took a patrol car", "Catch the stolen patrol car",
-          STATION, j(8, 6), 17, "crane", suspects=[vehicle("policecar", j(5, 5), 38)], healthSpeed=0.22,
+          STATION, j(8, 6), 17, "crane", suspects=[vehicle("policecar", j(5, 4), 34)], healthSpeed=0.3,
           finish=STATION),
     level("SWEEP THE NORTH", "checkpoints", "Sweep the north of the town", "Drive to the checkpoints the scan shows",
           STATION, j(5, 8), 18, "sweep", checkpoints=[j(5, 6), j(5, 8), j(3, 9), j(6, 9)], scan=j(5, 6),
