@@ -64,7 +64,10 @@ TEST_F(LevelDataTest, ShippedLevelsLoadWithEveryPointOnTheTown) {
       const engine::Vec3 placed = shippedTown().graph.place(level.spawn.place)->position + level.spawn.offset;
       EXPECT_EQ(level.spawn.position, placed) << level.title;
     }
-  for (const content::LevelSpec& level : book.story) EXPECT_TRUE(level.hasFinish) << level.title;
+  // A story level ends in its completion volume (at the end of its way, at the station's bay
+  // after a chase, or at an escort's destination once the car is there) or in a parking bay.
+  for (const content::LevelSpec& level : book.story)
+    EXPECT_TRUE(level.hasFinish || level.hasBay || level.hasEscort) << level.title;
 }
 
 // Each broken file is refused whole, never half-loaded, with the file, the entry and the fault.

@@ -40,7 +40,7 @@ long count(const json& list, const char* what) { return std::count(list.begin(),
 
 TEST_F(LevelPlayTest, StoryLevelWonByTheAutopilotPaysOnceThenOffersTheNewCar) {
   auto r = play(std::string(kStart) +
-                    "autopilot on\nwait 110\nstate\nwait 20\nstate\n"
+                    "autopilot on\nwait 280\nstate\nwait 20\nstate\n"
                     "tap LevelPanels/GreatJob/Card/Claim\nwait 1\ncall AdsManager AdsManager Reward\nwait 1\nstate\n",
                 scene("4"));
   ASSERT_EQ(r.states.size(), 3u);

@@ -15,6 +15,7 @@ using Json = nlohmann::json;
 // A checkpoint must lie on the road; a finish may be a little off it (a yard, a lot).
 constexpr float kCheckpointOffRoad = 12.0f;
 constexpr float kFinishOffRoad = 30.0f;
+constexpr const char* kCrashPlace = "crash_field";
 
 class Reader {
  public:
@@ -59,6 +60,7 @@ class Reader {
       }
     }
     p.position = place->position + p.offset;
+    p.yaw = place->yaw;
     return p;
   }
 
@@ -68,30 +70,106 @@ class Reader {
     if (town_.route(from.position, to.position).empty()) fail(where, "cannot be reached from the spawn");
   }
 
+  std::vector<LevelPoint> points(const Json& j, const char* key, const std::string& where, const LevelPoint& from,
+                                 float offRoad) const {
+    std::vector<LevelPoint> out;
+    if (!j.contains(key)) return out;
+    const Json& list = j.at(key);
+    if (!list.is_array()) fail(where + "." + key, "not a list");
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      const std::string at = where + "." + key + "[" + std::to_string(i) + "]";
+      out.push_back(point(list[i], at));
+      reachable(from, out.back(), offRoad, at);
+    }
+    return out;
+  }
+
+  LevelVehicle vehicle(const Json& j, const std::string& where, const LevelPoint& spawn, bool escort) const {
+    LevelVehicle v;
+    v.kind = text(j, "vehicle", where);
+    const bool suspect = v.kind == "robberscar" || v.kind == "bike" || v.kind == "robbersvan" ||
+                         v.kind == "terroristvan" || v.kind == "policecar";
+    if (escort ? v.kind != "mayorscar" : !suspect) fail(where + ".vehicle", "unknown vehicle \"" + v.kind + "\"");
+    v.start = point(need(j, "start", where), where + ".start");
+    reachable(spawn, v.start, kCheckpointOffRoad, where + ".start");
+    v.speed = number(j, "speed", where);
+    if (v.speed < 10 || v.speed > 90) fail(where + ".speed", "a vehicle drives at 10 to 90");
+    return v;
+  }
+
+  // An optional single point of the level.
+  bool optionalPoint(const Json& j, const char* key, const std::string& where, const LevelPoint& spawn,
+                     float offRoad, LevelPoint& out) const {
+    if (!j.contains(key)) return false;
+    out = point(j.at(key), where + "." + key);
+    reachable(spawn, out, offRoad, where + "." + key);
+    return true;
+  }
+
+  void mission(const Json& j, const std::string& where, bool story, LevelSpec& l) const {
+    const std::string& k = l.kind;
+    l.checkpoints = points(j, "checkpoints", where, l.spawn, kCheckpointOffRoad);
+    l.hasFinish = optionalPoint(j, "finish", where, l.spawn, kFinishOffRoad, l.finish);
+    l.hasStartTrigger = optionalPoint(j, "startTrigger", where, l.spawn, kCheckpointOffRoad, l.startTrigger);
+    l.hasScan = optionalPoint(j, "scan", where, l.spawn, kCheckpointOffRoad, l.scan);
+    const bool run = k == kCheckpointRun || k == kCrashSite;
+    if (k == kCrashSite) {
+      // The site lies out in the field, off the roads: the way ends there in the level's last
+      // checkpoint (arcade) or its completion volume (story).
+      LevelPoint site = point(Json{{"place", kCrashPlace}}, where + ".site");
+      if (story) {
+        if (l.hasFinish) fail(where + ".finish", "a crash site level ends at the site");
+        l.hasFinish = true;
+        l.finish = site;
+      } else {
+        l.checkpoints.push_back(site);
+      }
+    }
+    if (run && !story && l.checkpoints.empty()) fail(where + ".checkpoints", "needs at least one checkpoint: the last one ends the run");
+    if (!run && !l.checkpoints.empty()) fail(where + ".checkpoints", "only checkpoint runs and crash sites have checkpoints");
+    if (l.hasScan && !run) fail(where + ".scan", "a scan sweeps over checkpoints");
+
+    if (k == kChase || k == kTwoVehicleChase) {
+      const Json& list = need(j, "suspects", where);
+      const std::size_t wanted = k == kChase ? 1 : 2;
+      if (!list.is_array() || list.size() != wanted)
+        fail(where + ".suspects", "a " + k + " has " + std::to_string(wanted) + " vehicle(s) to arrest");
+      for (std::size_t i = 0; i < list.size(); ++i)
+        l.suspects.push_back(vehicle(list[i], where + ".suspects[" + std::to_string(i) + "]", l.spawn, false));
+      l.healthSpeed = number(j, "healthSpeed", where);
+      if (l.healthSpeed < 0.05f || l.healthSpeed > 1) fail(where + ".healthSpeed", "a meter drains at 0.05 to 1 a second");
+      if (k == kTwoVehicleChase && !story) fail(where + ".kind", "two-vehicle chases are the story's");
+    } else if (k == kEscort) {
+      l.hasEscort = true;
+      l.escorted = vehicle(need(j, "escorted", where), where + ".escorted", l.spawn, true);
+      l.route = points(j, "route", where, l.spawn, kCheckpointOffRoad);
+      if (l.route.empty()) fail(where + ".route", "an escort needs a destination");
+    } else if (k == kParking) {
+      l.hasBay = true;
+      l.bay = point(need(j, "bay", where), where + ".bay");
+      reachable(l.spawn, l.bay, kFinishOffRoad, where + ".bay");
+    } else if (!run) {
+      fail(where + ".kind", "unknown mission kind \"" + k + "\"");
+    }
+    if (l.hasStartTrigger && k != kChase && k != kTwoVehicleChase && k != kEscort)
+      fail(where + ".startTrigger", "a start trigger brings on the mission's vehicles");
+
+    // How a story level ends: its completion volume, the station's bay after a chase, the
+    // volume at an escort's destination, or the bay itself.
+    const bool needsFinish = story && (run || k == kChase || k == kTwoVehicleChase);
+    if (needsFinish && !l.hasFinish) fail(where, "missing \"finish\"");
+    if (!needsFinish && l.hasFinish) fail(where + ".finish", "this level ends otherwise");
+  }
+
   LevelSpec level(const Json& j, const std::string& where, bool story) const {
     if (!j.is_object()) fail(where, "not an object");
     LevelSpec l;
     l.title = text(j, "title", where);
     l.kind = text(j, "kind", where);
-    if (l.kind != "checkpoints") fail(where + ".kind", "unknown mission kind \"" + l.kind + "\"");
     l.task = text(j, "task", where);
     l.instruction = text(j, "instruction", where);
     l.spawn = point(need(j, "spawn", where), where + ".spawn");
-
-    const Json& cps = need(j, "checkpoints", where);
-    if (!cps.is_array()) fail(where + ".checkpoints", "not a list");
-    for (std::size_t i = 0; i < cps.size(); ++i) {
-      const std::string at = where + ".checkpoints[" + std::to_string(i) + "]";
-      l.checkpoints.push_back(point(cps[i], at));
-      reachable(l.spawn, l.checkpoints.back(), kCheckpointOffRoad, at);
-    }
-    if (story) {
-      l.hasFinish = true;
-      l.finish = point(need(j, "finish", where), where + ".finish");
-      reachable(l.spawn, l.finish, kFinishOffRoad, where + ".finish");
-    } else if (l.checkpoints.empty()) {
-      fail(where + ".checkpoints", "needs at least one checkpoint: the last one ends the run");
-    }
+    mission(j, where, story, l);
 
     const Json& intro = need(j, "intro", where);
     const std::string introAt = where + ".intro";
@@ -128,14 +206,31 @@ class Reader {
     return l;
   }
 
-  std::vector<LevelSpec> mode(const Json& root, const char* name, std::size_t count, bool story) const {
+  enum class Mode { Story, Arcade, OpenWorld };
+
+  static std::string chasedAt(Mode mode, int index) {
+    if (mode == Mode::Story) return index == 0 ? "bike" : "";
+    static const char* const arcade[] = {"robberscar", "bike", "robbersvan", "terroristvan", "policecar"};
+    return mode == Mode::Arcade && index >= 1 && index <= 5 ? arcade[index - 1] : "";
+  }
+
+  std::vector<LevelSpec> mode(const Json& root, const char* name, std::size_t count, Mode mode) const {
     const Json& list = need(root, name, "top level");
     if (!list.is_array()) fail(name, "not a list");
     if (list.size() != count)
       fail(name, "has " + std::to_string(list.size()) + " levels, the game has " + std::to_string(count));
     std::vector<LevelSpec> out;
-    for (std::size_t i = 0; i < list.size(); ++i)
-      out.push_back(level(list[i], std::string(name) + "[" + std::to_string(i) + "]", story));
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      const std::string where = std::string(name) + "[" + std::to_string(i) + "]";
+      out.push_back(level(list[i], where, mode == Mode::Story));
+      // The levels whose fleeing vehicle the level's set-up switches on must chase that one.
+      const std::string wanted = chasedAt(mode, static_cast<int>(i));
+      if (!wanted.empty() && (out.back().kind != kChase || out.back().suspects.front().kind != wanted))
+        fail(where, "must be a chase of the " + wanted);
+      // In town a task ends at its last checkpoint, in an arrest or at an escort's arrival.
+      if (mode == Mode::OpenWorld && out.back().kind == kParking)
+        fail(where + ".kind", "an open-world task cannot end in a parking bay");
+    }
     return out;
   }
 
@@ -150,9 +245,10 @@ std::optional<LevelBook> loadLevels(const std::filesystem::path& file, const Roa
   const Reader reader(town);
   auto check = [&](const Json& root) -> std::string {
     try {
-      book = {reader.mode(root, "story", game::kStoryLevelCount, true),
-              reader.mode(root, "arcade", game::kArcadeLevelCount, false),
-              reader.mode(root, "openWorld", game::kOpenWorldTaskCount, false)};
+      using Mode = Reader::Mode;
+      book = {reader.mode(root, "story", game::kStoryLevelCount, Mode::Story),
+              reader.mode(root, "arcade", game::kArcadeLevelCount, Mode::Arcade),
+              reader.mode(root, "openWorld", game::kOpenWorldTaskCount, Mode::OpenWorld)};
       return {};
     } catch (const LevelDataError& e) {
       return e.what();

@@ -15,6 +15,7 @@ struct LevelPoint {
   std::string place;
   engine::Vec3 offset{0.0f};
   engine::Vec3 position{0.0f};  // resolved on the town
+  float yaw = 0;                 // the place's heading, degrees
 };
 
 struct CameraKey {
@@ -29,15 +30,45 @@ struct LevelActor {
   LevelPoint at;
 };
 
+// A mission vehicle: "robberscar", "bike", "robbersvan", "terroristvan", "policecar" (to
+// arrest) or "mayorscar" (to escort), where it stands and how fast it drives (speed units).
+struct LevelVehicle {
+  std::string kind;
+  LevelPoint start;
+  float speed = 40;
+};
+
+// The mission kinds.
+inline constexpr const char* kCheckpointRun = "checkpoints";  // through the chain in order
+inline constexpr const char* kChase = "chase";                // arrest one fleeing vehicle
+inline constexpr const char* kTwoVehicleChase = "twochase";   // arrest two, one after the other (story)
+inline constexpr const char* kEscort = "escort";              // keep close to a car to its destination
+inline constexpr const char* kParking = "parking";            // drive into a marked bay
+inline constexpr const char* kCrashSite = "crash";            // reach the aeroplane crash site
+
 struct LevelSpec {
   std::string title;
-  std::string kind;  // the mission: "checkpoints"
+  std::string kind;  // one of the mission kinds above
   std::string task;
   std::string instruction;
   LevelPoint spawn;
-  std::vector<LevelPoint> checkpoints;
-  bool hasFinish = false;  // story levels end in a completion volume
+  std::vector<LevelPoint> checkpoints;  // checkpoint runs and the way to a crash site
+  bool hasFinish = false;  // the completion volume (story), or the station's bay after a story chase
   LevelPoint finish;
+  std::vector<LevelVehicle> suspects;  // chases: one, or two for a two-vehicle chase
+  float healthSpeed = 0.25f;           // busted meter drained per second of contact
+  bool hasEscort = false;
+  LevelVehicle escorted;               // escorts: the car, its way and its destination (the last point)
+  std::vector<LevelPoint> route;
+  bool hasBay = false;  // parking: the bay to drive into
+  LevelPoint bay;
+  // A volume on the way that starts the mission's action with a 9-second scene (the
+  // vehicles appear there); the car is put back where it entered.
+  bool hasStartTrigger = false;
+  LevelPoint startTrigger;
+  // A volume on the way whose scanning scene sweeps over the checkpoints that follow.
+  bool hasScan = false;
+  LevelPoint scan;
   float introSeconds = 10;
   std::vector<CameraKey> introKeys;
   std::vector<LevelActor> actors;
@@ -60,10 +91,10 @@ inline constexpr float kMinIntroSeconds = 8.0f;
 inline constexpr float kMaxIntroSeconds = 30.0f;
 
 // Reads and checks the level file against the town: the counts of the three modes, known mission
-// kinds and end rigs, known places, intro lengths and keys, and that every checkpoint and
-// finish can be driven to from the level's spawn. A file that cannot be read or played falls
-// back to the shipped one, with a warning naming the file, the entry and the fault; nullopt
-// when neither can be played.
+// kinds and end rigs, what each kind needs (story levels end in a completion volume or a bay),
+// known places, intro lengths and keys, and that every goal can be driven to from the spawn. A
+// file that cannot be read or played falls back to the shipped one, with a warning naming the
+// file, the entry and the fault; nullopt when neither can be played.
 std::optional<LevelBook> loadLevels(const std::filesystem::path& file, const RoadGraph& town);
 
 }  // namespace content

@@ -1,15 +1,13 @@
 #include "content/level/LevelStages.h"
+#include "content/level/MissionStages.h"
+#include "content/level/StageParts.h"
 
 #include <cmath>
 
 #include "content/city/City.h"
 #include "content/openworld/TownScene.h"
 #include "engine/audio/AudioModule.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/render/Animation.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/Meshes.h"
 #include "game/level/CutsceneRig.h"
 #include "game/level/PlaySceneManager.h"
@@ -24,50 +22,6 @@ using engine::Vec3;
 namespace {
 
 constexpr float kEndSeconds = 7.0f;
-
-std::shared_ptr<engine::Material> glow(engine::Color color) {
-  auto m = std::make_shared<engine::Material>();
-  m->color = color;
-  m->emissionColor = {color.r, color.g, color.b, 1};
-  m->emission = true;
-  return m;
-}
-
-std::shared_ptr<engine::Material> paint(engine::Color color) {
-  auto m = std::make_shared<engine::Material>();
-  m->color = color;
-  return m;
-}
-
-void part(engine::SceneObject& parent, const char* name, Vec3 at, std::shared_ptr<const engine::Mesh> mesh,
-          std::shared_ptr<engine::Material> material) {
-  auto& o = parent.createChild(name);
-  o.transform().setLocalPosition(at);
-  auto& r = o.addComponent<engine::MeshRenderer>();
-  r.mesh = std::move(mesh);
-  r.material = std::move(material);
-}
-
-// A glowing ring with a tall beam over a trigger volume that covers the junction.
-engine::SceneObject& goalVolume(engine::SceneObject& parent, std::string name, Vec3 at, const char* tag,
-                                engine::Color color, const engine::ClipPtr& chime) {
-  auto& gate = parent.createChild(std::move(name));
-  gate.setTag(tag);
-  gate.transform().setPosition(at);
-  auto& box = gate.addComponent<engine::BoxCollider>();
-  box.setSize({14, 6, 14});
-  box.setCenter({0, 3, 0});
-  box.setTrigger(true);
-  auto& sound = gate.addComponent<engine::AudioSource>();
-  sound.setClip(chime);
-  sound.setPlayOnAwake(false);
-  sound.setOutputGroup("Vfx");
-  part(gate, "Ring", {0, 0.6f, 0}, engine::meshes::cylinder(6.5f, 1.2f, 32),
-       glow({color.r, color.g, color.b, 0.45f}));
-  part(gate, "Beam", {0, 15, 0}, engine::meshes::cylinder(1.2f, 30, 16), glow({color.r, color.g, color.b, 0.3f}));
-  gate.setActive(false);
-  return gate;
-}
 
 void checkpointChain(engine::SceneObject& mission, const LevelSpec& level) {
   engine::ClipPtr chime;
@@ -85,36 +39,6 @@ void checkpointChain(engine::SceneObject& mission, const LevelSpec& level) {
     finish.addComponent<game::stroymodelevelcomplete>();
   }
   chain.addComponent<game::CheckPoints>();
-}
-
-// Euler angles (degrees) that look from `eye` toward `at`, continued from `previous` so that
-// the animation turns the short way round.
-Vec3 lookAngles(Vec3 eye, Vec3 at, Vec3 previous) {
-  const Vec3 d = at - eye;
-  const float flat = std::sqrt(d.x * d.x + d.z * d.z);
-  Vec3 e{-glm::degrees(std::atan2(d.y, std::max(flat, 1e-3f))), glm::degrees(std::atan2(d.x, d.z)), 0};
-  while (e.y - previous.y > 180) e.y -= 360;
-  while (e.y - previous.y < -180) e.y += 360;
-  return e;
-}
-
-void animateEye(engine::SceneObject& eye, const std::vector<std::pair<float, std::pair<Vec3, Vec3>>>& keys,
-                bool loop) {
-  engine::AnimationClip clip;
-  clip.name = "camera";
-  clip.loop = loop;
-  engine::AnimationTrack position{"", engine::AnimatedProperty::Position, {}};
-  engine::AnimationTrack rotation{"", engine::AnimatedProperty::Rotation, {}};
-  Vec3 previous{0.0f};
-  for (const auto& [time, pose] : keys) {
-    position.keys.push_back({time, pose.first});
-    previous = lookAngles(pose.first, pose.second, previous);
-    rotation.keys.push_back({time, previous});
-  }
-  clip.tracks = {position, rotation};
-  auto& animation = eye.addComponent<engine::Animation>();
-  animation.addClip(std::move(clip));
-  animation.defaultClip = "camera";
 }
 
 void actor(engine::SceneObject& parent, const LevelActor& a) {
@@ -139,7 +63,7 @@ void actor(engine::SceneObject& parent, const LevelActor& a) {
 engine::SceneObject& introCutscene(engine::Scene& scene, const LevelSpec& level, int index) {
   auto& intro = scene.createObject("Intro" + std::to_string(index + 1));
   auto& eye = intro.createChild("Eye");
-  std::vector<std::pair<float, std::pair<Vec3, Vec3>>> keys;
+  EyeKeys keys;
   for (const CameraKey& k : level.introKeys) keys.push_back({k.time, {k.eye.position, k.look.position}});
   animateEye(eye, keys, false);
   for (const LevelActor& a : level.actors) actor(intro, a);
@@ -168,7 +92,7 @@ engine::SceneObject& endCutscene(engine::Scene& scene, int index) {
 engine::SceneObject& buildEndRig(engine::Scene& scene, const std::string& kind, const std::string& name) {
   auto& rig = scene.createObject(name);
   auto& eye = rig.createChild("Eye");
-  std::vector<std::pair<float, std::pair<Vec3, Vec3>>> keys;
+  EyeKeys keys;
   const Vec3 car{0, 1, 0};
   if (kind == "crane") {
     keys = {{0, {{-4, 2, -8}, car}}, {kEndSeconds, {{-2, 18, -14}, car}}};
@@ -189,15 +113,17 @@ engine::SceneObject& buildEndRig(engine::Scene& scene, const std::string& kind, 
   return rig;
 }
 
-engine::SceneObject* buildLevelStage(engine::Scene& scene, const City& city, const LevelSpec& level, int index,
-                                     game::PlaySceneManager& manager) {
+engine::SceneObject* buildLevelStage(engine::Scene& scene, const StageKit& kit, const LevelSpec& level, int index,
+                                     bool story) {
+  game::PlaySceneManager& manager = kit.manager;
   auto& mission = scene.createObject("Mission" + std::to_string(index + 1));
   auto& setup = mission.addComponent<game::LevelComponents>();
   setup.task = &scene.engine().channels().get<std::string>("LevelTask");
   setup.taskText = level.task;
   setup.instruction = &scene.engine().channels().get<std::string>("LevelInstruction");
   setup.instructionText = level.instruction;
-  checkpointChain(mission, level);
+  if (level.kind == kCheckpointRun || level.kind == kCrashSite) checkpointChain(mission, level);
+  buildMissionGoals(mission, kit, level, index, story);
   engine::SceneObject* ownRig = nullptr;
   if (level.endRig != "orbit") {
     ownRig = &buildEndRig(scene, level.endRig, "EndRig" + std::to_string(index + 1));
@@ -208,7 +134,7 @@ engine::SceneObject* buildLevelStage(engine::Scene& scene, const City& city, con
   manager.AllmissionsPrefabs.emplace_back(mission);
 
   auto& spawn = scene.createObject("Spawn" + std::to_string(index + 1));
-  placeOnNearestLane(spawn, city, level.spawn.position);
+  placeOnNearestLane(spawn, kit.city, level.spawn.position);
   manager.AllSpawanPoints.emplace_back(spawn);
   manager.AllCutscenes.emplace_back(introCutscene(scene, level, index));
   manager.AllEndCutscenes.emplace_back(endCutscene(scene, index));

@@ -8,6 +8,7 @@
 #include "content/level/LevelData.h"
 #include "content/level/LevelPanels.h"
 #include "content/level/LevelStages.h"
+#include "content/level/MissionOverlays.h"
 #include "content/openworld/NavigationHud.h"
 #include "content/openworld/RouteLine.h"
 #include "content/openworld/TownScene.h"
@@ -29,6 +30,7 @@
 #include "game/level/timer.h"
 #include "game/missions/LineDraw.h"
 #include "game/missions/MissionGoal.h"
+#include "game/traffic/AiCarDriver.h"
 #include "game/shell/ModeId.h"
 #include "game/shell/StoredKeys.h"
 
@@ -98,10 +100,18 @@ engine::SceneObject& addCutsceneCamera(engine::Scene& scene) {
 
 std::vector<engine::SceneObject*> buildPlayWorld(engine::Scene& scene, const TownScene& world,
                                                 const std::vector<LevelSpec>& levels, int first,
-                                                const PlayWorldTraffic& traffic, game::PlaySceneManager& m) {
+                                                bool story, const PlayWorldTraffic& traffic,
+                                                game::PlaySceneManager& m) {
+  const auto planner = std::make_shared<CityRoutePlanner>(world.town);
+  // The cameras come first: the levels' scan and arrest scenes borrow them.
+  game::VehicleCamera& chase = buildChaseCamera(scene);
+  m.MainCamera = chase.object();
+  m.CutsceneCamera = addCutsceneCamera(scene);
+  const MissionOverlays overlays = buildMissionOverlays(scene);
+  const StageKit kit{world.city, m, planner, overlays.hud, overlays.bustedui, overlays.scanningpannel};
   std::vector<engine::SceneObject*> ownRigs;
   for (int i = 0; i < static_cast<int>(levels.size()); ++i)
-    ownRigs.push_back(buildLevelStage(scene, world.city, levels[i], i, m));
+    ownRigs.push_back(buildLevelStage(scene, kit, levels[i], i, story));
 
   // Where the mission's next goal is: the pointer, the route line, the map and the autopilot
   // all lead there.
@@ -114,12 +124,13 @@ std::vector<engine::SceneObject*> buildPlayWorld(engine::Scene& scene, const Tow
   engine::SceneObject& car = addPoliceCars(scene, m, start);
   for (const auto& c : m.AllPoliceCars) c->getComponentInChildren<game::LineDraw>(true)->target = marker;
   car.transform().setRotation(m.AllSpawanPoints[first]->transform().rotation());
+  // The levels' fleeing vehicles run from the car the player drives.
+  for (const auto& mission : m.AllmissionsPrefabs)
+    for (auto* driver : mission->getComponentsInChildren<game::AiCarDriver>(true))
+      if (driver->routeChoice == game::AiCarDriver::RouteChoice::Flee) driver->fleeFrom = car;
 
-  game::VehicleCamera& chase = buildChaseCamera(scene);
   chase.transform().setPosition(car.transform().transformPoint({0, 2.5f, -6}));
   chase.transform().setRotation(car.transform().rotation());
-  m.MainCamera = chase.object();
-  m.CutsceneCamera = addCutsceneCamera(scene);
 
   const DrivingHud hud = buildDrivingHud(scene);
   chase.CarUI = hud.carUI;
@@ -147,7 +158,7 @@ std::vector<engine::SceneObject*> buildPlayWorld(engine::Scene& scene, const Tow
   addSounds(scene, m);
 
   auto& pilot = scene.createObject("Autopilot").addComponent<game::Autopilot>();
-  pilot.planner = std::make_shared<CityRoutePlanner>(world.town);
+  pilot.planner = planner;
   pilot.setEnabled(false);
 
   auto& lastShot = scene.createObject("LastCutscenePosition");
@@ -174,7 +185,7 @@ void buildPlayScene(engine::Scene& scene, bool story) {
   auto& m = managerObject.addComponent<game::GameplaylevelManager>();
   m.levelCount = static_cast<int>(levels.size());
   const int level = game::levelToPlay(scene.engine().settings(), m.levelCount);
-  buildPlayWorld(scene, world, levels, level, {kTrafficCars, kTrafficSeed + (story ? 0u : 1u)}, m);
+  buildPlayWorld(scene, world, levels, level, story, {kTrafficCars, kTrafficSeed + (story ? 0u : 1u)}, m);
   m.LevelEndCameras = buildEndRig(scene, "orbit", "LevelEndCameras");
 
   const std::string heading =

@@ -25,7 +25,8 @@ struct PlayWorldTraffic {
   std::uint32_t seed = 0;
 };
 
-// What every play scene around its manager `m` has: one stage per entry of `levels`, the
+// What every play scene around its manager `m` has: one stage per entry of `levels` (the story's
+// when `story`), the
 // mission goal marker, the catalogue police cars parked at the spawn of level `first`, the
 // chase and cutscene cameras, the driving controls, the navigation HUD with the route and the
 // traffic on the minimap, the music pair and click, the (switched-off) autopilot and the
@@ -33,7 +34,8 @@ struct PlayWorldTraffic {
 // rig, or none where the level ends on the plain orbit.
 std::vector<engine::SceneObject*> buildPlayWorld(engine::Scene& scene, const TownScene& world,
                                                 const std::vector<LevelSpec>& levels, int first,
-                                                const PlayWorldTraffic& traffic, game::PlaySceneManager& m);
+                                                bool story, const PlayWorldTraffic& traffic,
+                                                game::PlaySceneManager& m);
 
 // The level countdown, shown on `countdown`.
 void addLevelTimer(engine::Scene& scene, engine::Text& countdown);

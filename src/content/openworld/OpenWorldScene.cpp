@@ -36,7 +36,7 @@ void buildOpenWorldScene(engine::Scene& scene) {
   const int stored = game::keys::LevelOpenWorld.get(scene.engine().settings());
   const int first = stored >= 0 && stored < static_cast<int>(tasks.size()) ? stored : 0;
   const std::vector<engine::SceneObject*> ownRigs =
-      buildPlayWorld(scene, world, tasks, first, {kTrafficCars, kTrafficSeed}, m);
+      buildPlayWorld(scene, world, tasks, first, false, {kTrafficCars, kTrafficSeed}, m);
   for (int i = 0; i < static_cast<int>(tasks.size()); ++i) {
     m.taskNames.push_back(tasks[i].title);
     engine::SceneObject* rig = ownRigs[i] ? ownRigs[i] : &buildEndRig(scene, "orbit", "TaskEndRig" + std::to_string(i + 1));

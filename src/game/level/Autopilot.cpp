@@ -7,6 +7,7 @@
 #include "game/car/VehicleCamera.h"
 #include "game/car/VehicleControl.h"
 #include "game/level/PlaySceneManager.h"
+#include "game/missions/MissionTarget.h"
 
 namespace game {
 
@@ -18,9 +19,14 @@ constexpr float kReplanSeconds = 3.0f;
 constexpr float kGoalMoved = 6.0f;       // metres the goal may move before the route is redone
 constexpr float kOffRoute = 12.0f;       // metres away from the route: plan again
 constexpr float kFinalApproach = 30.0f;  // metres: head straight for a goal off the lane
-constexpr float kStuckSeconds = 2.0f;
+constexpr float kStuckSeconds = 1.2f;
 constexpr float kReverseSeconds = 1.6f;
 constexpr float kBrakeDeceleration = 4.5f;  // m/s² planned
+constexpr float kPursuitRange = 35.0f;     // metres: close in on a moving goal directly
+constexpr float kPursuitReplan = 1.5f;     // seconds between routes to a moving goal
+constexpr float kQuarryAway = 25.0f;      // metres between a route's end and the moving goal
+constexpr float kChaseGap = 2.5f;          // metres behind a vehicle to arrest
+constexpr float kDutySpeedFactor = 1.8f;   // of a lane's speed limit
 
 Vec3 flat(Vec3 v) { return {v.x, 0.0f, v.z}; }
 
@@ -56,7 +62,11 @@ void Autopilot::drive(VehicleCamera& camera, float forward, float back, float st
 void Autopilot::planTo(Vec3 from, Vec3 goal) {
   plannedGoal_ = goal;
   replanAt_ = static_cast<float>(engine().time().time()) + kReplanSeconds;
-  if (planner) route_.assign(planner->route(from, goal), limits);
+  if (!planner) return;
+  // A police car on duty is not held to the town's speed limits, only to what the road allows.
+  std::vector<RoutePoint> points = planner->route(from, goal);
+  for (RoutePoint& p : points) p.speedLimit = std::min(p.speedLimit * kDutySpeedFactor, cruiseSpeed);
+  route_.assign(std::move(points), limits);
 }
 
 void Autopilot::onFixedUpdate() {
@@ -71,21 +81,38 @@ void Autopilot::onFixedUpdate() {
   const engine::Transform& pose = car->transform();
   const Vec3 position = pose.position();
   const Vec3 forward = glm::normalize(flat(pose.forward()) + Vec3(0, 0, 1e-6f));
-  const Vec3 target = goal->transform().position();
   const engine::Rigidbody* body = car->object().getComponent<engine::Rigidbody>();
   const Vec3 velocity = body ? body->velocity() : Vec3(0.0f);
   const float speed = glm::dot(flat(velocity), forward);
   const float dt = engine().time().deltaTime();
 
-  const float now = static_cast<float>(engine().time().time());
-  if (glm::length(flat(target - plannedGoal_)) > kGoalMoved || now >= replanAt_ || route_.empty())
-    planTo(position, target);
-  route_.track(position);
-  if (!route_.empty() && glm::length(flat(route_.pointAt(route_.progress()) - position)) > kOffRoute)
-    planTo(position, target);
+  // A vehicle to arrest or escort is followed: a point behind it, at its speed.
+  const MissionTarget* mission = MissionTarget::current();
+  const engine::Rigidbody* quarry = mission ? mission->object().getComponent<engine::Rigidbody>() : nullptr;
+  Vec3 target = goal->transform().position();
+  float quarrySpeed = 0;
+  if (quarry) {
+    const Vec3 heading = glm::normalize(flat(mission->transform().forward()) + Vec3(0, 0, 1e-6f));
+    quarrySpeed = std::max(0.0f, glm::dot(flat(quarry->velocity()), heading));
+    target = mission->transform().position() - heading * (mission->keepDistance > 0 ? mission->keepDistance : kChaseGap);
+  }
 
+  const float now = static_cast<float>(engine().time().time());
   const float toGoal = glm::length(flat(target - position));
-  const bool straightIn = route_.empty() || route_.remaining() < 4.0f || toGoal < kFinalApproach;
+  const bool pursuing = quarry && toGoal < kPursuitRange;
+  const bool goalMoved = !quarry && glm::length(flat(target - plannedGoal_)) > kGoalMoved;
+  // A moving goal is followed along the way it went: the route is redone once its end has
+  // fallen well behind the goal.
+  const bool quarryAway = quarry && glm::length(flat(route_.end() - target)) > kQuarryAway;
+  const bool due = quarry ? quarryAway && now >= replanAt_ : goalMoved || now >= replanAt_;
+  if (!pursuing && (due || route_.empty())) {
+    planTo(position, target);
+    if (quarry) replanAt_ = now + kPursuitReplan;
+  }
+  route_.track(position);
+  const bool straightIn = pursuing || route_.empty() || route_.remaining() < 4.0f || toGoal < kFinalApproach;
+  if (!straightIn && glm::length(flat(route_.pointAt(route_.progress()) - position)) > kOffRoute)
+    planTo(position, target);
 
   // Steering: pure pursuit on the route, or on the goal itself for the last stretch.
   const float lookahead = std::clamp(4.0f + 0.6f * std::abs(speed), 6.0f, 18.0f);
@@ -97,15 +124,22 @@ void Autopilot::onFixedUpdate() {
   const float lock = std::max(car->carSetting.maxSteerAngle, 1.0f);
   float steer = std::clamp(angle / lock, -1.0f, 1.0f);
 
-  // Speed: the route's own braking plan, slower near the goal and while turning hard.
+  // Speed: the route's own braking plan, slower near the goal and while turning hard; on a
+  // vehicle's tail, its speed and a little more while the gap is open.
   float wanted = route_.empty() ? 8.0f : std::min(cruiseSpeed, route_.speedAhead(kBrakeDeceleration, 2.5f));
-  if (straightIn) wanted = std::min(wanted, std::max(5.0f, std::sqrt(2.0f * 2.5f * std::max(toGoal - 2.0f, 0.0f))));
-  wanted = std::min(wanted, cruiseSpeed * (1.0f - 0.55f * std::abs(steer)) + 4.0f);
+  if (pursuing) {
+    const float ahead = glm::dot(flat(target - position), forward);
+    wanted = std::clamp(quarrySpeed + 0.8f * ahead, 0.0f, cruiseSpeed * 1.4f);
+  } else if (straightIn) {
+    wanted = std::min(wanted, std::max(5.0f, std::sqrt(2.0f * 2.5f * std::max(toGoal - 2.0f, 0.0f))));
+  }
+  wanted = std::min(wanted, cruiseSpeed * (1.0f - 0.55f * std::abs(steer)) + 4.0f + quarrySpeed);
 
   // Stuck against something: back up with the wheels the other way, then go again.
   if (reverseFor_ > 0) {
     reverseFor_ -= dt;
     drive(*camera, 0, 1, -steer, false);
+    if (reverseFor_ <= 0) replanAt_ = 0;  // set off afresh from where it backed out to
     return;
   }
   stuckFor_ = (std::abs(speed) < 0.6f && wanted > 2.0f) ? stuckFor_ + dt : 0.0f;

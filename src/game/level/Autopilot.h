@@ -11,14 +11,15 @@ class VehicleCamera;
 
 // Drives the player's car to the current mission goal (the object tagged "TP_Point") along the
 // roads, through the chase camera's pedal, steering, hand-brake and boost inputs, exactly as a
-// player's controls would. It drives only while a level or task is being driven and lets go of
+// player's controls would. A goal that is a vehicle is chased up to its tail (to arrest it) or
+// followed at the target's distance (to escort it); bays and volumes are driven into. It drives only while a level or task is being driven and lets go of
 // every input otherwise; backs up and tries again when it is stuck.
 class Autopilot : public engine::Component {
  public:
   std::shared_ptr<const RoutePlanner> planner;
-  float cruiseSpeed = 20.0f;  // m/s on open road
+  float cruiseSpeed = 28.0f;  // m/s on open road
   float arriveRadius = 3.0f;  // metres: the goal is reached
-  DrivingRoute::Limits limits{7.0f, 4.0f};
+  DrivingRoute::Limits limits{8.0f, 4.5f};
 
   void onEnable() override;
   void onDisable() override;

@@ -1,10 +1,12 @@
 #include "game/missions/MissionGoal.h"
 
 #include "game/missions/CheckPoints.h"
+#include "game/missions/MissionTarget.h"
 
 namespace game {
 
 engine::SceneObject* MissionGoal::currentGoal() {
+  if (MissionTarget* target = MissionTarget::current()) return &target->object();
   const CheckPoints* chain = CheckPoints::instance.get();
   if (!chain || !chain->isActiveAndEnabled()) return nullptr;
   const int i = chain->CP_Index;

@@ -3,8 +3,9 @@
 
 namespace game {
 
-// Where the player must go next: the checkpoint chain's current checkpoint (or the story's
-// completion volume at its end) while it is shown. It keeps `marker`, the object tagged
+// Where the player must go next: the shown mission target of highest priority (a vehicle to
+// arrest or escort, a bay, a volume), else the checkpoint chain's current checkpoint (or the
+// story's completion volume at its end) while it is shown. It keeps `marker`, the object tagged
 // "TP_Point" that the pointer, the route line, the minimap and the autopilot lead to, on that
 // goal, and hides it while there is none.
 class MissionGoal : public engine::Component {

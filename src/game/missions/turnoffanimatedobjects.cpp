@@ -3,16 +3,11 @@
 #include "engine/core/Operations.h"
 #include "engine/physics/Collider.h"
 #include "game/level/PlaySceneManager.h"
-#include "game/menu/MainManager.h"
+#include "game/missions/MissionManagers.h"
 #include "game/traffic/AiCarDriver.h"
 #include "game/traffic/VehicleEngineSound.h"
 
 namespace game {
-
-PlaySceneManager* turnoffanimatedobjects::framingManager() {
-  if (MainManager::ModeSelected == ModeId::StoryMode) return nullptr;
-  return PlaySceneManager::current();
-}
 
 void turnoffanimatedobjects::onTriggerEnter(engine::Collider& other) {
   if (other.object().compareTag("animatedobject")) handOver();
@@ -25,7 +20,7 @@ void turnoffanimatedobjects::SkipLevelCalled() {
 }
 
 void turnoffanimatedobjects::handOver() {
-  if (PlaySceneManager* manager = framingManager()) PlaySceneManager::show(manager->Fadeinout, true);
+  if (PlaySceneManager* manager = modeManager()) PlaySceneManager::show(manager->Fadeinout, true);
   invoke(&turnoffanimatedobjects::waittoofblackfade, 2.0f);
   if (engine::SceneObject* body = AnimatedBody.get()) body->setActive(false);
   if (auto* driver = object().getComponent<AiCarDriver>()) driver->setEnabled(true);
@@ -35,11 +30,11 @@ void turnoffanimatedobjects::handOver() {
 }
 
 void turnoffanimatedobjects::waittoofblackfade() {
-  if (PlaySceneManager* manager = framingManager()) PlaySceneManager::show(manager->Fadeinout, false);
+  if (PlaySceneManager* manager = modeManager()) PlaySceneManager::show(manager->Fadeinout, false);
 }
 
 void turnoffanimatedobjects::EnableCamera() {
-  if (PlaySceneManager* manager = framingManager()) PlaySceneManager::show(manager->MainCamera, true);
+  if (PlaySceneManager* manager = modeManager()) PlaySceneManager::show(manager->MainCamera, true);
   if (auto* sound = object().getComponent<VehicleEngineSound>()) sound->setEnabled(true);
 }
 

@@ -6,7 +6,6 @@
 namespace game {
 
 class AiCarDriver;
-class PlaySceneManager;
 
 // On a mission vehicle whose intro is played by an animated model: hands the vehicle over to
 // its AI driver (and the mission's other AI cars) when the model reaches the hand-over volume,
@@ -28,9 +27,6 @@ class turnoffanimatedobjects : public engine::Component {
 
  private:
   void handOver();
-  // Whose fade and main camera frame the hand-over: the arcade or open-world manager; none in
-  // story mode.
-  static PlaySceneManager* framingManager();
 };
 
 }  // namespace game

@@ -1,0 +1,42 @@
+#include "content/level/LevelVehicles.h"
+
+#include "content/car/CarMeshes.h"
+#include "content/missions/MayorsCar.h"
+#include "content/missions/MissionVehicle.h"
+#include "content/missions/Motorbike.h"
+#include "content/missions/RobbersCar.h"
+#include "content/missions/RobbersVan.h"
+#include "content/missions/TerroristVan.h"
+
+namespace content {
+
+namespace {
+
+// A patrol car in the force's livery, taken by the thieves: the mission vehicles' chassis
+// and driver under a police body without its light bar.
+engine::SceneObject& buildStolenPoliceCar(engine::Scene& scene) {
+  MissionVehicleSpec spec;
+  spec.name = "StolenPoliceCar";
+  spec.build = civilianBuild(CivilianModel::Sedan);
+  spec.targetSpeed = 50;
+  CarLook look;
+  look.length = spec.build.length;
+  look.width = spec.build.width;
+  look.wheelBase = spec.build.wheelBase;
+  look.track = spec.build.track;
+  spec.body = carBodyMesh(look, spec.build.wheelRadius);
+  return buildMissionVehicle(scene, spec);
+}
+
+}  // namespace
+
+engine::SceneObject& buildLevelVehicle(engine::Scene& scene, const std::string& kind) {
+  if (kind == "bike") return buildMotorbike(scene);
+  if (kind == "robbersvan") return buildRobbersVan(scene);
+  if (kind == "terroristvan") return buildTerroristVan(scene);
+  if (kind == "policecar") return buildStolenPoliceCar(scene);
+  if (kind == "mayorscar") return buildMayorsCar(scene);
+  return buildRobbersCar(scene);
+}
+
+}  // namespace content

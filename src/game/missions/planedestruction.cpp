@@ -1,0 +1,66 @@
+#include "game/missions/planedestruction.h"
+
+#include "engine/core/Operations.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/level/PlaySceneManager.h"
+#include "game/missions/MissionManagers.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kFlightSpeed = 70.0f;
+constexpr float kMedicsAfter = 15.0f;
+constexpr float kSmokeFor = 20.0f;
+constexpr float kStartFadeAfter = 8.0f;
+constexpr float kEndFadeAfter = 3.0f;
+
+using M = PlaySceneManager;
+
+void showFade(bool shown) {
+  if (PlaySceneManager* manager = modeManager()) M::show(manager->Fadeinout, shown);
+}
+
+}  // namespace
+
+void planedestruction::onCreate() { rb = object().getComponent<engine::Rigidbody>(); }
+
+void planedestruction::onStart() {
+  M::show(smoke_effects, true);
+  if (engine::Rigidbody* body = rb.get()) {
+    body->setKinematic(false);
+    body->setAngularVelocity({0, 0, 1});
+    body->setVelocity(body->velocity() + kFlightSpeed * engine::kForward);
+  }
+  invoke(&planedestruction::EnableMedicalTeam, kMedicsAfter);
+}
+
+void planedestruction::onTriggerEnter(engine::Collider& other) {
+  if (!other.object().compareTag("crashed")) return;
+  M::show(blast, true);
+  M::show(newaeroplane, false);
+  M::show(Destroyedaeroplane, true);
+  if (engine::Rigidbody* body = rb.get()) body->setKinematic(true);
+  invoke(&planedestruction::StartFade, kStartFadeAfter);
+  invoke(&planedestruction::EndFade, kEndFadeAfter);
+}
+
+void planedestruction::EnableMedicalTeam() {
+  M::show(mediacalteam1, true);
+  if (!ambulances.empty()) M::show(ambulances.front(), true);
+  invoke(&planedestruction::DisableSmoke, kSmokeFor);
+}
+
+void planedestruction::DisableSmoke() { M::show(smoke_effects, false); }
+void planedestruction::StartFade() { showFade(true); }
+void planedestruction::EndFade() { showFade(false); }
+
+void planedestruction::exposeOperations(engine::OperationTable& ops) {
+  ops.add("EnableMedicalTeam", std::function<void()>([this] { EnableMedicalTeam(); }));
+  ops.add("DisableSmoke", std::function<void()>([this] { DisableSmoke(); }));
+  ops.add("StartFade", std::function<void()>([this] { StartFade(); }));
+  ops.add("EndFade", std::function<void()>([this] { EndFade(); }));
+}
+
+}  // namespace game
