@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "app/ServiceCommands.h"
 #include "app/StateReport.h"
 #include "engine/core/Operations.h"
 
@@ -116,6 +117,7 @@ std::optional<std::string> ScenarioRunner::execute(const std::vector<std::string
     return std::nullopt;
   }
   if (cmd == "call") return callOperation(w, text);
+  if (auto serviceOutcome = runServiceCommand(session_, w)) return *serviceOutcome;
   if (cmd == "state") {
     if (auto e = arity(0)) return e;
     out_ << stateReport(session_.engine()) << std::endl;
