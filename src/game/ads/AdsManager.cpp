@@ -224,6 +224,7 @@ void AdsManager::exposeOperations(engine::OperationTable& ops) {
   ops.add("HideRectBannerAd", std::function<void()>([this] { HideRectBannerAd(); }));
   ops.add("ShowBannerAds", std::function<void()>([this] { ShowBannerAds(); }));
   ops.add("ShowRewardedVideoAd", std::function<void()>([this] { ShowRewardedVideoAd(); }));
+  ops.add("Reward", std::function<void()>([this] { Reward(); }));
   ops.add("LogEvent", std::function<void(std::string)>([this](std::string n) { LogEvent(n); }));
   ops.add("ShowTempRectBanner", std::function<void()>([this] { ShowTempRectBanner(); }));
   ops.add("HideTempRectBanner", std::function<void()>([this] { HideTempRectBanner(); }));

@@ -82,6 +82,9 @@ class AdsManager : public SingletonClass<AdsManager> {
   void ShowBannerAds();
   void ShowRewardedVideoAd();
   void LogEvent(const std::string& name);
+  // Pays the reward of a watched video by `Option`, to the manager that asked for it if it is
+  // still there.
+  void Reward();
 
   // --- core ---
   void RequestConsentUpdate();

@@ -65,7 +65,7 @@ class GameplaylevelManager : public PlaySceneManager {
   void sliderforMusicvalue();
 
   // --- cutscenes (3.4) ---
-  void Playcutscene(float value);
+  void Playcutscene(float value) override;
   void cutsceneoff();
   void twoxSpeedforcutscenes(int speednew);
   void twoexbuttonactive();
@@ -79,11 +79,15 @@ class GameplaylevelManager : public PlaySceneManager {
 
   void onCreate() override;
   void onStart() override;
-  void onAppPause(bool paused) override;
+  void onUpdate() override;
   void exposeOperations(engine::OperationTable& ops) override;
 
  private:
   bool storyMode() const;
+  // Escape and the gamepad's Start pause the briefing, the intro and the driving.
+  bool pausable() const;
+  // The first level's new-car offer stands while the second car is neither owned nor claimed.
+  bool newCarOffered() const;
   bool arcadeMode() const;
   void raiseInstruction(const std::string& text);
   // The pause panel covers whatever was up; resume brings exactly that back.
