@@ -119,8 +119,6 @@ class AdsManager : public SingletonClass<AdsManager> {
   void RequestRewardedVideoAd();
   void CheckIfCanShowVideo();
   void UserRewardEarnedCallback();
-  // Pays the reward of `Option` through the manager that asked for it.
-  void Reward();
 
   // --- analytics ---
   void AnalyticsInitialization();
