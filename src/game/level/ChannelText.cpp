@@ -4,10 +4,10 @@
 
 namespace game {
 
-void ChannelText::onCreate() {
-  if (!channel) return;
-  channel->subscribe(*this, [this](const std::string& line) {
-    if (auto* t = text.get()) t->text = line;
+void ChannelText::listen(engine::EventChannel<std::string>& channel, engine::Text& line) {
+  text_ = &line;
+  channel.subscribe(*this, [this](const std::string& raised) {
+    if (auto* t = text_.get()) t->text = raised;
   });
 }
 

@@ -13,10 +13,12 @@ namespace game {
 // A HUD line that shows the last text raised on its channel (the task and instruction lines).
 class ChannelText : public engine::Component {
  public:
-  engine::EventChannel<std::string>* channel = nullptr;
-  engine::Ref<engine::Text> text;
+  // Starts showing what `channel` raises on `line` (from the moment the scene is built, even
+  // while the line's panel is hidden).
+  void listen(engine::EventChannel<std::string>& channel, engine::Text& line);
 
-  void onCreate() override;
+ private:
+  engine::Ref<engine::Text> text_;
 };
 
 }  // namespace game

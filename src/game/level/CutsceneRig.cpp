@@ -18,11 +18,11 @@ CutsceneRig* CutsceneRig::active() {
 }
 
 void CutsceneRig::onEnable() {
-  if (engine::SceneObject* a = anchor.get()) {
+  if (engine::SceneObject* a = onPlayer ? engine().scenes().findWithTag("Player") : nullptr) {
     const engine::Vec3 euler = a->transform().eulerAngles();
     transform().setPositionAndRotation(a->transform().position(), engine::quatFromEuler({0.0f, euler.y, 0.0f}));
   }
-  enabledOrder().emplace_back(this);
+  if (eye) enabledOrder().emplace_back(this);
   if (introSeconds > 0)
     if (PlaySceneManager* manager = PlaySceneManager::current()) manager->Playcutscene(introSeconds);
 }

@@ -6,13 +6,14 @@
 namespace game {
 
 // A cutscene's camera rig: `eye` is the (animated) point the cutscene camera looks from. The
-// rig most recently switched on is the one the cutscene camera follows. With an `anchor` the
-// rig takes the anchor's place and heading when it is switched on (end cutscenes around the
-// car); with `introSeconds` it starts the level's intro of that length when switched on.
+// rig most recently switched on is the one the cutscene camera follows (one without an eye
+// only stages its props). `onPlayer` rigs take the player's car's place and heading when they
+// are switched on (end cutscenes around the car); with `introSeconds` the rig starts the
+// level's intro of that length when switched on.
 class CutsceneRig : public engine::Component {
  public:
   engine::Ref<engine::SceneObject> eye;
-  engine::Ref<engine::SceneObject> anchor;
+  bool onPlayer = false;
   float introSeconds = 0;
 
   // The rig the cutscene camera follows now, or none.

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "game/ads/AdsManager.h"
+#include "game/level/LevelSelection.h"
 #include "game/menu/MainManager.h"
 #include "game/shell/StoredKeys.h"
 
@@ -30,7 +31,7 @@ void GameplaylevelManager::onStart() {
   if (levelCount <= 0) levelCount = static_cast<int>(AllmissionsPrefabs.size());
   // A "Level" past the last level (after the last one was completed or skipped) replays the
   // last one; the stored value is left as it is.
-  LevelNum = clampedLevel(keys::Level.get(store()), levelCount);
+  LevelNum = levelToPlay(store(), levelCount);
   resetFillbar();
   applyMemoryTier();
 
@@ -45,8 +46,7 @@ void GameplaylevelManager::onStart() {
   setCurrentTrack(false);
   pauseBothMusic();
 
-  const bool claimedCar = keys::BackToGarage.get(store()) == 1;
-  selectCar(keys::SelectedCar.get(store(), claimedCar ? 1 : 0));
+  selectCar(carToDrive(store(), static_cast<int>(AllPoliceCars.size())));
   checkcontrolside();
 
   // The level starts silent; the briefing's Start (or resume, or the sound slider) brings the

@@ -74,7 +74,6 @@ class GameplaylevelManager : public PlaySceneManager {
 
   // Whether the intro cutscene is running (the rewarded skip and speed-up act only then).
   bool introRunning() const { return phase_ == PlayPhase::Intro; }
-  bool paused() const { return paused_; }
   int levelIndex() const override { return LevelNum; }
 
   void onCreate() override;
@@ -96,7 +95,6 @@ class GameplaylevelManager : public PlaySceneManager {
     bool timer = false;
   };
   BeforePause beforePause_;
-  bool paused_ = false;
   // Sources a speed-up silenced, given back when the intro ends.
   std::vector<engine::Ref<engine::AudioSource>> spedUpSilenced_;
   std::vector<engine::Ref<engine::SceneObject>> spedUpSirens_;

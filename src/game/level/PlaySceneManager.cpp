@@ -174,8 +174,7 @@ void PlaySceneManager::placeCarAt(const ObjectRef& spawn) {
 }
 
 void PlaySceneManager::selectCar(int index) {
-  if (index < 0 || index >= static_cast<int>(AllPoliceCars.size()) || !AllPoliceCars[index]) index = 0;
-  if (AllPoliceCars.empty() || !AllPoliceCars[index]) return;
+  if (index < 0 || index >= static_cast<int>(AllPoliceCars.size()) || !AllPoliceCars[index]) return;
   selectedPoliceCar = AllPoliceCars[index];
   selectedPoliceCar->setActive(true);
   rb = selectedPoliceCar->getComponent<engine::Rigidbody>();
@@ -293,11 +292,6 @@ void PlaySceneManager::setTimerRunning(bool running) {
 bool PlaySceneManager::timerRunning() const {
   const timer* countdown = timer::instance.get();
   return countdown && countdown->timerIsRunning;
-}
-
-int PlaySceneManager::clampedLevel(int stored, int count) const {
-  if (count <= 0) return 0;
-  return std::clamp(stored, 0, count - 1);
 }
 
 void PlaySceneManager::exposeOperations(engine::OperationTable& ops) {

@@ -121,6 +121,8 @@ class PlaySceneManager : public engine::Component, public LevelHooks {
   static void show(const std::vector<ObjectRef>& objects, bool shown);
 
   PlayPhase phase() const { return phase_; }
+  // The pause panel is up (time stands still).
+  bool paused() const { return paused_; }
   // The countdown in seconds while a level or task is timed, else a negative value.
   float timerSeconds() const;
   // The level (or task) index this run plays.
@@ -132,6 +134,7 @@ class PlaySceneManager : public engine::Component, public LevelHooks {
 
  protected:
   PlayPhase phase_ = PlayPhase::FreeDriving;
+  bool paused_ = false;
   // Set once the run's outcome is decided (end cutscene started, or failed): further
   // completions and failures of the same run are ignored.
   bool outcomeDecided_ = false;
@@ -143,8 +146,7 @@ class PlaySceneManager : public engine::Component, public LevelHooks {
 
   // 3.1's memory tier on the cameras' far clip, the minimap and the traffic.
   void applyMemoryTier();
-  // Picks AllPoliceCars[index] (car 0 for an index outside the list), activates it, takes its
-  // rigid body.
+  // Picks AllPoliceCars[index], activates it and takes its rigid body.
   void selectCar(int index);
 
   // The music pair: which track is current; both paused or the current one played.
@@ -169,7 +171,6 @@ class PlaySceneManager : public engine::Component, public LevelHooks {
   void stopTimer();
   void setTimerRunning(bool running);
   bool timerRunning() const;
-  int clampedLevel(int stored, int count) const;
 };
 
 }  // namespace game
