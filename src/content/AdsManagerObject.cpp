@@ -144,7 +144,7 @@ void consentForm(engine::SceneObject& root, game::AdScreen& screen) {
 
 }  // namespace
 
-void createAdsManager(engine::Scene& scene) {
+game::AdsManager& createAdsManager(engine::Scene& scene) {
   auto& root = scene.createObject("AdsManager");
   auto& ads = root.addComponent<game::AdsManager>();
   ads.showDebug = true;
@@ -157,6 +157,7 @@ void createAdsManager(engine::Scene& scene) {
   noInternetNotice(root, ads);
   fullScreenCreative(root, screen);
   consentForm(root, screen);
+  return ads;
 }
 
 }  // namespace content

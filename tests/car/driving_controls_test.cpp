@@ -29,7 +29,13 @@ struct DrivingControlsTest : CarFixture {
     canvas = engine.scenes().find("CarControllerCanvas");
     step();
   }
-  engine::Button& control(const char* name) { return *canvas->findChild(name)->getComponent<engine::Button>(); }
+  // A button of the canvas, or of its shown pedal-and-steering group.
+  engine::Button& control(const char* name) {
+    engine::SceneObject* o = canvas->findChild(name);
+    if (!o) o = canvas->findChild(std::string("RightHanded/") + name);
+    if (!o) throw std::runtime_error(std::string("no control ") + name);
+    return *o->getComponent<engine::Button>();
+  }
   void key(Key k, bool down, int steps = 20) {
     input.setKey(k, down);
     step(steps);

@@ -20,6 +20,8 @@ void writeGarage(const std::filesystem::path& dir) {
          << ", \"acceleration\": " << c.acceleration << ", \"nitro\": 0.5}}";
   }
   cars << "]}";
+  // The play scenes a menu test may load read the game's own levels.
+  std::filesystem::copy_file(std::filesystem::path(PATROL_DEFAULT_DATA_DIR) / "levels.json", dir / "levels.json");
   std::ofstream settings(dir / "build-settings.json");
   settings << R"({"links": {"rateUs": "https://store.test/game", "moreGames": "https://store.test/maker",
                             "privacyPolicy": "https://patrol.test/privacy"}})";

@@ -4,6 +4,7 @@
 
 #include "content/menu/MenuKit.h"
 #include "engine/ui/Slider.h"
+#include "game/analytics/LogEvent.h"
 #include "game/level/ChannelText.h"
 #include "game/level/FadeFlash.h"
 #include "game/level/GameplaylevelManager.h"
@@ -155,6 +156,9 @@ void buildPause(engine::SceneObject& panels, GameplaylevelManager& m) {
          [](GameplaylevelManager& g) { g.home(); });
   button(c, "Resume", ui::at({0.5f, 0}, {220, 100}, {380, 110}), "RESUME", palette::green, Icon::None,
          [](GameplaylevelManager& g) { g.LevelResume(); });
+  auto& events = pause.addComponent<game::PanelOnOffEvents>();
+  events.panelOnEvent = "Pause_Panel_Open";
+  events.panelOffEvent = "Pause_Panel_Close";
   m.LevelPausePannel = pause;
 }
 
@@ -201,6 +205,7 @@ void buildComplete(engine::SceneObject& panels, GameplaylevelManager& m) {
   auto& next = button(c, "Next", ui::at({0.5f, 0}, {370, 100}, {320, 110}), "NEXT", palette::green, Icon::None,
                       [](GameplaylevelManager& g) { g.OnNext(); });
   m.nextbtnNew = next.object();
+  done.addComponent<game::LogEvent>().EventName = "LevelComplete";
   m.LevelCompletePannel = done;
 }
 
@@ -232,6 +237,7 @@ void buildFailed(engine::SceneObject& panels, GameplaylevelManager& m) {
          [](GameplaylevelManager& g) { g.loadnewmode(); }, 36);
   button(c, "Restart", ui::at({0.5f, 0}, {370, 100}, {320, 110}), "RESTART", palette::green, Icon::None,
          [](GameplaylevelManager& g) { g.restartonfail(); });
+  failed.addComponent<game::LogEvent>().EventName = "LevelFailed";
   m.levelFailedPannel = failed;
 }
 

@@ -1,5 +1,6 @@
 #include "content/level/PlayScene.h"
 
+#include "content/AdCountdown.h"
 #include "content/car/ChaseCamera.h"
 #include "content/car/DrivingHud.h"
 #include "content/catalogue/CatalogueCars.h"
@@ -155,6 +156,7 @@ void buildPlayScene(engine::Scene& scene, bool story) {
   auto& clock = scene.createObject("LevelTimer").addComponent<game::timer>();
   clock.timer1 = &countdown;
   addSounds(scene, m);
+  addGamePlayAdManager(scene);
 
   auto& pilot = scene.createObject("Autopilot").addComponent<game::Autopilot>();
   pilot.planner = std::make_shared<CityRoutePlanner>(world.town);

@@ -1,5 +1,6 @@
 // The open world: the whole town under a day sky with its traffic, the police car the garage
 // last showed, the chase camera with the driving controls, the route line and the navigation HUD.
+#include "content/AdCountdown.h"
 #include "content/Scenes.h"
 #include "content/car/ChaseCamera.h"
 #include "content/car/DrivingHud.h"
@@ -87,6 +88,7 @@ void buildOpenWorldScene(engine::Scene& scene) {
   const NavigationHud navigation = buildNavigationHud(scene, car, *chase._camera);
   showRouteOnMinimap(navigation, *route.object().getComponent<engine::LineRenderer>());
   showTrafficOnMinimap(navigation, buildTraffic(scene, town, kTrafficCars, kTrafficSeed));
+  addGamePlayAdManager(scene);
 }
 
 }  // namespace content

@@ -131,8 +131,12 @@ void AdsManager::OnConsentInfoUpdated(std::optional<std::string> error) {
 }
 
 void AdsManager::startSdkRoutine() {
-  // Two consent answers at once start one SDK routine, not two request cascades.
-  if (isRoutineRunning("IntializeAdsSdk")) return;
+  // Two consent answers at once start one SDK routine, not two request cascades; the time the
+  // later answer held comes back all the same.
+  if (isRoutineRunning("IntializeAdsSdk")) {
+    releaseConsentHold();
+    return;
+  }
   startRoutine("IntializeAdsSdk", IntializeAdsSdk());
 }
 
