@@ -21,7 +21,8 @@ namespace {
 using engine::Color;
 using nlohmann::json;
 
-constexpr Color kCard{0.09f, 0.11f, 0.18f, 0.97f};
+constexpr Color kCard{0.1f, 0.13f, 0.24f, 1};
+constexpr Color kCardEdge{0.95f, 0.6f, 0.15f, 1};
 constexpr Color kAdFill{0.95f, 0.93f, 0.82f, 1};
 constexpr Color kAdInk{0.2f, 0.2f, 0.22f, 1};
 
@@ -60,28 +61,30 @@ engine::SceneObject& childCanvas(engine::SceneObject& parent, std::string name, 
   return o;
 }
 
-// A test creative's face: a pale card with "Test ad" and the unit id.
-engine::Text& creative(engine::SceneObject& parent, const std::string& name, const ui::Place& place, float font) {
-  auto& card = ui::image(parent, name, place, kAdFill, 8).object();
+// A medium rectangle's test creative: a pale card with "Test ad", its kind and its unit id.
+engine::Text& rectangleCreative(engine::SceneObject& parent) {
+  auto& card = ui::image(parent, "Card", ui::fill(), kAdFill, 8).object();
   ui::image(card, "Frame", ui::fill(4), {0.85f, 0.55f, 0.1f, 0.25f}, 6);
-  return ui::text(card, "Unit", ui::fill(10), "Test ad", font, kAdInk);
+  ui::text(card, "Title", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -30}, {-20, 70}}, "Test ad", 44, kAdInk).bold = true;
+  ui::text(card, "Kind", ui::at({0.5f, 0.5f}, {0, 0}, {320, 50}), "Medium rectangle", 28, kAdInk);
+  return ui::text(card, "Unit", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 30}, {-20, 50}}, "", 24, kAdInk);
 }
 
 void inlineAds(engine::SceneObject& root, game::AdScreen& screen) {
   auto& canvas = childCanvas(root, "AdBannerCanvas", 50, false);
-  // The adaptive banner: the full width, 50 dp high on a phone.
-  auto& strip = ui::image(canvas, "Banner", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 96}}, kAdFill).object();
+  // The adaptive banner: the full width, a thin strip the driving pedals stay above.
+  auto& strip = ui::image(canvas, "Banner", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 64}}, kAdFill).object();
   screen.bannerStrip = &strip;
-  screen.bannerUnit = &ui::text(strip, "Unit", ui::fill(6), "Test ad", 34, kAdInk);
+  screen.bannerUnit = &ui::text(strip, "Unit", ui::fill(4), "Test ad", 30, kAdInk);
   strip.setActive(false);
-  // The medium rectangle, 300 x 250 dp.
-  const engine::Vec2 rect{450, 375};
+  // The medium rectangle keeps the 300 x 250 shape, sized to sit beside the panels' cards.
+  const engine::Vec2 rect{340, 283};
   auto& topRight = ui::node(canvas, "RectangleTopRight", {{1, 1}, {1, 1}, {1, 1}, {-20, -20}, rect});
-  screen.rectangleTopRightUnit = &creative(topRight, "Card", ui::fill(), 36);
+  screen.rectangleTopRightUnit = &rectangleCreative(topRight);
   screen.rectangleTopRight = &topRight;
   topRight.setActive(false);
   auto& center = ui::node(canvas, "RectangleCenter", ui::at({0.5f, 0.5f}, {0, 0}, rect));
-  screen.rectangleCenterUnit = &creative(center, "Card", ui::fill(), 36);
+  screen.rectangleCenterUnit = &rectangleCreative(center);
   screen.rectangleCenter = &center;
   center.setActive(false);
 }
@@ -99,7 +102,8 @@ void loadingOverlay(engine::SceneObject& root, game::AdsManager& ads) {
 void noInternetNotice(engine::SceneObject& root, game::AdsManager& ads) {
   auto& notice = childCanvas(root, "AdNotice", 70, true);
   ui::image(notice, "Shade", ui::fill(), {0, 0, 0, 0.5f});
-  auto& card = ui::image(notice, "Card", ui::at({0.5f, 0.5f}, {0, 0}, {1000, 520}), kCard, 28).object();
+  auto& card = ui::image(notice, "Card", ui::at({0.5f, 0.5f}, {0, 0}, {1000, 520}), kCardEdge, 32).object();
+  ui::image(card, "Face", ui::fill(4), kCard, 28).raycastTarget = false;
   ui::text(card, "Title", ui::at({0.5f, 1}, {0, -90}, {900, 90}), "No internet connection", 60).bold = true;
   ui::text(card, "Body", ui::at({0.5f, 0.5f}, {0, 20}, {860, 160}),
            "Videos need an internet connection. Connect and try again.", 40, {0.85f, 0.88f, 0.95f, 1});

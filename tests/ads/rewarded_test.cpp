@@ -135,3 +135,35 @@ TEST_F(Rewarded, OnlyTheLastCodeWrittenIsPaid) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Rewarded, TheDispatchPaysOnlyAManagerThatIsThere) {
+  bootReady();  // still on the splash: no menu, level, open-world manager or chase camera
+  engine.scenes().loadScene(2);
+  frames(2);
+  for (int code = -1; code <= 10; ++code) {
+    ads().Option = code;
+    ads().Reward();
+  }
+  EXPECT_EQ(coins(), 0);
+  engine.scenes().registerScene(1, "menu", [](engine::Scene& s) {
+    s.createObject("MainManager").addComponent<game::MainManager>();
+  });
+  engine.scenes().loadScene(1);
+  frames(2);
+  game::MainManager::remainingGifts = 0;
+  ads().Option = 3;
+  ads().Reward();
+  EXPECT_EQ(game::MainManager::remainingGifts, 1);
+  const int before = coins();
+  ads().Option = 4;
+  ads().Reward();
+  EXPECT_GT(coins(), before);
+  for (int code : {0, 1, 5, 6, 7, 8, 9}) {  // their managers are elsewhere
+    ads().Option = code;
+    ads().Reward();
+  }
+}
+
+}  // namespace

@@ -79,7 +79,8 @@ void buildFrameAndFade(engine::Scene& scene, GameplaylevelManager& m) {
     auto& bar = ui::image(frame, name, {{0, anchor}, {1, anchor}, {0.5f, anchor}, {0, 0}, {0, 130}}, {0, 0, 0, 1});
     bar.raycastTarget = false;
   }
-  auto& controls = ui::node(frame, "IntroControls", ui::at({1, 0}, {-330, 65}, {620, 100}));
+  // In the top bar: the bottom one has the banner strip over it.
+  auto& controls = ui::node(frame, "IntroControls", ui::at({1, 1}, {-330, -65}, {620, 100}));
   button(controls, "SpeedUp", ui::at({0, 0.5f}, {150, 0}, {290, 90}), "SPEED UP", palette::blue, Icon::None,
          [](GameplaylevelManager& g) { g.twoxSpeedforcutscenes(3); }, 34);
   button(controls, "SkipIntro", ui::at({1, 0.5f}, {-150, 0}, {290, 90}), "SKIP", palette::gold, Icon::None,

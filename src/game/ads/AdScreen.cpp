@@ -42,16 +42,15 @@ void AdScreen::onLateUpdate() {
 void AdScreen::showInline() {
   bool banner = false, topRight = false, center = false;
   for (auto& view : services::Services::of(engine()).ads().inlineAdsOnScreen()) {
-    const std::string label = "Test ad  " + view->unitId();
     if (view->format() == services::AdFormat::Banner) {
       banner = true;
-      setText(bannerUnit, label);
+      setText(bannerUnit, "Test ad  " + view->unitId());
     } else if (view->position() == services::BannerPosition::TopRight) {
       topRight = true;
-      setText(rectangleTopRightUnit, label);
+      setText(rectangleTopRightUnit, view->unitId());
     } else {
       center = true;
-      setText(rectangleCenterUnit, label);
+      setText(rectangleCenterUnit, view->unitId());
     }
   }
   show(bannerStrip, banner);
