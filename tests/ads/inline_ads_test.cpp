@@ -73,7 +73,9 @@ TEST(AdsMemoryTiers, GateTheRectangles) {
     const bool rectangle = !up.empty() && up[0].find("rectangle") != std::string::npos;
     EXPECT_EQ(rectangle, c.rectangle) << c.memory << " MB";
     // Banners have no gate: where no rectangle came, the banner stays.
-    if (!c.rectangle) EXPECT_EQ(up.size(), 1u) << c.memory << " MB";
+    if (!c.rectangle) {
+      EXPECT_EQ(up.size(), 1u) << c.memory << " MB";
+    }
   }
 }
 
