@@ -29,12 +29,11 @@ struct DrivingControlsTest : CarFixture {
     canvas = engine.scenes().find("CarControllerCanvas");
     step();
   }
-  // A button of the canvas, or of its shown pedal-and-steering group.
+  // Pedals and steering come in a set for each hand; the right-handed one is shown by default.
   engine::Button& control(const char* name) {
-    engine::SceneObject* o = canvas->findChild(name);
-    if (!o) o = canvas->findChild(std::string("RightHanded/") + name);
-    if (!o) throw std::runtime_error(std::string("no control ") + name);
-    return *o->getComponent<engine::Button>();
+    engine::SceneObject* button = canvas->findChild(name);
+    if (!button) button = canvas->findChild(std::string("RightHanded/") + name);
+    return *button->getComponent<engine::Button>();
   }
   void key(Key k, bool down, int steps = 20) {
     input.setKey(k, down);

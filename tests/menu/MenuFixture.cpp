@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "content/Scenes.h"
+#include "content/city/DataFiles.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 
@@ -20,8 +21,6 @@ void writeGarage(const std::filesystem::path& dir) {
          << ", \"acceleration\": " << c.acceleration << ", \"nitro\": 0.5}}";
   }
   cars << "]}";
-  // The play scenes a menu test may load read the game's own levels.
-  std::filesystem::copy_file(std::filesystem::path(PATROL_DEFAULT_DATA_DIR) / "levels.json", dir / "levels.json");
   std::ofstream settings(dir / "build-settings.json");
   settings << R"({"links": {"rateUs": "https://store.test/game", "moreGames": "https://store.test/maker",
                             "privacyPolicy": "https://patrol.test/privacy"}})";
@@ -35,6 +34,9 @@ void MenuFixture::SetUp() {
              ::testing::UnitTest::GetInstance()->current_test_info()->name());
   std::filesystem::create_directories(dataDir);
   writeGarage(dataDir);
+  // The menu loads the play scenes too: they need the shipped town and levels.
+  const std::filesystem::path shipped = content::dataFile("");
+  for (const char* file : {"city.json", "levels.json"}) std::filesystem::copy_file(shipped / file, dataDir / file);
   ::setenv("PATROL_DATA", dataDir.c_str(), 1);
   engine.device().setScreenSize(1920, 1080);
   game::MainManager::ModeSelected = game::ModeId::StoryMode;
