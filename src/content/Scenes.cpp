@@ -1,6 +1,7 @@
 #include "content/Scenes.h"
 
 #include "content/city/CityScene.h"
+#include "content/missions/MissionFixtures.h"
 
 #include "game/shell/ModeId.h"
 
@@ -15,6 +16,9 @@ void registerScenes(engine::Engine& engine) {
   s.registerScene(game::scenes::kStory, "story", buildStoryScene);
   s.registerFixture("track", buildTrackScene);
   s.registerFixture("city", buildCityFixture);
+  s.registerFixture("props", buildPropsScene);
+  s.registerFixture("propsdrive", buildPropsDriveScene);
+  s.registerFixture("briefing", buildBriefingScene);
 }
 
 }  // namespace content

@@ -99,7 +99,7 @@ TEST_F(LevelPlayTest, RewardedCoinsPayByMode) {
   } cases[] = {{"4", "Call200RewardCoins", 0}, {"4", "callTWOxReward", 0},
                {"3", "Call200RewardCoins", 200}, {"3", "callTWOxReward", 2000}};
   for (const auto& c : cases) {
-    auto r = play(std::string(kStart) + "call GameplaylevelManager GameplaylevelManager " + c.offer +
+    auto r = play(std::string("wait 3\ncall GameplaylevelManager GameplaylevelManager ") + c.offer +
                       "\ncall AdsManager AdsManager Reward\nstate\n",
                   scene(c.scene));
     ASSERT_EQ(r.states.size(), 1u);
