@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/ScenarioParser.h"
+#include "app/ServiceCommands.h"
 #include "app/StateReport.h"
 #include "app/StopSignals.h"
 #include "engine/core/Operations.h"
@@ -100,6 +101,7 @@ std::optional<std::string> ScenarioRunner::execute(const std::vector<std::string
     return std::nullopt;
   }
   if (cmd == "call") return callOperation(w, text);
+  if (auto serviceOutcome = runServiceCommand(session_, w)) return *serviceOutcome;
   if (cmd == "state") {
     if (auto e = arity(0)) return e;
     out_ << stateReport(session_.engine()) << std::endl;

@@ -6,6 +6,7 @@
 
 #include <charconv>
 
+#include "app/ServicesSetup.h"
 #include "content/Scenes.h"
 #include "content/openworld/DataDirectory.h"
 #include "engine/audio/AudioModule.h"
@@ -55,6 +56,7 @@ Session::Session(const Options& options) {
   engine_->device().setLaunchUrls(!options.headless);
   // Frame order inside each phase follows this order: input before the UI routes pointers;
   // the renderer, UI and mixer then the window's presenter last.
+  plugInServices(*engine_, dataDir);
   engine_->addModule<engine::Input>();
   engine_->addModule<engine::UiModule>(!options.headless);
   engine_->addModule<engine::PhysicsModule>();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "app/AdsReport.h"
 #include "engine/ui/UiModule.h"
 #include "game/ads/AdsManager.h"
 #include "engine/physics/Rigidbody.h"
@@ -122,7 +123,8 @@ std::string stateReport(engine::Engine& engine) {
     for (auto& c : ads->calls()) adCalls.push_back(c);
   }
   state["logEvents"] = logEvents;
-  state["analyticsEvents"] = json::array();
+  state["analyticsEvents"] = analyticsEventsJson(engine);
+  state["ads"] = adsJson(engine);
   state["adCalls"] = adCalls;
   state["car"] = carJson(engine);
   return state.dump();

@@ -1,6 +1,10 @@
 #pragma once
 #include "engine/core/Engine.h"
 
+namespace game {
+class AdsManager;
+}
+
 namespace content {
 
 // Registers the five scenes of the build list (0 splash, 1 menu, 2 open world, 3 arcade,
@@ -9,7 +13,7 @@ void registerScenes(engine::Engine& engine);
 
 // The scene-persistent ads manager, as the splash scene carries it. Starting in a later
 // scene creates it first so that every caller finds one.
-void createAdsManager(engine::Scene& scene);
+game::AdsManager& createAdsManager(engine::Scene& scene);
 
 void buildSplashScene(engine::Scene& scene);
 void buildMenuScene(engine::Scene& scene);

@@ -23,13 +23,14 @@ TEST_F(ScenarioTest, OfflineSplashReachesTheMenuAfterThreeSeconds) {
   EXPECT_EQ(interstitials(r.states[1]), 0);
 }
 
-TEST_F(ScenarioTest, OnlineSplashShowsAnInterstitialThenTheMenu) {
-  auto r = run("wait 25.5\nstate\nwait 1\nstate\n");
+TEST_F(ScenarioTest, OnlineFirstRunShowsTheBannerOnTheSplashAndReachesTheMenuAtTenSeconds) {
+  auto r = run("wait 9.9\nstate\nwait 0.5\nstate\n");
   ASSERT_EQ(r.code, 0) << r.errors;
   EXPECT_EQ(r.states[0]["scene"]["index"], 0);
-  EXPECT_EQ(r.states[0]["adCalls"], json::array({"ShowInterstitialAd"}));
+  EXPECT_EQ(r.states[0]["ads"]["onScreen"], json::array({"banner patrol-city/banner-main"}));
   EXPECT_EQ(r.states[1]["scene"]["index"], 1);
-  EXPECT_NEAR(r.states[1]["time"].get<double>(), 26.5, 1e-6);
+  // The splash's own request at 25 s never comes: the ads manager moved on first.
+  EXPECT_EQ(interstitials(r.states[1]), 0);
 }
 
 TEST_F(ScenarioTest, StateReportsTypedSettings) {

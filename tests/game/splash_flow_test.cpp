@@ -41,17 +41,18 @@ TEST_F(FlowTest, OfflineSplashMovesOnAfterThreeSecondsWithoutAnAd) {
   EXPECT_EQ(interstitials(), 0u);
 }
 
-TEST_F(FlowTest, OnlineSplashAsksForAnInterstitialAt25AndMovesOnASecondLater) {
+TEST_F(FlowTest, OnlineFirstRunMovesOnAtTenSecondsBeforeTheSplashsOwnInterstitial) {
+  // The ads manager's timed switch comes at 10 s: its first connectivity poll reports only at
+  // 20.2 s, so it still counts itself offline.
   boot(true);
-  runUntil(24.9);
-  EXPECT_EQ(interstitials(), 0u);
-  runUntil(25.1);
-  EXPECT_EQ(interstitials(), 1u);
-  runUntil(25.9);
+  runUntil(9.9);
   EXPECT_EQ(scene(), 0);
-  runUntil(26.2);
+  runUntil(10.3);
   EXPECT_EQ(scene(), 1);
-  EXPECT_EQ(interstitials(), 1u);
+  runUntil(27);
+  EXPECT_EQ(scene(), 1);
+  EXPECT_EQ(interstitials(), 0u);
+  EXPECT_EQ(engine.scenes().loadCount(), 2u);
 }
 
 TEST_F(FlowTest, SplashWaitsStretchWithTheTimeScale) {

@@ -61,6 +61,8 @@ TEST_F(GiftBox, AWatchedMoreGiftsVideoReadiesOneMore) {
   EXPECT_TRUE(shown(kGift + "HintGift"));
   EXPECT_FALSE(shown(kGift + "HintMoreGifts"));
   seconds(5.1);
+  // No ads SDK has started in the fixture, so the video was not offered: the notice says so.
+  tap("AdsManager/AdNotice/Card/Close");
   tap(kGift + "GiftBox");
   EXPECT_EQ(coins(), 3000);
 }

@@ -28,6 +28,7 @@ struct OpenWorldTasks : PlayFixture {
     content::setDataDirectory(dataDir);
     content::registerScenes(engine);
     engine.device().overrideSystemMemoryMB(2200);  // no traffic in the way
+    engine.device().setOnline(false);  // offline: no timed interstitial stops the clock
     game::MainManager::ModeSelected = game::ModeId::OpenWorld;
   }
   void TearDown() override {

@@ -1,6 +1,7 @@
 #include "content/level/PanelKit.h"
 
 #include "engine/ui/Slider.h"
+#include "game/analytics/LogEvent.h"
 #include "game/level/ChannelText.h"
 #include "game/level/FadeFlash.h"
 #include "game/missions/checkforranks.h"
@@ -95,7 +96,8 @@ engine::SceneObject& buildFrameAndFade(engine::Scene& scene, PlaySceneManager& m
     auto& bar = ui::image(frame, name, {{0, anchor}, {1, anchor}, {0.5f, anchor}, {0, 0}, {0, 130}}, {0, 0, 0, 1});
     bar.raycastTarget = false;
   }
-  auto& controls = ui::node(frame, "IntroControls", ui::at({1, 0}, {-330, 65}, {620, 100}));
+  // In the top bar: the bottom one has the banner strip over it.
+  auto& controls = ui::node(frame, "IntroControls", ui::at({1, 1}, {-330, -65}, {620, 100}));
   m.cutsceneframe = frame;
   frame.setActive(false);
 
@@ -166,6 +168,9 @@ void buildPause(engine::SceneObject& panels, PlaySceneManager& m) {
          [](PlaySceneManager& g) { g.home(); });
   button(c, "Resume", ui::at({0.5f, 0}, {220, 100}, {380, 110}), "RESUME", palette::green, Icon::None,
          [](PlaySceneManager& g) { g.LevelResume(); });
+  auto& events = pause.addComponent<game::PanelOnOffEvents>();
+  events.panelOnEvent = "Pause_Panel_Open";
+  events.panelOffEvent = "Pause_Panel_Close";
   m.LevelPausePannel = pause;
 }
 
@@ -181,6 +186,7 @@ CompleteCard buildCompleteCard(engine::SceneObject& panels, const std::string& t
                       palette::gold, Icon::None, [](PlaySceneManager& g) { g.callTWOxReward(); }, 36);
   auto& extra = button(c, "ExtraCoins", ui::at({0.5f, 0.5f}, {250, -70}, {460, 100}), "+200 COINS", palette::blue,
                        Icon::None, [](PlaySceneManager& g) { g.Call200RewardCoins(); }, 36);
+  done.addComponent<game::LogEvent>().EventName = "LevelComplete";
   out.screen = done;
   out.card = c;
   out.doubleReward = twox.object();
@@ -192,6 +198,7 @@ FailedCard buildFailedCard(engine::SceneObject& panels, const std::string& title
   auto& failed = menu::screen(panels, "LevelFailed", true);
   auto& c = menu::card(failed, "Card", ui::at({0.5f, 0.5f}, {0, 0}, {1200, 700}), title);
   caption(c, "Why", ui::at({0.5f, 1}, {0, -170}, {1000, 60}), "The mission was not finished in time.", 40);
+  failed.addComponent<game::LogEvent>().EventName = "LevelFailed";
   return {failed, c};
 }
 

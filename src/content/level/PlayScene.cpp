@@ -1,5 +1,6 @@
 #include "content/level/PlayScene.h"
 
+#include "content/AdCountdown.h"
 #include "content/car/ChaseCamera.h"
 #include "content/car/DrivingHud.h"
 #include "content/catalogue/CatalogueCars.h"
@@ -156,6 +157,7 @@ std::vector<engine::SceneObject*> buildPlayWorld(engine::Scene& scene, const Tow
   showTrafficOnMinimap(navigation, cars);
   m.trafficsystem = {cars};
   addSounds(scene, m);
+  addGamePlayAdManager(scene);
 
   auto& pilot = scene.createObject("Autopilot").addComponent<game::Autopilot>();
   pilot.planner = planner;

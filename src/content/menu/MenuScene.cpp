@@ -4,6 +4,7 @@
 #include "content/menu/MenuPanels.h"
 #include "content/menu/MenuSounds.h"
 #include "content/menu/Showroom.h"
+#include "game/analytics/LogEvent.h"
 #include "game/menu/ShowroomDragArea.h"
 #include "game/shell/SceneLoader.h"
 
@@ -49,6 +50,9 @@ void buildMenuScene(engine::Scene& scene) {
   screens.arcadeLevels = &screen(canvas, "ArcadeLevels", true);
   screens.storyLevels = &screen(canvas, "StoryLevels", true);
   screens.loading = &screen(canvas, "LoadingScreen", false);
+  // The screens that report when they appear and disappear.
+  for (auto [panel, name] : {std::pair{screens.garage, "Garage"}, {screens.settings, "Settings"}, {screens.exit, "Exit"}})
+    panel->addComponent<game::LogEvent>().EventName = name;
   manager.RewardedPanel = screens.rewards;
   manager.MainPanel = screens.main;
 

@@ -40,7 +40,9 @@ bool Engine::exists() { return gCurrent != nullptr; }
 void Engine::frame(double realSeconds) {
   time_.unscaledDelta_ = realSeconds;
   time_.unscaledTime_ += realSeconds;
-  time_.delta_ = std::min(realSeconds, double(Time::kMaximumDeltaTime)) * time_.timeScale_;
+  // While the app is paused (in the background, or under a full-screen ad) game time stands
+  // still; real time goes on.
+  time_.delta_ = appPaused_ ? 0.0 : std::min(realSeconds, double(Time::kMaximumDeltaTime)) * time_.timeScale_;
   time_.time_ += time_.delta_;
   ++time_.frameCount_;
 

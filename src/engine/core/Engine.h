@@ -74,7 +74,7 @@ class Engine {
   };
   bool inBuildBatch() const { return batchDepth_ > 0; }
 
-  // The app lost (true) or regained (false) the foreground.
+  // The app lost (true) or regained (false) the foreground. While paused, game time stands still.
   void setAppPaused(bool paused);
   bool appPaused() const { return appPaused_; }
 

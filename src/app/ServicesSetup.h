@@ -1,0 +1,13 @@
+#pragma once
+#include <filesystem>
+
+#include "engine/core/Engine.h"
+
+namespace app {
+
+// Plugs the simulated outside services into the engine, as `services.json` in the data
+// directory sets them (written with the defaults when missing). Their records
+// (analytics.jsonl, revenue.jsonl) go to the same directory.
+void plugInServices(engine::Engine& engine, const std::filesystem::path& dataDir);
+
+}  // namespace app
