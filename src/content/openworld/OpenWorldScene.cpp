@@ -8,6 +8,7 @@
 #include "content/city/CityScene.h"
 #include "content/city/DataFiles.h"
 #include "content/city/Polyline.h"
+#include "content/city/WorldEdges.h"
 #include "content/openworld/CityNavMesh.h"
 #include "content/openworld/NavigationHud.h"
 #include "content/openworld/RouteLine.h"
@@ -91,6 +92,7 @@ void buildOpenWorldScene(engine::Scene& scene) {
   sunAndSky(scene);
 
   auto& car = playerCar(scene, city);
+  keepOnTownRoads(car, town);
   patrolGoal(scene, city, car.transform().position());
   game::LineDraw& route = addRouteLine(car);
 
