@@ -7,6 +7,7 @@
 
 #include "app/StateReport.h"
 #include "engine/core/Operations.h"
+#include "game/level/Autopilot.h"
 
 namespace app {
 
@@ -113,6 +114,20 @@ std::optional<std::string> ScenarioRunner::execute(const std::vector<std::string
     if (auto e = arity(1)) return e;
     if (w[1] != "online" && w[1] != "offline") return "network takes online or offline, not '" + w[1] + "'";
     session_.engine().device().setOnline(w[1] == "online");
+    return std::nullopt;
+  }
+  if (cmd == "autopilot") {
+    if (auto e = arity(1)) return e;
+    if (w[1] != "on" && w[1] != "off") return "autopilot takes on or off, not '" + w[1] + "'";
+    auto* pilot = session_.engine().scenes().findObjectOfType<game::Autopilot>();
+    if (!pilot) return "this scene has no autopilot";
+    pilot->setEnabled(w[1] == "on");
+    return std::nullopt;
+  }
+  if (cmd == "focus") {
+    if (auto e = arity(1)) return e;
+    if (w[1] != "lost" && w[1] != "gained") return "focus takes lost or gained, not '" + w[1] + "'";
+    session_.engine().device().setFocused(w[1] == "gained");
     return std::nullopt;
   }
   if (cmd == "call") return callOperation(w, text);

@@ -1,5 +1,8 @@
 #include "app/Session.h"
 
+#include "game/menu/MainManager.h"
+#include "game/shell/ModeId.h"
+
 #include <charconv>
 
 #include "content/Scenes.h"
@@ -86,6 +89,10 @@ std::optional<std::string> Session::start(const std::optional<std::string>& scen
     if (!found) return "no scene " + *scene;
     index = *found;
   }
+  // A play scene started directly plays the mode the menu would have chosen for it.
+  if (index == game::scenes::kStory) game::MainManager::ModeSelected = game::ModeId::StoryMode;
+  if (index == game::scenes::kArcade) game::MainManager::ModeSelected = game::ModeId::ArcadeMode;
+  if (index == game::scenes::kOpenWorld) game::MainManager::ModeSelected = game::ModeId::OpenWorld;
   if (index != 0) {
     engine::Engine::BuildBatch batch(*engine_);
     content::createAdsManager(scenes.persistentScene());

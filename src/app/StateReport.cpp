@@ -6,7 +6,11 @@
 
 #include "engine/ui/UiModule.h"
 #include "game/ads/AdsManager.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/ui/Text.h"
 #include "game/car/VehicleControl.h"
+#include "game/level/PlaySceneManager.h"
+#include "game/menu/MainManager.h"
 
 namespace app {
 
@@ -42,9 +46,42 @@ json carJson(engine::Engine& engine) {
     auto* car = o->getComponent<game::VehicleControl>();
     if (!car) continue;
     const engine::Vec3 p = o->transform().position();
-    return {{"position", {p.x, p.y, p.z}}, {"speed", car->speed}, {"gear", car->currentGear}};
+    const auto* body = o->getComponent<engine::Rigidbody>();
+    return {{"position", {p.x, p.y, p.z}},
+            {"speed", car->speed},
+            {"gear", car->currentGear},
+            {"drag", body ? body->drag() : 0.0f}};
   }
   return nullptr;
+}
+
+// Every visible text by its object's path.
+json textsJson(engine::Engine& engine, const std::vector<std::string>& visible) {
+  json texts = json::object();
+  for (const std::string& path : visible)
+    if (engine::SceneObject* o = engine.scenes().findByPath(path, false))
+      if (auto* text = o->getComponent<engine::Text>()) texts[path] = text->text;
+  return texts;
+}
+
+const char* modeName(game::ModeId mode) {
+  switch (mode) {
+    case game::ModeId::StoryMode: return "story";
+    case game::ModeId::ArcadeMode: return "arcade";
+    case game::ModeId::OpenWorld: return "openworld";
+  }
+  return "story";
+}
+
+// The level (or open-world task) being played: its mode, index, phase and countdown.
+json levelJson() {
+  const game::PlaySceneManager* manager = game::PlaySceneManager::current();
+  if (!manager) return nullptr;
+  const float timer = manager->timerSeconds();
+  return {{"mode", modeName(game::MainManager::ModeSelected)},
+          {"index", manager->levelIndex()},
+          {"phase", manager->paused() ? "paused" : game::playPhaseName(manager->phase())},
+          {"timer", timer >= 0 ? json(floatValue(timer)) : json(nullptr)}};
 }
 
 }  // namespace
@@ -64,10 +101,11 @@ std::string stateReport(engine::Engine& engine) {
     state["scene"] = nullptr;
   }
   state["settings"] = settingsJson(engine.settings());
-  json visible = json::array();
-  if (auto* ui = engine.module<engine::UiModule>())
-    for (auto& path : ui->visiblePaths()) visible.push_back(path);
-  state["visible"] = visible;
+  std::vector<std::string> paths;
+  if (auto* ui = engine.module<engine::UiModule>()) paths = ui->visiblePaths();
+  state["visible"] = paths;
+  state["texts"] = textsJson(engine, paths);
+  state["level"] = levelJson();
   json logEvents = json::array(), adCalls = json::array();
   if (auto* ads = game::AdsManager::GetInstance()) {
     for (auto& e : ads->loggedEvents()) logEvents.push_back(e);

@@ -1,8 +1,9 @@
 #include "content/Scenes.h"
+#include "content/level/PlayScene.h"
 
 namespace content {
 
-void buildArcadeScene(engine::Scene& scene) { scene.createObject("GameplaylevelManager"); }
-void buildStoryScene(engine::Scene& scene) { scene.createObject("GameplaylevelManager"); }
+void buildArcadeScene(engine::Scene& scene) { buildPlayScene(scene, false); }
+void buildStoryScene(engine::Scene& scene) { buildPlayScene(scene, true); }
 
 }  // namespace content

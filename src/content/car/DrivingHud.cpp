@@ -43,6 +43,32 @@ engine::Button& tapButton(engine::SceneObject& canvas, const char* name, const u
   return b;
 }
 
+// The pedals and the steering buttons in a group of their own: pedals on the right and
+// steering on the left, or the other way round when `mirrored`.
+DrivingControlSet controlSet(engine::SceneObject& canvas, const char* name, bool mirrored) {
+  using Cam = game::VehicleCamera;
+  auto& group = ui::node(canvas, name, ui::fill());
+  const Vec2 pedalSide{mirrored ? 0.0f : 1.0f, 0}, steerSide{mirrored ? 1.0f : 0.0f, 0};
+  const float pedalSign = mirrored ? -1.0f : 1.0f;
+  DrivingControlSet set;
+  set.group = group;
+  set.accelerate = holdButton(group, "AccelPedal", ui::at(pedalSide, {-150 * pedalSign, 200}, {170, 300}), "",
+                              engine::Icon::Pedal, [](Cam& c) { c.CarAccelForward(1); },
+                              [](Cam& c) { c.CarAccelForward(0); }).object();
+  set.brake = holdButton(group, "BrakePedal", ui::at(pedalSide, {-360 * pedalSign, 160}, {170, 220}), "",
+                         engine::Icon::Pedal, [](Cam& c) { c.CarAccelBack(-1); }, [](Cam& c) { c.CarAccelBack(0); })
+                  .object();
+  const float leftX = mirrored ? -410.0f : 160.0f, rightX = mirrored ? -160.0f : 410.0f;
+  auto& steerLeft = holdButton(group, "SteerLeft", ui::at(steerSide, {leftX, 170}, {210, 210}),
+                               "", engine::Icon::Arrow, [](Cam& c) { c.CarSteer(-1); }, [](Cam& c) { c.CarSteer(0); });
+  static_cast<engine::Image*>(steerLeft.targetGraphic())->iconAngle = 180;
+  set.steerLeft = steerLeft.object();
+  set.steerRight = holdButton(group, "SteerRight", ui::at(steerSide, {rightX, 170}, {210, 210}), "", engine::Icon::Arrow,
+                              [](Cam& c) { c.CarSteer(1); }, [](Cam& c) { c.CarSteer(0); })
+                       .object();
+  return set;
+}
+
 }  // namespace
 
 DrivingHud buildDrivingHud(engine::Scene& scene) {
@@ -50,19 +76,15 @@ DrivingHud buildDrivingHud(engine::Scene& scene) {
   using Cam = game::VehicleCamera;
   const Vec2 right{1, 0}, left{0, 0}, topRight{1, 1};
 
-  holdButton(canvas, "AccelPedal", ui::at(right, {-150, 200}, {170, 300}), "", engine::Icon::Pedal,
-             [](Cam& c) { c.CarAccelForward(1); }, [](Cam& c) { c.CarAccelForward(0); });
-  holdButton(canvas, "BrakePedal", ui::at(right, {-360, 160}, {170, 220}), "", engine::Icon::Pedal,
-             [](Cam& c) { c.CarAccelBack(-1); }, [](Cam& c) { c.CarAccelBack(0); });
+  DrivingHud hud;
+  hud.canvas = canvas;
+  hud.rightHanded = controlSet(canvas, "RightHanded", false);
+  hud.leftHanded = controlSet(canvas, "LeftHanded", true);
+  hud.leftHanded.group->setActive(false);
   holdButton(canvas, "HandBrake", ui::at(right, {-360, 380}, {170, 110}), "HAND", engine::Icon::None,
              [](Cam& c) { c.CarHandBrake(true); }, [](Cam& c) { c.CarHandBrake(false); });
   holdButton(canvas, "Boost", ui::at(right, {-150, 450}, {170, 110}), "BOOST", engine::Icon::None,
              [](Cam& c) { c.CarShift(true); }, [](Cam& c) { c.CarShift(false); });
-  auto& steerLeft = holdButton(canvas, "SteerLeft", ui::at(left, {160, 170}, {210, 210}), "", engine::Icon::Arrow,
-                               [](Cam& c) { c.CarSteer(-1); }, [](Cam& c) { c.CarSteer(0); });
-  static_cast<engine::Image*>(steerLeft.targetGraphic())->iconAngle = 180;
-  holdButton(canvas, "SteerRight", ui::at(left, {410, 170}, {210, 210}), "", engine::Icon::Arrow,
-             [](Cam& c) { c.CarSteer(1); }, [](Cam& c) { c.CarSteer(0); });
 
   tapButton(canvas, "CameraButton", ui::at(topRight, {-100, -200}, {120, 120}), engine::Icon::Video,
             [](Cam& c) { c.CameraSwitch(); });
@@ -71,7 +93,6 @@ DrivingHud buildDrivingHud(engine::Scene& scene) {
   tapButton(canvas, "SirenButton", ui::at(topRight, {-400, -200}, {120, 120}), engine::Icon::Siren,
             [](Cam& c) { c.PoliceLightSwitch(); });
 
-  DrivingHud hud;
   // Tachometer above the steering buttons: the needle's arrow sweeps from the bottom (0 rpm)
   // clockwise round to the right; speed and gear beside it, the boost reserve below.
   auto& dial = ui::image(canvas, "Tachometer", ui::at(left, {200, 470}, {250, 250}), {0.05f, 0.05f, 0.07f, 0.7f}, 125);

@@ -8,9 +8,17 @@ class Text;
 
 namespace content {
 
+// One layout of the pedals and steering buttons, under its own group object.
+struct DrivingControlSet {
+  engine::Ref<engine::SceneObject> group, accelerate, brake, steerLeft, steerRight;
+};
+
 struct DrivingHud {
+  engine::Ref<engine::SceneObject> canvas;  // "CarControllerCanvas"
   game::CarUIClass carUI;                 // for VehicleCamera::ShowCarUI
   engine::Ref<engine::Text> speedReadout;  // the controller's own speed text
+  DrivingControlSet rightHanded;  // pedals right, steering left (shown)
+  DrivingControlSet leftHanded;   // the mirror image (hidden)
 };
 
 // The driving canvas "CarControllerCanvas": accelerator and brake pedals, steering buttons,

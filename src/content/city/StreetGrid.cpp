@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <string>
 
 #include "content/city/CityLayout.h"
 #include "content/city/Polyline.h"
@@ -117,10 +118,14 @@ Grid layStreets(City& city, CityRandom& random) {
   g.nodes.assign((c.columns + 1) * (c.rows + 1), -1);
   for (int j = 0; j <= c.rows; ++j)
     for (int i = 0; i <= c.columns; ++i)
-      if (!rounded(i, j))
+      if (!rounded(i, j)) {
         g.nodes[j * (c.columns + 1) + i] =
             addJunction(city, {g.x[i], kRoadHeight, g.z[j]},
                         {halfWidthOf(c, g.xKind[i]), halfWidthOf(c, g.zKind[j])});
+        // Named by column and row, so level data can say where in the grid it means.
+        city.graph.addPlace({"junction_" + std::to_string(i) + "_" + std::to_string(j), {g.x[i], kRoadHeight, g.z[j]},
+                             0.0f, {halfWidthOf(c, g.xKind[i]) * 2, 0.0f, halfWidthOf(c, g.zKind[j]) * 2}});
+      }
 
   for (int j = 0; j <= c.rows; ++j)
     for (int i = 0; i <= c.columns; ++i) {

@@ -11,6 +11,7 @@
 #include "content/city/WorldEdges.h"
 #include "content/openworld/CityNavMesh.h"
 #include "content/openworld/NavigationHud.h"
+#include "content/openworld/TownScene.h"
 #include "content/openworld/RouteLine.h"
 #include "content/traffic/Traffic.h"
 #include "engine/nav/NavModule.h"
@@ -33,18 +34,6 @@ namespace {
 
 constexpr int kTrafficCars = 40;
 constexpr std::uint32_t kTrafficSeed = 2;
-
-void sunAndSky(engine::Scene& scene) {
-  if (auto* render = scene.engine().module<engine::RenderModule>())
-    render->environment() = {{0.55f, 0.74f, 0.94f, 1}, true, {0.74f, 0.82f, 0.9f, 1}, 300.0f};
-  auto& sun = scene.createObject("Sun");
-  sun.transform().setRotation(engine::lookRotation(glm::normalize(Vec3(-0.4f, -0.75f, 0.55f))));
-  engine::Light& light = sun.addComponent<engine::Light>();
-  light.type = engine::LightType::Directional;
-  light.color = {1.0f, 0.95f, 0.86f, 1};
-  light.intensity = 1.1f;
-  light.ambient = {0.42f, 0.45f, 0.52f, 1};
-}
 
 // Free driving's goal until tasks bring their own: the spawn point farthest across town, under
 // a tall beam that can be seen over the roofs.
@@ -74,11 +63,7 @@ engine::SceneObject& playerCar(engine::Scene& scene, const City& city) {
   const int index = game::keys::SelectedCar.get(scene.engine().settings(), 0);
   auto& car = buildCatalogueCar(scene, catalogueCarAt(catalogue, index));
   car.setTag("Player");
-  const Place* station = city.graph.place("spawn_player");
-  if (const auto lane = station ? city.graph.nearestLane(station->position) : std::nullopt) {
-    const Vec3 heading = polyline::directionAt(city.graph.lanes()[lane->lane].points, lane->along);
-    car.transform().setPositionAndRotation(lane->position, engine::lookRotation(heading));
-  }
+  if (const Place* station = city.graph.place("spawn_player")) placeOnNearestLane(car, city, station->position);
   car.getComponent<game::VehicleControl>()->activeControl = true;
   return car;
 }
@@ -86,10 +71,9 @@ engine::SceneObject& playerCar(engine::Scene& scene, const City& city) {
 }  // namespace
 
 void buildOpenWorldScene(engine::Scene& scene) {
-  const City city = generateCity(loadCityConfig(dataFile("city.json")));
-  const auto& town = buildCity(scene, city).getComponent<CityMap>()->city;
-  if (auto* nav = scene.engine().module<engine::NavModule>()) nav->setNavMesh(cityNavMesh(city));
-  sunAndSky(scene);
+  const TownScene world = buildTownScene(scene);
+  const City& city = world.city;
+  const auto& town = world.town;
 
   auto& car = playerCar(scene, city);
   keepOnTownRoads(car, town);

@@ -19,6 +19,9 @@ class Device {
   Reachability reachability() const { return online_ ? Reachability::ViaLocalArea : Reachability::NotReachable; }
   bool online() const { return online_; }
   void setOnline(bool online) { online_ = online; }
+  // Whether the game's window has the keyboard focus (always, without a window).
+  bool focused() const { return focused_; }
+  void setFocused(bool focused) { focused_ = focused; }
 
   // Opens an https address in the user's browser without a shell. Anything else is refused.
   // Returns false when refused. With launching off (headless, tests) it only records.
@@ -40,6 +43,7 @@ class Device {
  private:
   std::optional<int> memoryOverride_;
   bool online_ = true;
+  bool focused_ = true;
   bool launchUrls_ = false;
   bool quitRequested_ = false;
   int targetFrameRate_ = -1;

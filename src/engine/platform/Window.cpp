@@ -66,6 +66,8 @@ bool Window::pumpEvents(Engine& engine) {
             pausedByMinimize_ = true;
           }
           break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: engine.device().setFocused(false); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: engine.device().setFocused(true); break;
         case SDL_WINDOWEVENT_RESTORED:
           if (pausedByMinimize_) engine.setAppPaused(false);
           pausedByMinimize_ = false;

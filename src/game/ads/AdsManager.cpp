@@ -29,6 +29,7 @@ void AdsManager::LogEvent(const std::string& name) {
 void AdsManager::exposeOperations(engine::OperationTable& ops) {
   ops.add("ShowInterstitialAd", std::function<void()>([this] { ShowInterstitialAd(); }));
   ops.add("ShowRewardedVideoAd", std::function<void()>([this] { ShowRewardedVideoAd(); }));
+  ops.add("Reward", std::function<void()>([this] { Reward(); }));
   ops.add("LogEvent", std::function<void(std::string)>([this](std::string n) { LogEvent(n); }));
 }
 

@@ -20,6 +20,9 @@ class AdsManager : public SingletonClass<AdsManager> {
   void ShowBannerAds();
   void ShowRewardedVideoAd();
   void LogEvent(const std::string& name);
+  // Pays the reward of a watched video by `Option`, to the manager that asked for it if it is
+  // still there.
+  void Reward();
 
   // What the game asked of it, in order (automation and QA read these).
   const std::vector<std::string>& calls() const { return calls_; }

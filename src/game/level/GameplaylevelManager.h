@@ -65,7 +65,7 @@ class GameplaylevelManager : public PlaySceneManager {
   void sliderforMusicvalue();
 
   // --- cutscenes (3.4) ---
-  void Playcutscene(float value);
+  void Playcutscene(float value) override;
   void cutsceneoff();
   void twoxSpeedforcutscenes(int speednew);
   void twoexbuttonactive();
@@ -74,16 +74,19 @@ class GameplaylevelManager : public PlaySceneManager {
 
   // Whether the intro cutscene is running (the rewarded skip and speed-up act only then).
   bool introRunning() const { return phase_ == PlayPhase::Intro; }
-  bool paused() const { return paused_; }
   int levelIndex() const override { return LevelNum; }
 
   void onCreate() override;
   void onStart() override;
-  void onAppPause(bool paused) override;
+  void onUpdate() override;
   void exposeOperations(engine::OperationTable& ops) override;
 
  private:
   bool storyMode() const;
+  // Escape and the gamepad's Start pause the briefing, the intro and the driving.
+  bool pausable() const;
+  // The first level's new-car offer stands while the second car is neither owned nor claimed.
+  bool newCarOffered() const;
   bool arcadeMode() const;
   void raiseInstruction(const std::string& text);
   // The pause panel covers whatever was up; resume brings exactly that back.
@@ -92,7 +95,6 @@ class GameplaylevelManager : public PlaySceneManager {
     bool timer = false;
   };
   BeforePause beforePause_;
-  bool paused_ = false;
   // Sources a speed-up silenced, given back when the intro ends.
   std::vector<engine::Ref<engine::AudioSource>> spedUpSilenced_;
   std::vector<engine::Ref<engine::SceneObject>> spedUpSirens_;

@@ -99,7 +99,30 @@ class PlaySceneManager : public engine::Component, public LevelHooks {
   // LevelHooks
   void showFadeinout() override;
 
+  // Starts the intro cutscene's clock: it ends `seconds` later (scaled time).
+  virtual void Playcutscene(float seconds) = 0;
+  // The open world's rewarded cutscene speed-up (reward code 9); level scenes offer none.
+  virtual void rewardedCutsceneSpeedUp() {}
+
+  // --- the player's car, as mission components hold and free it ---
+  // The briefing's (or a result's) still car: drag 20, no input, no velocity.
+  void holdCar();
+  // Drag 0: the car is the player's again.
+  void freeCar();
+  void setCarDrag(float drag);
+  void zeroCarInputs();
+  // Deactivates the car, moves it to `spawn`'s pose and activates it again.
+  void placeCarAt(const ObjectRef& spawn);
+
+  // The element of `list` at `index`; out of range (or a dead object) reads as none.
+  static engine::SceneObject* at(const std::vector<ObjectRef>& list, int index);
+  // Switches scene objects on or off; missing ones are skipped.
+  static void show(const ObjectRef& object, bool shown);
+  static void show(const std::vector<ObjectRef>& objects, bool shown);
+
   PlayPhase phase() const { return phase_; }
+  // The pause panel is up (time stands still).
+  bool paused() const { return paused_; }
   // The countdown in seconds while a level or task is timed, else a negative value.
   float timerSeconds() const;
   // The level (or task) index this run plays.
@@ -111,6 +134,7 @@ class PlaySceneManager : public engine::Component, public LevelHooks {
 
  protected:
   PlayPhase phase_ = PlayPhase::FreeDriving;
+  bool paused_ = false;
   // Set once the run's outcome is decided (end cutscene started, or failed): further
   // completions and failures of the same run are ignored.
   bool outcomeDecided_ = false;
@@ -122,15 +146,7 @@ class PlaySceneManager : public engine::Component, public LevelHooks {
 
   // 3.1's memory tier on the cameras' far clip, the minimap and the traffic.
   void applyMemoryTier();
-  // Shows the briefing's (or a result's) still car: drag 20, no input, no velocity.
-  void holdCar();
-  // Drag 0: the car is the player's again.
-  void freeCar();
-  void zeroCarInputs();
-  // Deactivates the car, moves it to `spawn`'s pose and activates it again.
-  void placeCarAt(const ObjectRef& spawn);
-  // Picks AllPoliceCars[index] (car 0 for an index outside the list), activates it, takes its
-  // rigid body.
+  // Picks AllPoliceCars[index], activates it and takes its rigid body.
   void selectCar(int index);
 
   // The music pair: which track is current; both paused or the current one played.
@@ -148,16 +164,13 @@ class PlaySceneManager : public engine::Component, public LevelHooks {
   void setSirenVolume(float decibels);
   void setListenerVolume(float volume);
   void setAudioPaused(bool paused);
-  // The shown element of `list` (a null entry is skipped); out-of-range reads as none.
-  static engine::SceneObject* at(const std::vector<ObjectRef>& list, int index);
-  static void show(const ObjectRef& object, bool shown);
-  static void show(const std::vector<ObjectRef>& objects, bool shown);
   void resetFillbar();
+  // The car's light bar and siren, and the scene's police lights.
+  void switchPoliceLights(bool on);
   void startTimer();
   void stopTimer();
   void setTimerRunning(bool running);
   bool timerRunning() const;
-  int clampedLevel(int stored, int count) const;
 };
 
 }  // namespace game

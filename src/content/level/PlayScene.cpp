@@ -1,0 +1,167 @@
+#include "content/level/PlayScene.h"
+
+#include "content/car/ChaseCamera.h"
+#include "content/car/DrivingHud.h"
+#include "content/catalogue/CatalogueCars.h"
+#include "content/city/CityMap.h"
+#include "content/city/DataFiles.h"
+#include "content/level/LevelData.h"
+#include "content/level/LevelPanels.h"
+#include "content/level/LevelStages.h"
+#include "content/openworld/NavigationHud.h"
+#include "content/openworld/RouteLine.h"
+#include "content/openworld/TownScene.h"
+#include "content/traffic/CityRoutePlanner.h"
+#include "content/traffic/Traffic.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioModule.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/ui/Text.h"
+#include "game/car/VehicleCamera.h"
+#include "game/car/VehicleControl.h"
+#include "game/level/Autopilot.h"
+#include "game/level/CutsceneRig.h"
+#include "game/level/GameplaylevelManager.h"
+#include "game/level/LevelSelection.h"
+#include "game/level/timer.h"
+#include "game/missions/LineDraw.h"
+#include "game/missions/MissionGoal.h"
+#include "game/shell/ModeId.h"
+#include "game/shell/StoredKeys.h"
+
+namespace content {
+
+using engine::Vec3;
+
+namespace {
+
+constexpr int kTrafficCars = 24;
+constexpr std::uint32_t kTrafficSeed = 5;
+
+engine::AudioSource& music(engine::SceneObject& parent, const char* name, const char* clip) {
+  auto& s = parent.createChild(name).addComponent<engine::AudioSource>();
+  if (auto* audio = parent.engine().module<engine::AudioModule>()) s.setClip(audio->clips().get(clip));
+  s.setOutputGroup("Music");
+  s.setLoop(true);
+  s.setPlayOnAwake(false);
+  return s;
+}
+
+void addSounds(engine::Scene& scene, game::GameplaylevelManager& m) {
+  auto& sounds = scene.createObject("LevelSounds");
+  m.musicwithinlevel = &music(sounds, "MissionMusic", "music_mission");
+  m.musicwithoutlevel = &music(sounds, "FreeMusic", "music_free");
+  auto& click = sounds.createChild("Click").addComponent<engine::AudioSource>();
+  if (auto* audio = scene.engine().module<engine::AudioModule>()) {
+    click.setClip(audio->clips().get("click"));
+    m.audioMixer = &audio->mixer();
+  }
+  click.setOutputGroup("Vfx");
+  click.setPlayOnAwake(false);
+  m.clicksound1 = &click;
+}
+
+// Every catalogue car, parked and switched off; the manager switches on the one to drive.
+engine::SceneObject& addPoliceCars(engine::Scene& scene, game::GameplaylevelManager& m, Vec3 parkedAt) {
+  const CarCatalogue catalogue = CarCatalogue::load(dataFile("cars.json"));
+  const int count = std::max<int>(1, static_cast<int>(catalogue.cars().size()));
+  const int driven = game::carToDrive(scene.engine().settings(), count);
+  engine::SceneObject* drivenCar = nullptr;
+  for (int i = 0; i < count; ++i) {
+    auto& car = buildCatalogueCar(scene, catalogueCarAt(catalogue, i));
+    car.setTag("Player");
+    car.transform().setPosition(parkedAt);
+    car.getComponent<game::VehicleControl>()->activeControl = true;
+    addRouteLine(car);
+    car.setActive(false);
+    m.AllPoliceCars.emplace_back(car);
+    if (i == driven) drivenCar = &car;
+  }
+  return *drivenCar;
+}
+
+engine::SceneObject& addCutsceneCamera(engine::Scene& scene) {
+  auto& camera = scene.createObject("CutsceneCamera");
+  auto& lens = camera.addComponent<engine::Camera>();
+  lens.fieldOfView = 55;
+  lens.farClip = 900;
+  camera.addComponent<engine::AudioListener>();
+  camera.addComponent<game::CutsceneCameraFollow>();
+  camera.setActive(false);
+  return camera;
+}
+
+}  // namespace
+
+void buildPlayScene(engine::Scene& scene, bool story) {
+  const TownScene world = buildTownScene(scene);
+  const LevelBook book = loadLevels(dataFile("levels.json"), world.city.graph);
+  const std::vector<LevelSpec>& levels = story ? book.story : book.arcade;
+
+  auto& managerObject = scene.createObject("GameplaylevelManager");
+  auto& m = managerObject.addComponent<game::GameplaylevelManager>();
+  m.levelCount = static_cast<int>(levels.size());
+  for (int i = 0; i < m.levelCount; ++i) buildLevelStage(scene, world.city, levels[i], i, m);
+
+  // Where the mission's next goal is: the pointer, the route line, the map and the autopilot
+  // all lead there.
+  auto& goal = scene.createObject("MissionGoal");
+  auto& marker = goal.createChild("Marker");
+  marker.setTag("TP_Point");
+  goal.addComponent<game::MissionGoal>().marker = marker;
+
+  const int level = game::levelToPlay(scene.engine().settings(), m.levelCount);
+  const Vec3 start = m.AllSpawanPoints[level]->transform().position();
+  engine::SceneObject& car = addPoliceCars(scene, m, start);
+  for (const auto& c : m.AllPoliceCars) c->getComponentInChildren<game::LineDraw>(true)->target = marker;
+  car.transform().setRotation(m.AllSpawanPoints[level]->transform().rotation());
+
+  game::VehicleCamera& chase = buildChaseCamera(scene);
+  chase.transform().setPosition(car.transform().transformPoint({0, 2.5f, -6}));
+  chase.transform().setRotation(car.transform().rotation());
+  m.MainCamera = chase.object();
+  m.CutsceneCamera = addCutsceneCamera(scene);
+  m.LevelEndCameras = buildEndRig(scene, "orbit", "LevelEndCameras");
+
+  const DrivingHud hud = buildDrivingHud(scene);
+  chase.CarUI = hud.carUI;
+  for (const auto& c : m.AllPoliceCars) c->getComponent<game::VehicleControl>()->speedtext = hud.speedReadout;
+  m.CarControllerCanvas = hud.canvas;
+  m.rightcontrols = hud.rightHanded.group;
+  m.leftcontrols = hud.leftHanded.group;
+  m.Accelerationbtnright = hud.rightHanded.accelerate;
+  m.brakebtnright = hud.rightHanded.brake;
+  m.leftbtnright = hud.rightHanded.steerLeft;
+  m.rightbtnright = hud.rightHanded.steerRight;
+  m.Accelerationbtnleft = hud.leftHanded.accelerate;
+  m.brakebtnleft = hud.leftHanded.brake;
+  m.leftbtnleft = hud.leftHanded.steerLeft;
+  m.rightbtnleft = hud.leftHanded.steerRight;
+
+  const NavigationHud navigation = buildNavigationHud(scene, car, *chase._camera);
+  m.hudnavigationsystem = navigation.hudNavigationSystem;
+  m.minimap = navigation.minimap;
+  m.minimapcamera = navigation.minimapCamera;
+  showRouteOnMinimap(navigation, *car.getComponentInChildren<engine::LineRenderer>(true));
+  auto& traffic = buildTraffic(scene, world.town, kTrafficCars, kTrafficSeed + (story ? 0 : 1));
+  showTrafficOnMinimap(navigation, traffic);
+  m.trafficsystem = {traffic};
+
+  const std::string heading =
+      std::string(story ? "STORY LEVEL " : "ARCADE LEVEL ") + std::to_string(level + 1) + " - " + levels[level].title;
+  engine::Text& countdown = buildLevelPanels(scene, m, heading);
+  auto& clock = scene.createObject("LevelTimer").addComponent<game::timer>();
+  clock.timer1 = &countdown;
+  addSounds(scene, m);
+
+  auto& pilot = scene.createObject("Autopilot").addComponent<game::Autopilot>();
+  pilot.planner = std::make_shared<CityRoutePlanner>(world.town);
+  pilot.setEnabled(false);
+
+  auto& lastShot = scene.createObject("LastCutscenePosition");
+  lastShot.setTag("LastCutscenePosition");
+}
+
+}  // namespace content

@@ -1,0 +1,131 @@
+// The level scenes' intro and end cutscenes, the free speed-up and the rewarded skip.
+#include "engine/audio/AudioSource.h"
+#include "game/ads/AdsManager.h"
+#include "game/level/GameplaylevelManager.h"
+#include "game/menu/MainManager.h"
+#include "game/missions/turnoffanimatedobjects.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kEndCutsceneSeconds = 7.0f;
+
+void enableSourcesOn(const std::vector<engine::Ref<engine::SceneObject>>& objects, bool enabled) {
+  for (const auto& o : objects)
+    if (o)
+      if (auto* source = o->getComponent<engine::AudioSource>()) source->setEnabled(enabled);
+}
+
+}  // namespace
+
+void GameplaylevelManager::Playcutscene(float value) {
+  setCurrentTrack(true);
+  pauseBothMusic();
+  placeCarAt(at(AllSpawanPoints, LevelNum) ? AllSpawanPoints[LevelNum] : ObjectRef{});
+  invoke(&GameplaylevelManager::cutsceneoff, value);
+}
+
+void GameplaylevelManager::cutsceneoff() {
+  cancelInvoke(&GameplaylevelManager::cutsceneoff);
+  if (phase_ != PlayPhase::Intro) return;  // a late skip or a stray call after the intro
+  phase_ = PlayPhase::Driving;
+  engine().time().setTimeScale(1);
+  restoreSpedUpSound();
+  setCurrentTrack(true);
+  if (auto* without = musicwithoutlevel.get()) without->pause();
+  if (auto* within = musicwithinlevel.get()) within->play();
+  show(hudnavigationsystem, true);
+  show({CutsceneCamera, cutsceneframe}, false);
+  show(MainCamera, true);
+  show(Fadeinout, true);
+  invoke(&GameplaylevelManager::waittoturnofffade, 3.0f);
+  setCameraListeners(!musicBelowMute(), !musicBelowMute());
+  if (engine::SceneObject* intro = at(AllCutscenes, LevelNum)) intro->setActive(false);
+  show({missionsInstructions, CarControllerCanvas}, true);
+  if (arcadeMode()) placeCarAt(at(AllSpawanPoints, LevelNum) ? AllSpawanPoints[LevelNum] : ObjectRef{});
+  freeCar();
+  show(StratCounterobject, true);
+  startTimer();
+  show(dummypolicecar, false);
+  if (turnoffanimatedobjects* handOver = turnoffanimatedobjects::instance.get()) handOver->SkipLevelCalled();
+}
+
+void GameplaylevelManager::twoxSpeedforcutscenes(int speednew) {
+  if (!introRunning()) return;  // the speed-up belongs to the intro alone
+  engine().time().setTimeScale(static_cast<float>(speednew));
+  setCameraListeners(false, false);
+  for (const auto& o : virtualcamerascutscene)
+    if (o)
+      if (auto* source = o->getComponent<engine::AudioSource>(); source && source->enabled()) {
+        source->setEnabled(false);
+        spedUpSilenced_.emplace_back(source);
+      }
+  for (const auto& siren : policeaudios)
+    if (siren && siren->activeSelf()) {
+      siren->setActive(false);
+      spedUpSirens_.push_back(siren);
+    }
+  for (const auto& ref : sources)
+    if (engine::AudioSource* source = ref.get(); source && source->enabled() && source->isPlaying()) {
+      source->setEnabled(false);
+      spedUpSilenced_.push_back(ref);
+    }
+  policelightsoff();
+  spedUp_ = true;
+}
+
+void GameplaylevelManager::restoreSpedUpSound() {
+  if (!spedUp_) return;
+  spedUp_ = false;
+  for (const auto& ref : spedUpSilenced_)
+    if (engine::AudioSource* source = ref.get()) source->setEnabled(true);
+  for (const auto& siren : spedUpSirens_) show(siren, true);
+  spedUpSilenced_.clear();
+  spedUpSirens_.clear();
+}
+
+void GameplaylevelManager::twoexbuttonactive() {
+  const bool muted = musicAtOrBelowMute();
+  setCameraListeners(!muted, !muted);
+  show(twoexbutton, true);
+  enableSourcesOn(virtualcamerascutscene, !muted);
+  show(policeaudios, !muted);
+  for (const auto& ref : sources)
+    if (engine::AudioSource* source = ref.get(); source && source->isPlaying()) source->setEnabled(!muted);
+  if (muted)
+    policelightsoff();
+  else
+    policelightson();
+  show(twoexbutton, true);
+}
+
+void GameplaylevelManager::CutSceneOffRewarded() {
+  if (auto* a = ads()) {
+    a->Option = 8;
+    a->ShowRewardedVideoAd();
+  }
+}
+
+void GameplaylevelManager::LevelEndCutscenesPlay() {
+  // Goals are often volumes the car sits in for many steps: only the first arrival counts.
+  if (outcomeDecided_) return;
+  outcomeDecided_ = true;
+  phase_ = PlayPhase::End;
+  stopTimer();  // a completed level can no longer run out of time
+  show({hudnavigationsystem, twoexbutton}, false);
+  setCurrentTrack(false);
+  pauseBothMusic();
+  show({StratCounterobject, missionsInstructions}, false);
+  if (engine::SceneObject* mission = at(AllmissionsPrefabs, LevelNum)) mission->setActive(false);
+  if (engine::SceneObject* end = at(AllEndCutscenes, LevelNum)) end->setActive(true);
+  show({LevelEndCameras, Fadeinout, cutsceneframe}, true);
+  holdCar();
+  show(CarControllerCanvas, false);
+  show(CutsceneCamera, true);
+  show(MainCamera, false);
+  invoke(&GameplaylevelManager::LevelComplete, kEndCutsceneSeconds);
+  if (auto* a = ads()) a->HideRectBannerAd();
+}
+
+}  // namespace game

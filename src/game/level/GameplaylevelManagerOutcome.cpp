@@ -1,0 +1,168 @@
+// How a level ends: completion with its payment and progress, failure, the result panels'
+// buttons and their rewarded offers.
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiModule.h"
+#include "game/ads/AdsManager.h"
+#include "game/level/GameplaylevelManager.h"
+#include "game/menu/MainManager.h"
+#include "game/missions/checkforranks.h"
+#include "game/shell/StoredKeys.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kCompletionCoins = 2000;
+constexpr int kNewCarIndex = 1;
+
+void showRank() {
+  if (checkforranks* ranks = checkforranks::instance.get()) ranks->checkedforranks();
+}
+
+}  // namespace
+
+void GameplaylevelManager::LevelComplete() {
+  _LevelComplete();
+  setListenerVolume(0);
+}
+
+bool GameplaylevelManager::newCarOffered() const {
+  return keys::BackToGarage.get(store()) != 1 && !keys::VehicleStatus::owned(store(), kNewCarIndex);
+}
+
+void GameplaylevelManager::_LevelComplete() {
+  const int played = LevelNum;
+  phase_ = PlayPhase::Complete;
+  stopTimer();
+  setListenerVolume(0);
+  if (LevelNum >= levelCount - 1) show(nextbtnNew, false);
+  setCurrentTrack(false);
+  pauseBothMusic();
+  show(StratCounterobject, false);
+  resetFillbar();
+  show({cutsceneframe, Fadeinout}, false);
+  show(MainCamera, true);
+  show(CutsceneCamera, false);
+  if (engine::SceneObject* end = at(AllEndCutscenes, LevelNum)) end->setActive(false);
+  show({LevelEndCameras, missionsUIPanel, missionsInstructions}, false);
+
+  const IntKey& progress = storyMode() ? keys::StoryModeLevels : keys::ArcadeModeLevels;
+  if (LevelNum < levelCount) {
+    LevelNum += 1;
+    recordLevelPassed(store(), progress, levelCount, LevelNum - 1);
+  }
+
+  show(LevelCompletePannel, true);
+  show(arcadeOnlyOffers, !storyMode());
+  show({CarControllerCanvas, InGameCanvas}, false);
+  holdCar();
+  show(Fadeinout, true);
+  showRank();  // the badge reads the balance before this level's payment
+  addCoins(store(), kCompletionCoins);
+
+  flipflop = !flipflop;
+  if (!flipflop)
+    logEvent((storyMode() ? "story_mode_com_Lvl_" : "arcade_mode_com_Lvl_") + std::to_string(LevelNum));
+  if (played == 0 && newCarOffered()) show(GreatJobPanel, true);
+  if (auto* a = ads()) a->ShowInterstitialAd();
+}
+
+void GameplaylevelManager::LevelFailed() {
+  if (outcomeDecided_) return;
+  outcomeDecided_ = true;
+  phase_ = PlayPhase::Failed;
+  stopTimer();
+  setCurrentTrack(false);
+  pauseBothMusic();
+  show(StratCounterobject, false);
+  for (auto* music : {musicwithinlevel.get(), musicwithoutlevel.get()})
+    if (music) music->setEnabled(false);
+
+  show(levelFailedPannel, true);
+  show({CarControllerCanvas, InGameCanvas, missionsUIPanel, missionsInstructions}, false);
+  if (engine::SceneObject* mission = at(AllmissionsPrefabs, LevelNum)) mission->setActive(false);
+  holdCar();
+  showRank();
+  resetFillbar();
+
+  const std::string number = std::to_string(LevelNum + 1);
+  if (storyMode())
+    logEvent("story_mode_fail_Lvl_" + number);
+  else if (arcadeMode())
+    logEvent("arcade_mode_fail_Lvl_" + number);
+  if (auto* a = ads()) {
+    a->ShowInterstitialAd();
+    a->ShowRectBannerAd();
+  }
+}
+
+void GameplaylevelManager::restartonfail() {
+  engine().time().setTimeScale(1);
+  setAudioPaused(false);
+  setCurrentTrack(false);
+  if (auto* without = musicwithoutlevel.get()) without->play();
+  if (auto* within = musicwithinlevel.get()) within->pause();
+  if (auto* a = ads()) a->HideRectBannerAd();
+  if (storyMode())
+    engine().scenes().loadScene(scenes::kStory);
+  else if (arcadeMode())
+    engine().scenes().loadScene(scenes::kArcade);
+}
+
+void GameplaylevelManager::OnNext() {
+  if (engine::Scene* scene = engine().scenes().activeScene()) engine().scenes().loadScene(scene->buildIndex());
+}
+
+void GameplaylevelManager::loadnewmode() {
+  MainManager::ModeSelected = ModeId::OpenWorld;  // as the menu's free-mode button sets it
+  engine().scenes().loadScene(scenes::kOpenWorld);
+}
+
+void GameplaylevelManager::SkipLevel() {
+  if (auto* a = ads()) {
+    a->Option = 6;
+    a->ShowRewardedVideoAd();
+  }
+  logEvent("Ad_On_SkipLevel");
+}
+
+void GameplaylevelManager::NewCarUnlock() {
+  if (auto* a = ads()) {
+    a->Option = 5;
+    a->ShowRewardedVideoAd();
+  }
+  logEvent("Ad_On_NewCarUnlock");
+}
+
+void GameplaylevelManager::_SkipLevel() {
+  engine().time().setTimeScale(1);
+  setAudioPaused(false);
+  if (engine::Scene* scene = engine().scenes().activeScene()) engine().scenes().loadScene(scene->buildIndex());
+  if (auto* ui = engine().module<engine::UiModule>())
+    if (engine::Selectable* selected = ui->selected()) selected->setInteractable(false);  // no second tap
+  if (auto* a = ads()) a->HideRectBannerAd();
+  const IntKey& progress = storyMode() ? keys::StoryModeLevels : keys::ArcadeModeLevels;
+  if (LevelNum < levelCount) {
+    LevelNum += 1;
+    recordLevelPassed(store(), progress, levelCount, LevelNum - 1);
+  }
+}
+
+void GameplaylevelManager::_NewCarUnlock() {
+  logEvent("User_Click_Claim_Btn_After_Lvl1");
+  keys::BackToGarage.set(store(), 1);
+  _LevelComplete();
+  show(GreatJobPanel, false);
+}
+
+void GameplaylevelManager::EventOnSkip() { logEvent("Clicked_On_SkipBtn"); }
+
+void GameplaylevelManager::raiseInstruction(const std::string& text) {
+  if (instructionAfterTaskComplete) instructionAfterTaskComplete->raise(text);
+}
+
+void GameplaylevelManager::LevelPartiallyCompleteNotification() { raiseInstruction("Arrest the second vehicle"); }
+void GameplaylevelManager::LevelCompleteNotification() { raiseInstruction("GOTO THE POLICE STATION"); }
+
+}  // namespace game

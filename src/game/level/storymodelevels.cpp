@@ -1,0 +1,49 @@
+#include "game/level/storymodelevels.h"
+
+#include "engine/core/Operations.h"
+#include "game/level/GameplaylevelManager.h"
+#include "game/level/LevelComponents.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* kRoutine = "InitialLevelSetting";
+
+void zeroInputs() {
+  if (GameplaylevelManager* manager = GameplaylevelManager::instance.get()) manager->zeroCarInputs();
+}
+
+}  // namespace
+
+void storymodelevels::onEnable() { publishLevelTexts(task, taskText, instruction, instructionText); }
+
+void storymodelevels::PlayCutScene() { startRoutine(kRoutine, InitialLevelSetting()); }
+
+engine::Routine storymodelevels::InitialLevelSetting() {
+  if (GameplaylevelManager* manager = GameplaylevelManager::instance.get()) manager->freeCar();
+  PlaySceneManager::show({tvscreen, tvscreencamera, policeman}, true);
+  co_await engine::wait(2.0f);
+  zeroInputs();
+  co_await engine::wait(16.0f);
+  endBriefing();
+}
+
+void storymodelevels::StopCutScene() {
+  zeroInputs();
+  stopRoutine(kRoutine);
+  endBriefing();
+}
+
+void storymodelevels::endBriefing() {
+  PlaySceneManager::show(policeman, false);
+  PlaySceneManager::show(levelstartprefabs, true);
+  PlaySceneManager::show({tvscreen, tvscreencamera}, false);
+}
+
+void storymodelevels::exposeOperations(engine::OperationTable& ops) {
+  ops.add("PlayCutScene", std::function<void()>([this] { PlayCutScene(); }));
+  ops.add("StopCutScene", std::function<void()>([this] { StopCutScene(); }));
+}
+
+}  // namespace game

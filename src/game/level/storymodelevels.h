@@ -1,0 +1,35 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/EventChannel.h"
+
+namespace game {
+
+// A story level's set-up: publishes the texts like LevelComponents and plays the briefing at
+// the station, a policeman beside a TV showing the news, before the level's start objects
+// appear.
+class storymodelevels : public engine::Component {
+ public:
+  using ObjectRef = engine::Ref<engine::SceneObject>;
+  ObjectRef policeman;
+  ObjectRef levelstartprefabs;
+  ObjectRef tvscreen;
+  ObjectRef tvscreencamera;  // optional
+  engine::EventChannel<std::string>* task = nullptr;
+  std::string taskText;
+  engine::EventChannel<std::string>* instruction = nullptr;
+  std::string instructionText;
+
+  void PlayCutScene();
+  void StopCutScene();
+  engine::Routine InitialLevelSetting();
+
+  void onEnable() override;
+  void exposeOperations(engine::OperationTable& ops) override;
+
+ private:
+  void endBriefing();
+};
+
+}  // namespace game
