@@ -1,3 +1,6 @@
+#include <stdexcept>
+#include <string>
+
 #include "CarFixture.h"
 #include "content/car/ChaseCamera.h"
 #include "content/car/DrivingHud.h"
@@ -29,7 +32,13 @@ struct DrivingControlsTest : CarFixture {
     canvas = engine.scenes().find("CarControllerCanvas");
     step();
   }
-  engine::Button& control(const char* name) { return *canvas->findChild(name)->getComponent<engine::Button>(); }
+  // A control by name: on the canvas itself, or in the shown (right-handed) pedal and steering set.
+  engine::Button& control(const std::string& name) {
+    engine::SceneObject* o = canvas->findChild(name);
+    if (!o) o = canvas->findChild("RightHanded/" + name);
+    if (!o) throw std::runtime_error("no control " + name);
+    return *o->getComponent<engine::Button>();
+  }
   void key(Key k, bool down, int steps = 20) {
     input.setKey(k, down);
     step(steps);

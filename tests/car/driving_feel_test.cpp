@@ -5,6 +5,7 @@
 
 #include "CarFixture.h"
 #include "content/car/ChaseCamera.h"
+#include "engine/render/Camera.h"
 #include "game/car/CarRecovery.h"
 #include "game/car/VehicleCamera.h"
 
@@ -116,6 +117,29 @@ INSTANTIATE_TEST_SUITE_P(
                       Mishap{"PastTheEdgeOfTheWorld", {130, 2, 200}, {0, 90, 0}, 0.1},
                       Mishap{"LyingOnItsRoof", {-20, 1.2f, 100}, {0, 150, 180}, 3.5}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DrivingFeelTest, ChaseCameraStaysInFrontOfAWallTheCarReversesInto) {
+  const float wallFace = car->transform().position().z - 4;
+  build([&](engine::Scene& s) {
+    auto& wall = s.createObject("Wall");
+    wall.transform().setPosition({0, 1.5f, wallFace - 0.5f});
+    wall.addComponent<engine::BoxCollider>().setSize({30, 3, 1});
+    return 0;
+  });
+  auto* camera = game::VehicleCamera::instance.get();
+  float lowest = 1e9f, farthestBack = 1e9f;
+  input.setKey(Key::Down, true);
+  for (int i = 0; i < 250; ++i) {
+    step();
+    const Vec3 eye = camera->_camera->transform().position();  // the lens, where the picture is taken
+    lowest = std::min(lowest, eye.y);
+    farthestBack = std::min(farthestBack, eye.z);
+  }
+  input.setKey(Key::Down, false);
+  ASSERT_LT(car->transform().position().z, wallFace + 3.5f) << "the car should have backed up to the wall";
+  EXPECT_GT(farthestBack, wallFace) << "the camera went into the wall";
+  EXPECT_GT(lowest, 0.1f) << "the camera went under the ground";
+}
 
 TEST_F(DrivingFeelTest, ABrieflyTippedCarIsLeftAlone) {
   auto& recovery = car->object().addComponent<game::CarRecovery>();

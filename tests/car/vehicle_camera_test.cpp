@@ -159,13 +159,16 @@ TEST_F(CameraTest, GearLabelReadsTheGearbox) {
     int gear;
     bool neutral;
     float speed;
+    float accel;
     const char* label;
     engine::Color color;
   };
   const engine::Color green{0, 1, 0, 1}, red{1, 0, 0, 1}, white{1, 1, 1, 1};
   const Case cases[] = {
-      {true, 2, false, 30, "2", green},  {true, 2, false, 0.5f, "N", white}, {true, 0, false, 10, "R", red},
-      {false, 0, true, 30, "N", white},  {false, 3, false, 0, "3", green},   {false, 0, false, 0, "R", red},
+      {true, 2, false, 30, 0, "2", green},   {true, 2, false, 0.5f, 0, "N", white}, {true, 0, false, 10, 0, "R", red},
+      {false, 0, true, 30, 0, "N", white},   {false, 3, false, 0, 0, "3", green},   {false, 0, false, 0, 0, "R", red},
+      // Stopped in reverse with the back pedal down (against a wall, say): still reversing.
+      {true, 0, false, 0, -1, "R", red},     {true, 0, false, 0, 0, "N", white},
   };
   auto& car = bareCar();
   auto& cam = rig();
@@ -175,8 +178,9 @@ TEST_F(CameraTest, GearLabelReadsTheGearbox) {
     car.currentGear = c.gear;
     car.NeutralGear = c.neutral;
     car.speed = c.speed;
+    car.accel = c.accel;
     step();
-    EXPECT_EQ(cam.CarUI.GearText->text, c.label) << c.automatic << " " << c.gear << " " << c.speed;
+    EXPECT_EQ(cam.CarUI.GearText->text, c.label) << c.automatic << " " << c.gear << " " << c.speed << " " << c.accel;
     EXPECT_EQ(cam.CarUI.GearText->color, c.color) << c.label;
   }
 }

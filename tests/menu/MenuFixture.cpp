@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "content/Scenes.h"
+#include "content/city/DataFiles.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 
@@ -33,6 +34,9 @@ void MenuFixture::SetUp() {
              ::testing::UnitTest::GetInstance()->current_test_info()->name());
   std::filesystem::create_directories(dataDir);
   writeGarage(dataDir);
+  // The level scenes the menu loads read the game's own levels.
+  std::filesystem::copy_file(content::dataFile("levels.json"), dataDir / "levels.json",
+                             std::filesystem::copy_options::overwrite_existing);
   ::setenv("PATROL_DATA", dataDir.c_str(), 1);
   engine.device().setScreenSize(1920, 1080);
   game::MainManager::ModeSelected = game::ModeId::StoryMode;

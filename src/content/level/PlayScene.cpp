@@ -140,7 +140,7 @@ void buildPlayScene(engine::Scene& scene, bool story) {
   m.leftbtnleft = hud.leftHanded.steerLeft;
   m.rightbtnleft = hud.leftHanded.steerRight;
 
-  const NavigationHud navigation = buildNavigationHud(scene, car, *chase._camera);
+  const NavigationHud navigation = buildNavigationHud(scene, car, *chase._camera, hud.controls);
   m.hudnavigationsystem = navigation.hudNavigationSystem;
   m.minimap = navigation.minimap;
   m.minimapcamera = navigation.minimapCamera;

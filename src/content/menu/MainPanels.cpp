@@ -37,7 +37,8 @@ engine::SceneObject& openBox(engine::SceneObject& parent) {
   box.raycastTarget = false;
   auto& o = box.object();
   ui::image(o, "Ribbon", {{0.5f, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {56, 0}}, palette::gold).raycastTarget = false;
-  auto& lid = ui::image(o, "Lid", {{1, 1}, {1, 1}, {0.5f, 0}, {50, 130}, {280, 70}}, {0.62f, 0.06f, 0.1f, 1}, 14);
+  // Set down beside the box, clear of the coins and of the lines above.
+  auto& lid = ui::image(o, "Lid", {{1, 1}, {1, 1}, {0.5f, 0}, {100, 40}, {220, 60}}, {0.62f, 0.06f, 0.1f, 1}, 14);
   lid.raycastTarget = false;
   const engine::Vec2 coins[] = {{-80, 45}, {0, 85}, {80, 55}, {-35, 125}, {45, 130}};
   int i = 0;
@@ -45,6 +46,8 @@ engine::SceneObject& openBox(engine::SceneObject& parent) {
     symbol(o, "Coin" + std::to_string(i++), {{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, p, {76, 76}}, Icon::Coin,
            palette::gold, 1.0f);
   ui::text(o, "Amount", {{0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {0, -10}, {400, 70}}, "+1000", 56, palette::gold).bold = true;
+  // Over the card's top line, where the closed box asks to be tapped.
+  ui::text(o, "Hint", ui::at({0.5f, 0.5f}, {0, 302}, {900, 60}), "Your gift is open!", 36, palette::soft);
   o.setActive(false);
   return o;
 }
@@ -54,9 +57,10 @@ engine::SceneObject& openBox(engine::SceneObject& parent) {
 void buildRewardsPanel(const MenuScreens& screens, const MenuWiring& wiring, MainManager& manager) {
   auto& panel = *screens.rewards;
   auto& gift = card(panel, "GiftCard", ui::at({0.5f, 0.5f}, {0, 0}, {1000, 760}), "DAILY GIFT");
-  ui::text(gift, "Hint", ui::at({0.5f, 0.5f}, {0, 262}, {900, 60}), "Tap the box to open your gift", 36, palette::soft);
-
   auto& box = giftBox(gift);
+  // Part of the closed box, so it goes when the box opens (both sit 40 units below the middle).
+  ui::text(box.object(), "Hint", ui::at({0.5f, 0.5f}, {0, 302}, {900, 60}), "Tap the box to open your gift", 36,
+           palette::soft);
   wiring.onTap(box, [](MainManager& m) { m.GetDailyReward(); });
   manager.box1 = box.object();
   manager.openbox = openBox(gift);

@@ -86,7 +86,7 @@ void buildOpenWorldScene(engine::Scene& scene) {
   const DrivingHud hud = buildDrivingHud(scene);
   chase.CarUI = hud.carUI;
   car.getComponent<game::VehicleControl>()->speedtext = hud.speedReadout;
-  const NavigationHud navigation = buildNavigationHud(scene, car, *chase._camera);
+  const NavigationHud navigation = buildNavigationHud(scene, car, *chase._camera, hud.controls);
   showRouteOnMinimap(navigation, *route.object().getComponent<engine::LineRenderer>());
   showTrafficOnMinimap(navigation, buildTraffic(scene, town, kTrafficCars, kTrafficSeed));
 }

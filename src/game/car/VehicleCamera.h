@@ -38,6 +38,15 @@ class VehicleCamera : public engine::Component {
   engine::Ref<VehicleControl> carScript;
   engine::Ref<engine::Camera> _camera;
   int PLValue = 0;
+  // The narrowest field of view, at rest; it widens by 30 degrees with speed.
+  float baseFieldOfView = 60;
+  // The chase view keeps this far in front of walls and above the ground.
+  static constexpr float kClearance = 0.35f;
+
+  // The tachometer needle's turn for an engine speed (the reading's stops included), and the
+  // direction its arrow then points in, degrees counter-clockwise from pointing right.
+  static float needleAngle(float rpm);
+  static float needleIconAngle(float rpm) { return 90 - needleAngle(rpm); }
 
   void CarAccelForward(float amount);
   // The back pedal passes a negative amount.
@@ -60,6 +69,8 @@ class VehicleCamera : public engine::Component {
 
  private:
   void followChaseView(engine::SceneObject& car, float dt);
+  // The point on the way from `pivot` to `wanted` that is clear of the world (not the car).
+  engine::Vec3 clearOfWorld(const engine::SceneObject& car, engine::Vec3 pivot, engine::Vec3 wanted) const;
   void showGear(const VehicleControl& car);
 };
 
