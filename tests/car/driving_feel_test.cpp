@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "game/car/CarRecovery.h"
 #include "game/car/VehicleCamera.h"
+#include "game/car/WallClipDetect.h"
 
 namespace {
 
@@ -118,28 +119,44 @@ INSTANTIATE_TEST_SUITE_P(
                       Mishap{"LyingOnItsRoof", {-20, 1.2f, 100}, {0, 150, 180}, 3.5}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(DrivingFeelTest, ChaseCameraStaysInFrontOfAWallTheCarReversesInto) {
+// Backing into a wall, a plain one and one on the layer the camera's wall check pulls in from.
+struct ReverseIntoAWall : DrivingFeelTest, ::testing::WithParamInterface<int> {};
+
+TEST_P(ReverseIntoAWall, ChaseCameraStaysOutOfTheWallTheGroundAndTheCar) {
   const float wallFace = car->transform().position().z - 4;
   build([&](engine::Scene& s) {
     auto& wall = s.createObject("Wall");
+    wall.setLayer(GetParam());
     wall.transform().setPosition({0, 1.5f, wallFace - 0.5f});
     wall.addComponent<engine::BoxCollider>().setSize({30, 3, 1});
     return 0;
   });
   auto* camera = game::VehicleCamera::instance.get();
-  float lowest = 1e9f, farthestBack = 1e9f;
+  float lowest = 1e9f;
+  int insideTheCar = 0, inWall = 0;
+  step(2);  // the wall is in the physics world
   input.setKey(Key::Down, true);
-  for (int i = 0; i < 250; ++i) {
+  for (int i = 0; i < 300; ++i) {
     step();
     const Vec3 eye = camera->_camera->transform().position();  // the lens, where the picture is taken
     lowest = std::min(lowest, eye.y);
-    farthestBack = std::min(farthestBack, eye.z);
+    // Behind the wall's face is fine only over its top (it is 3 m high).
+    inWall += eye.z < wallFace + 0.1f && eye.y < 3.1f;
+    // The body to the belt line and the cabin over its middle, with a little room round them,
+    // in the car's own frame.
+    const Vec3 local = car->transform().inverseTransformPoint(eye);
+    const bool inside = std::abs(local.x) < 1.1f && std::abs(local.z) < (local.y < 1.1f ? 2.5f : 1.3f) && local.y < 1.7f;
+    insideTheCar += inside;
   }
   input.setKey(Key::Down, false);
-  ASSERT_LT(car->transform().position().z, wallFace + 3.5f) << "the car should have backed up to the wall";
-  EXPECT_GT(farthestBack, wallFace) << "the camera went into the wall";
+  ASSERT_LT(car->transform().position().z, wallFace + 3) << "the car should have backed up to the wall";
+  EXPECT_EQ(inWall, 0) << "frames with the camera in or behind the wall";
   EXPECT_GT(lowest, 0.1f) << "the camera went under the ground";
+  EXPECT_EQ(insideTheCar, 0) << "frames with the camera inside the car";
 }
+
+INSTANTIATE_TEST_SUITE_P(Walls, ReverseIntoAWall, ::testing::Values(0, game::WallClipDetect::kWallLayer),
+                         [](const auto& info) { return info.param == 0 ? std::string("Plain") : std::string("WallLayer"); });
 
 TEST_F(DrivingFeelTest, ABrieflyTippedCarIsLeftAlone) {
   auto& recovery = car->object().addComponent<game::CarRecovery>();

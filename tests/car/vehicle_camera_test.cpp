@@ -159,7 +159,7 @@ TEST_F(CameraTest, GearLabelReadsTheGearbox) {
     int gear;
     bool neutral;
     float speed;
-    float accel;
+    float backPedal;
     const char* label;
     engine::Color color;
   };
@@ -178,9 +178,9 @@ TEST_F(CameraTest, GearLabelReadsTheGearbox) {
     car.currentGear = c.gear;
     car.NeutralGear = c.neutral;
     car.speed = c.speed;
-    car.accel = c.accel;
+    car.accelBack = c.backPedal;
     step();
-    EXPECT_EQ(cam.CarUI.GearText->text, c.label) << c.automatic << " " << c.gear << " " << c.speed << " " << c.accel;
+    EXPECT_EQ(cam.CarUI.GearText->text, c.label) << c.automatic << " " << c.gear << " " << c.speed << " " << c.backPedal;
     EXPECT_EQ(cam.CarUI.GearText->color, c.color) << c.label;
   }
 }

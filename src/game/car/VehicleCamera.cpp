@@ -133,10 +133,17 @@ void VehicleCamera::followChaseView(engine::SceneObject& car, float dt) {
   const Vec3 carAngles = car.transform().eulerAngles();
   const float pitch = smoothDampAngle(own.x, carAngles.x + Angle, xVelocity, smooth, dt);
   const float yaw = smoothDampAngle(own.y, carAngles.y, yVelocity, smooth, dt);
-  transform().setEulerAngles({pitch, yaw, 0});
-  const Vec3 back = transform().rotation() * Vec3(0, 0, -1);
   const Vec3 pivot = car.transform().position() + Vec3(0, height, 0);
-  transform().setPosition(clearOfWorld(car, pivot, pivot + distance * back));
+  // Backed up to a wall there is no room behind the car: the view rises over it instead, as far
+  // as it takes to keep the camera out of the car.
+  const float room = std::min(distance, kNearestDistance);
+  for (float rise = 0; rise <= kHighestRise; rise += kRiseStep) {
+    transform().setEulerAngles({pitch + rise, yaw, 0});
+    const Vec3 back = transform().rotation() * Vec3(0, 0, -1);
+    const Vec3 eye = clearOfWorld(car, pivot, pivot + distance * back);
+    transform().setPosition(eye);
+    if (glm::distance(eye, pivot) >= room) return;
+  }
 }
 
 Vec3 VehicleCamera::clearOfWorld(const engine::SceneObject& car, Vec3 pivot, Vec3 wanted) const {
@@ -183,8 +190,8 @@ void VehicleCamera::showGear(const VehicleControl& car) {
   const bool moving = car.speed > 1;
   const bool forward = car.carSetting.automaticGear ? gearst >= 1 && moving : !car.NeutralGear && gearst != 0;
   // Reverse engaged reads "R" while backing up, and also while the back pedal holds a stopped car.
-  const bool reverse =
-      car.carSetting.automaticGear ? !forward && (moving || (gearst == 0 && car.accel < 0)) : !car.NeutralGear && gearst == 0;
+  const bool reverse = car.carSetting.automaticGear ? !forward && (moving || (gearst == 0 && car.accelBack < 0))
+                                                   : !car.NeutralGear && gearst == 0;
   std::string text = forward ? std::to_string(gearst) : (reverse ? "R" : "N");
   label->text = std::move(text);
   label->color = forward ? kGreen : (reverse ? kRed : kWhite);

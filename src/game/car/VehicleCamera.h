@@ -42,6 +42,11 @@ class VehicleCamera : public engine::Component {
   float baseFieldOfView = 60;
   // The chase view keeps this far in front of walls and above the ground.
   static constexpr float kClearance = 0.35f;
+  // Nearer than this to the roof the camera would be inside the car: it rises over it instead,
+  // by up to kHighestRise degrees in steps of kRiseStep.
+  static constexpr float kNearestDistance = 3.2f;
+  static constexpr float kHighestRise = 70.0f;
+  static constexpr float kRiseStep = 10.0f;
 
   // The tachometer needle's turn for an engine speed (the reading's stops included), and the
   // direction its arrow then points in, degrees counter-clockwise from pointing right.

@@ -17,7 +17,7 @@ void WallClipDetect::onUpdate() {
     t.setLocalPosition(engine::Vec3(0.0f));
     return;
   }
-  float pull = rayLength - hit->distance - 0.5f;
+  float pull = std::min(rayLength - hit->distance - 0.5f, maxPull - local.z);
   // Never into what lies ahead (the car, the ground under a pitched view): a pull forward stops
   // short of the first thing straight in front of the camera.
   if (pull > 0)

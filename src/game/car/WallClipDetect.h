@@ -17,6 +17,7 @@ class WallClipDetect : public engine::Component {
   float lerpSpeed = 10;
   float rayLength = 5;
   static constexpr float kClearAhead = 0.5f;  // metres kept from what is in front
+  float maxPull = 1.5f;  // metres at most: the rig keeps clear of walls itself, this only fine-tunes
   std::optional<engine::RaycastHit> hit;  // the last cast's
 
   void onUpdate() override;
