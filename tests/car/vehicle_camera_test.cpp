@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/car/PoliceLights.h"
 #include "game/car/VehicleCamera.h"
+#include "game/shell/StoredKeys.h"
 
 namespace {
 
@@ -95,6 +96,17 @@ TEST_F(CameraTest, ChaseViewSettlesBehindAndAboveTheCar) {
       car.transform().position() + engine::Vec3(0, cam.height, 0) + cam.distance * (cam.transform().rotation() * engine::Vec3(0, 0, -1));
   EXPECT_NEAR(glm::distance(cam.transform().position(), expected), 0, 1e-3f);
   EXPECT_LT(cam.transform().position().x, -4) << "behind a car that faces +x";
+}
+
+TEST_F(CameraTest, ThePlayersViewOptionsSetTheDistanceAndTheFieldOfView) {
+  game::keys::CameraDistance.set(engine.settings(), 8);
+  game::keys::CameraFieldOfView.set(engine.settings(), 70);
+  auto& car = bareCar();
+  auto& cam = rig();
+  seconds(4);
+  const engine::Vec3 pivot = car.transform().position() + engine::Vec3(0, cam.height, 0);
+  EXPECT_NEAR(glm::distance(cam.transform().position(), pivot), 8, 1e-3f);
+  EXPECT_FLOAT_EQ(cam._camera->fieldOfView, 70) << "at rest";
 }
 
 TEST_F(CameraTest, ResetIsAllowedOnceInTwoSecondsAndReportedEveryTime) {

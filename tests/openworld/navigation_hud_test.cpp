@@ -76,8 +76,7 @@ TEST_F(NavigationHudTest, PointerSitsOverAGoalInViewAndAtTheEdgeTowardOneOutOfIt
   const Case cases[] = {
       {"ahead", {0, -2, 50}, {960, 540}, 270},
       {"far right ahead", {300, -2, 50}, {1830, 540}, 0},
-      // The left edge's middle lies under the minimap: the pointer stays just below it.
-      {"far left ahead", {-300, -2, 50}, {90, 487}, 180},
+      {"far left ahead", {-300, -2, 50}, {90, 540}, 180},
       {"straight behind", {0, -2, -50}, {960, 90}, 270},
       {"behind to the right", {40, -2, -40}, {1410, 90}, 315},
   };

@@ -119,9 +119,10 @@ DrivingHud buildDrivingHud(engine::Scene& scene) {
   tapButton(canvas, "SirenButton", ui::at(topRight, {-400, -200}, {120, 120}), engine::Icon::Siren,
             [](Cam& c) { c.PoliceLightSwitch(); });
 
-  // Tachometer above the steering buttons: the needle sweeps from the bottom (0 rpm) clockwise
-  // round to the right over the marked face; speed and gear beside it, the boost reserve below.
-  auto& dial = ui::image(canvas, "Tachometer", ui::at(left, {200, 470}, {250, 250}), {0.05f, 0.05f, 0.07f, 0.7f}, 125);
+  // Tachometer above the controls in the bottom-left corner (steering or pedals, by the player's
+  // side): the needle sweeps from the bottom (0 rpm) clockwise round to the right over the marked
+  // face; gear and speed beside it, the boost reserve below them.
+  auto& dial = ui::image(canvas, "Tachometer", ui::at(left, {200, 530}, {250, 250}), {0.05f, 0.05f, 0.07f, 0.7f}, 125);
   dialFace(dial.object(), 125, 5000);
   auto& needle = ui::image(dial.object(), "Needle", ui::fill(12), {0, 0, 0, 0});
   needle.icon = engine::Icon::Needle;
@@ -129,11 +130,11 @@ DrivingHud buildDrivingHud(engine::Scene& scene) {
   needle.iconSize = 0.8f;
   needle.raycastTarget = false;
   hud.carUI.tachometerNeedle = needle;
-  hud.carUI.GearText = ui::text(canvas, "Gear", ui::at(left, {385, 520}, {90, 80}), "N", 64);
+  hud.carUI.GearText = ui::text(canvas, "Gear", ui::at(left, {385, 590}, {90, 80}), "N", 64);
   hud.carUI.GearText->bold = true;
-  hud.carUI.speedText = ui::text(canvas, "Speed", ui::at(left, {200, 315}, {260, 70}), "0", 60);
+  hud.carUI.speedText = ui::text(canvas, "Speed", ui::at(left, {400, 490}, {180, 70}), "0", 60);
   hud.carUI.speedText->bold = true;
-  auto& barBack = ui::image(canvas, "BoostBarBack", ui::at(left, {470, 420}, {220, 22}), {0.1f, 0.1f, 0.1f, 0.7f}, 11);
+  auto& barBack = ui::image(canvas, "BoostBarBack", ui::at(left, {470, 425}, {220, 22}), {0.1f, 0.1f, 0.1f, 0.7f}, 11);
   ui::Place fillPlace = ui::fill(3);
   fillPlace.pivot = {0, 0.5f};  // the reserve shrinks toward the left end
   auto& bar = ui::image(barBack.object(), "BoostBar", fillPlace, {0.2f, 0.75f, 1.0f, 1}, 8);

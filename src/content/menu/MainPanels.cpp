@@ -1,5 +1,6 @@
 // The gift box on entry, the main menu, the settings and the exit question.
 #include "content/menu/MenuPanels.h"
+#include "game/shell/StoredKeys.h"
 
 namespace content::menu {
 
@@ -131,7 +132,7 @@ void buildMainPanel(const MenuScreens& screens, const MenuWiring& wiring, MainMa
 std::pair<engine::Slider*, engine::Slider*> buildSettingsPanel(const MenuScreens& screens, const MenuWiring& wiring,
                                                                MainManager& manager) {
   auto& panel = *screens.settings;
-  auto& box = card(panel, "Card", ui::at({0.5f, 0.5f}, {0, 0}, {1100, 800}), "SETTINGS");
+  auto& box = card(panel, "Card", ui::at({0.5f, 0.5f}, {0, 0}, {1100, 1000}), "SETTINGS");
   manager.SettingCoins = &coinChip(box, {{0, 1}, {0, 1}, {0, 1}, {40, -30}, {280, 80}});
   auto& close = ui::button(box, "Close", {{1, 1}, {1, 1}, {1, 1}, {-30, -30}, {90, 90}}, "",
                            buttonStyle(palette::red, Icon::Close));
@@ -142,10 +143,10 @@ std::pair<engine::Slider*, engine::Slider*> buildSettingsPanel(const MenuScreens
              palette::soft, engine::TextAlign::Left).bold = true;
   };
 
-  label("ControlsLabel", 170, "CONTROLS");
+  label("ControlsLabel", 280, "CONTROLS");
   // Each layout button carries its marker: a check and an underline, shown on the chosen side.
   auto side = [&](std::string name, float x, std::string caption, int value) -> engine::SceneObject& {
-    auto& b = ui::button(box, std::move(name), ui::at({0.5f, 0.5f}, {x, 170}, {300, 100}), std::move(caption),
+    auto& b = ui::button(box, std::move(name), ui::at({0.5f, 0.5f}, {x, 280}, {300, 100}), std::move(caption),
                          buttonStyle(palette::grey));
     wiring.onTap(b, [value](MainManager& m) { m.setcontrollerside(value); });
     auto& marker = ui::node(b.object(), "Selected", ui::fill());
@@ -156,13 +157,26 @@ std::pair<engine::Slider*, engine::Slider*> buildSettingsPanel(const MenuScreens
   manager.LSCImage = side("ControlLeft", 0, "LEFT", 0);
   manager.RSCImage = side("ControlRight", 330, "RIGHT", 1);
 
-  label("MusicLabel", 20, "MUSIC");
-  symbol(box, "MusicIcon", ui::at({0.5f, 0.5f}, {-130, 20}, {80, 80}), Icon::Music, palette::soft);
-  auto& music = slider(box, "MusicSlider", ui::at({0.5f, 0.5f}, {190, 20}, {520, 40}), palette::blue, true);
-  label("EffectsLabel", -110, "EFFECTS");
-  symbol(box, "EffectsIcon", ui::at({0.5f, 0.5f}, {-130, -110}, {80, 80}), Icon::Sound, palette::soft);
-  auto& effects = slider(box, "EffectsSlider", ui::at({0.5f, 0.5f}, {190, -110}, {520, 40}), palette::blue, true);
+  label("MusicLabel", 150, "MUSIC");
+  symbol(box, "MusicIcon", ui::at({0.5f, 0.5f}, {-130, 150}, {80, 80}), Icon::Music, palette::soft);
+  auto& music = slider(box, "MusicSlider", ui::at({0.5f, 0.5f}, {190, 150}, {520, 40}), palette::blue, true);
+  label("EffectsLabel", 30, "EFFECTS");
+  symbol(box, "EffectsIcon", ui::at({0.5f, 0.5f}, {-130, 30}, {80, 80}), Icon::Sound, palette::soft);
+  auto& effects = slider(box, "EffectsSlider", ui::at({0.5f, 0.5f}, {190, 30}, {520, 40}), palette::blue, true);
   for (auto* s : {&music, &effects}) s->setRange(0.0001f, 1.0f);  // above 0, where the decibels end
+
+  // The chase view: how far behind the car, and how wide it sees. Stored as they move.
+  auto option = [&](const char* name, float y, const char* caption, Icon icon, const game::BoundedFloatKey& key) {
+    label(std::string(name) + "Label", y, caption);
+    symbol(box, std::string(name) + "Icon", ui::at({0.5f, 0.5f}, {-130, y}, {80, 80}), icon, palette::soft);
+    auto& s = slider(box, std::string(name) + "Slider", ui::at({0.5f, 0.5f}, {190, y}, {520, 40}), palette::gold, true);
+    s.setRange(key.min, key.max);
+    engine::SettingsStore& store = box.engine().settings();
+    s.setValueWithoutNotify(key.get(store));
+    s.onValueChanged.add(s, [&store, key](float v) { key.set(store, v); });
+  };
+  option("CameraDistance", -90, "CAMERA", Icon::Video, game::keys::CameraDistance);
+  option("FieldOfView", -210, "VIEW ANGLE", Icon::Arrow, game::keys::CameraFieldOfView);
 
   auto& done = ui::button(box, "Done", ui::at({0.5f, 0}, {0, 110}, {420, 110}), "DONE", buttonStyle(palette::green));
   wiring.onTapGo(done, &panel, *screens.main, [](MainManager& m) { m.HideSetting(); });

@@ -17,7 +17,7 @@ using engine::Vec2;
 namespace {
 
 constexpr int kMapPixels = 512;
-constexpr float kMapSize = 360;  // reference units
+constexpr float kMapSize = 310;  // reference units, over the rev dial in the bottom-left
 constexpr float kMapMetres = 240;  // across the map
 const Color kGoalColor{1.0f, 0.82f, 0.1f, 1};
 
@@ -71,7 +71,7 @@ NavigationHud buildNavigationHud(engine::Scene& scene, engine::SceneObject& play
   top.target = texture;
   hud.minimapCamera = eye;
 
-  auto& frame = ui::image(canvas, "MinimapFrame", ui::at({0, 1}, {230, -300}, Vec2(kMapSize + 16)),
+  auto& frame = ui::image(canvas, "MinimapFrame", ui::at({0, 1}, {205, -240}, Vec2(kMapSize + 16)),
                           {0.05f, 0.06f, 0.08f, 0.85f}, 24);
   auto& image = ui::image(frame.object(), "Minimap", ui::fill(8), {1, 1, 1, 1}, 18);
   image.texture = texture;

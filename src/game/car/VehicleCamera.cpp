@@ -13,6 +13,7 @@
 #include "game/car/PoliceLights.h"
 #include "game/car/VehicleControl.h"
 #include "game/menu/MainManager.h"
+#include "game/shell/StoredKeys.h"
 
 namespace game {
 
@@ -48,7 +49,12 @@ const char* respawnEvent() {
 
 void VehicleCamera::onCreate() { instance = this; }
 
-void VehicleCamera::onStart() { invoke(&VehicleCamera::DelayedCall, 1.0f); }
+void VehicleCamera::onStart() {
+  // The player's chase view options.
+  distance = keys::CameraDistance.get(engine().settings());
+  baseFieldOfView = keys::CameraFieldOfView.get(engine().settings());
+  invoke(&VehicleCamera::DelayedCall, 1.0f);
+}
 
 void VehicleCamera::DelayedCall() {
   engine::SceneObject* car = engine().scenes().findWithTag("Player");

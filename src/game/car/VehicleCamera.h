@@ -23,7 +23,7 @@ class VehicleCamera : public engine::Component {
 
   engine::Ref<engine::SceneObject> target;
   float smooth = 0.3f;
-  float distance = 5;
+  float distance = 5;  // the player's option, read at the start
   float height = 1;
   float Angle = 20;
   std::vector<engine::Ref<engine::SceneObject>> cameraSwitchView;
@@ -38,7 +38,7 @@ class VehicleCamera : public engine::Component {
   engine::Ref<VehicleControl> carScript;
   engine::Ref<engine::Camera> _camera;
   int PLValue = 0;
-  // The narrowest field of view, at rest; it widens by 30 degrees with speed.
+  // The narrowest field of view, at rest (the player's option); it widens by 30 degrees with speed.
   float baseFieldOfView = 60;
   // The chase view keeps this far in front of walls and above the ground.
   static constexpr float kClearance = 0.35f;
