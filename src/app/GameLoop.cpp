@@ -1,28 +1,30 @@
 #include "app/GameLoop.h"
 
-#include <atomic>
 #include <chrono>
-#include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <thread>
 
 #include "app/ScenarioRunner.h"
 #include "app/Session.h"
+#include "app/StopSignals.h"
 
 namespace app {
 
 namespace {
 
-std::atomic<bool> gInterrupted{false};
-void onInterrupt(int) { gInterrupted = true; }
-
-int runScenario(Session& session, const std::string& script) {
+int runScenario(Session& session, const std::filesystem::path& script) {
   ScenarioRunner runner(session, std::cout, std::cerr);
   if (script == "-") return runner.run(std::cin);
+  std::error_code ec;
+  if (std::filesystem::is_directory(script, ec)) {
+    std::cerr << "patrol: the scenario " << script.string() << " is a folder, not a file\n";
+    return 2;
+  }
   std::ifstream in(script);
   if (!in) {
-    std::cerr << "patrol: cannot read scenario " << script << "\n";
+    std::cerr << "patrol: cannot read scenario " << script.string() << "\n";
     return 2;
   }
   return runner.run(in);
@@ -31,11 +33,9 @@ int runScenario(Session& session, const std::string& script) {
 // Real-time play: frames paced by the target frame rate (the window's vsync paces too).
 int runInteractive(Session& session, const Options& options) {
   using Clock = std::chrono::steady_clock;
-  std::signal(SIGINT, onInterrupt);
-  std::signal(SIGTERM, onInterrupt);
   auto last = Clock::now();
   const bool screenshot = options.screenshot.has_value();
-  while (!gInterrupted) {
+  while (true) {
     const auto now = Clock::now();
     double dt = std::chrono::duration<double>(now - last).count();
     last = now;
@@ -57,6 +57,7 @@ int runInteractive(Session& session, const Options& options) {
 }  // namespace
 
 int runGame(const Options& options) {
+  catchStopSignals();
   Session session(options);
   if (auto error = session.start(options.scene)) {
     std::cerr << "patrol: " << *error << "\n";
@@ -69,8 +70,13 @@ int runGame(const Options& options) {
     }
     session.scheduleScreenshot(options.screenshot->string(), options.screenshotAt);
   }
-  if (options.script) return runScenario(session, *options.script);
-  return runInteractive(session, options);
+  const int code = options.script ? runScenario(session, *options.script) : runInteractive(session, options);
+  if (code == 0 && options.screenshot)
+    if (auto error = session.screenshotError()) {
+      std::cerr << "patrol: " << *error << "\n";
+      return 1;
+    }
+  return code;
 }
 
 }  // namespace app

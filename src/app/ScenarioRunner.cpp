@@ -1,77 +1,46 @@
 #include "app/ScenarioRunner.h"
 
-#include <charconv>
 #include <cmath>
-#include <cstdlib>
-#include <sstream>
 
+#include "app/ScenarioParser.h"
 #include "app/StateReport.h"
+#include "app/StopSignals.h"
 #include "engine/core/Operations.h"
 #include "game/level/Autopilot.h"
 
 namespace app {
 
-namespace {
-
-constexpr double kMaxWaitSeconds = 24 * 3600;
-
-std::optional<double> parseSeconds(const std::string& s) {
-  char* end = nullptr;
-  errno = 0;
-  const double v = std::strtod(s.c_str(), &end);
-  if (s.empty() || *end != '\0' || errno != 0 || !std::isfinite(v) || v < 0 || v > kMaxWaitSeconds)
-    return std::nullopt;
-  return v;
-}
-
-std::optional<long> parseCount(const std::string& s) {
-  long v = 0;
-  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc() || p != s.data() + s.size() || v < 0 || v > long(kMaxWaitSeconds * 60)) return std::nullopt;
-  return v;
-}
-
-std::string stripComment(const std::string& line) {
-  const auto hash = line.find('#');
-  return hash == std::string::npos ? line : line.substr(0, hash);
-}
-
-}  // namespace
-
-std::vector<std::string> splitWords(const std::string& line) {
-  std::istringstream in(line);
-  std::vector<std::string> words;
-  for (std::string w; in >> w;) words.push_back(w);
-  return words;
-}
-
-std::string textAfterWords(const std::string& line, std::size_t words) {
-  std::size_t pos = 0;
-  for (std::size_t i = 0; i < words; ++i) {
-    pos = line.find_first_not_of(" \t", pos);
-    if (pos == std::string::npos) return {};
-    pos = line.find_first_of(" \t", pos);
-    if (pos == std::string::npos) return {};
-  }
-  pos = line.find_first_not_of(" \t", pos);
-  if (pos == std::string::npos) return {};
-  const auto end = line.find_last_not_of(" \t\r");
-  return line.substr(pos, end - pos + 1);
-}
-
 int ScenarioRunner::run(std::istream& script) {
   std::string line;
   for (long number = 1; std::getline(script, line); ++number) {
-    const std::string text = stripComment(line);
-    const auto words = splitWords(text);
-    if (words.empty()) continue;
+    const std::string text(number == 1 ? withoutByteOrderMark(line) : line);
+    auto parsed = scenarioWords(text);
+    std::optional<std::string> error;
     Outcome outcome = Outcome::Continue;
-    if (auto error = execute(words, text, outcome)) {
+    if (auto* why = std::get_if<std::string>(&parsed)) {
+      error = *why;
+    } else {
+      std::vector<std::string> words;
+      for (ScenarioWord& w : std::get<std::vector<ScenarioWord>>(parsed)) words.push_back(std::move(w.text));
+      if (words.empty()) continue;
+      error = execute(words, text, outcome);
+    }
+    if (error) {
       out_.flush();
       err_ << "error: " << number << ": " << *error << "\n";
       return 1;
     }
     if (outcome == Outcome::Quit) return 0;
+    if (const int signal = stopSignal()) {
+      out_.flush();
+      err_ << "stopped by signal " << signal << " at line " << number << "\n";
+      return 128 + signal;
+    }
+  }
+  if (script.bad()) {
+    out_.flush();
+    err_ << "error: the scenario cannot be read\n";
+    return 1;
   }
   return 0;
 }
@@ -91,19 +60,19 @@ std::optional<std::string> ScenarioRunner::execute(const std::vector<std::string
   };
   if (cmd == "wait") {
     if (auto e = arity(1)) return e;
-    auto s = parseSeconds(w[1]);
-    if (!s) return "bad number of seconds '" + w[1] + "'";
+    auto s = scenarioSeconds(w[1]);
+    if (!s) return "bad number of seconds '" + w[1] + "' (0 to " + std::to_string(long(kMaxScenarioSeconds)) + ")";
     return advanceFrames(std::lround(*s / Session::kHeadlessFrame));
   }
   if (cmd == "frames") {
     if (auto e = arity(1)) return e;
-    auto n = parseCount(w[1]);
-    if (!n) return "bad frame count '" + w[1] + "'";
+    auto n = scenarioFrames(w[1]);
+    if (!n) return "bad frame count '" + w[1] + "' (0 to " + std::to_string(kMaxScenarioFrames) + ")";
     return advanceFrames(*n);
   }
   if (cmd == "tap" || cmd == "hold" || cmd == "release") {
     if (w.size() < 2) return cmd + " needs an object path";
-    return session_.useControl(cmd, textAfterWords(text, 1));
+    return session_.useControl(cmd, scenarioRest(text, 1));
   }
   if (cmd == "key") {
     if (auto e = arity(2)) return e;
@@ -155,7 +124,7 @@ std::optional<std::string> ScenarioRunner::callOperation(const std::vector<std::
   engine::OperationTable ops;
   target->exposeOperations(ops);
   std::optional<std::string> arg;
-  if (w.size() > 4) arg = textAfterWords(text, 4);
+  if (w.size() > 4) arg = scenarioRest(text, 4);
   if (auto error = ops.call(w[3], arg)) return w[2] + ": " + *error;
   return std::nullopt;
 }

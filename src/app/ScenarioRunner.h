@@ -9,8 +9,9 @@
 
 namespace app {
 
-// Runs a scenario: one command a line, '#' starts a comment. The first bad line stops the run
-// with "error: LINE: WHY" on `err` and exit code 1.
+// Runs a scenario: one command a line, '#' starts a comment, "quotes" hold a word with blanks
+// (ScenarioParser.h). The first bad line stops the run with "error: LINE: WHY" on `err` and
+// exit code 1.
 class ScenarioRunner {
  public:
   ScenarioRunner(Session& session, std::ostream& out, std::ostream& err)
@@ -30,9 +31,5 @@ class ScenarioRunner {
   std::ostream& out_;
   std::ostream& err_;
 };
-
-// Splits on blanks; `rest` gets the text after the first `restAfter` words (string arguments).
-std::vector<std::string> splitWords(const std::string& line);
-std::string textAfterWords(const std::string& line, std::size_t words);
 
 }  // namespace app

@@ -1,4 +1,5 @@
 #include "app/Session.h"
+#include "app/StopSignals.h"
 
 #include "game/menu/MainManager.h"
 #include "game/shell/ModeId.h"
@@ -102,6 +103,7 @@ std::optional<std::string> Session::start(const std::optional<std::string>& scen
 }
 
 bool Session::step(double seconds) {
+  if (stopSignal() != 0) return false;
 #if PATROL_HAS_PLATFORM
   if (platform_ && !platform_->window->pumpEvents()) return false;
 #endif
@@ -147,6 +149,17 @@ bool Session::screenshotTaken() const {
 #else
   return true;
 #endif
+}
+
+std::optional<std::string> Session::screenshotError() const {
+  if (screenshotFile_.empty()) return std::nullopt;
+  if (!screenshotRequested_ || !screenshotTaken())
+    return "the run ended before the screenshot was due; " + screenshotFile_ + " was not written";
+#if PATROL_HAS_PLATFORM
+  if (platform_ && platform_->window->screenshotFailed())
+    return "could not write the screenshot " + screenshotFile_ + " (does its folder exist, and may it be written?)";
+#endif
+  return std::nullopt;
 }
 
 }  // namespace app

@@ -24,8 +24,8 @@ class Session {
   // first, as the splash would have). Returns an error text for an unknown scene.
   std::optional<std::string> start(const std::optional<std::string>& scene);
 
-  // One frame of `seconds`; pumps the window first. False once the player closed the window
-  // or the game asked to quit.
+  // One frame of `seconds`; pumps the window first. False once the player closed the window,
+  // the game asked to quit or a stop signal arrived (StopSignals.h).
   bool step(double seconds);
 
   // Automation: use a UI control by object path, or a key by name. Error text on failure.
@@ -36,6 +36,9 @@ class Session {
   // passed (scenarios included, so a script can walk to the screen it wants to show).
   void scheduleScreenshot(std::string file, double atSeconds);
   bool screenshotTaken() const;
+  // Why the scheduled screenshot is not on disk (it could not be written, or the run ended
+  // before its time came); nothing when it was written or none was scheduled.
+  std::optional<std::string> screenshotError() const;
 
  private:
   struct Platform;

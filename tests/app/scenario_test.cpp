@@ -76,6 +76,9 @@ TEST_F(ScenarioTest, BadLinesStopTheRunWithTheirLineNumber) {
       {"wait -1", "bad number of seconds"},
       {"wait 1e400", "bad number of seconds"},
       {"frames 2.5", "bad frame count"},
+      {"wait 86400", "bad number of seconds"},
+      {"frames 5184000", "bad frame count"},
+      {"tap \"Canvas/Open", "quote is not closed"},
       {"key sideways up", "down or up"},
       {"key down hyperspace", "hyperspace"},
       {"network maybe", "online or offline"},
@@ -93,6 +96,22 @@ TEST_F(ScenarioTest, BadLinesStopTheRunWithTheirLineNumber) {
     EXPECT_NE(r.errors.find(c.why), std::string::npos) << c.line << " -> " << r.errors;
     EXPECT_TRUE(r.states.empty()) << c.line;
   }
+}
+
+TEST_F(ScenarioTest, ScriptSavedWithAByteOrderMarkRuns) {
+  auto r = run("\xEF\xBB\xBF" "frames 1\nstate\n");
+  ASSERT_EQ(r.code, 0) << r.errors;
+  EXPECT_EQ(r.states.size(), 1u);
+}
+
+TEST_F(ScenarioTest, QuotedPathReachesAnObjectWhoseNameHoldsABlank) {
+  app::Options o;
+  o.scene = "openworld";
+  auto r = run("frames 2\ncall \"Patrol Sedan\" VehicleControl ShiftUp\nstate\n", o);
+  ASSERT_EQ(r.code, 0) << r.errors;
+  auto unquoted = run("frames 2\ncall Patrol Sedan VehicleControl ShiftUp\n", o);
+  EXPECT_EQ(unquoted.code, 1);
+  EXPECT_NE(unquoted.errors.find("no object at Patrol"), std::string::npos) << unquoted.errors;
 }
 
 TEST_F(ScenarioTest, UnknownStartSceneIsRefused) {

@@ -1,4 +1,3 @@
-#include <stdexcept>
 #include <string>
 
 #include "CarFixture.h"
@@ -32,12 +31,11 @@ struct DrivingControlsTest : CarFixture {
     canvas = engine.scenes().find("CarControllerCanvas");
     step();
   }
-  // A control by name: on the canvas itself, or in the shown (right-handed) pedal and steering set.
-  engine::Button& control(const std::string& name) {
-    engine::SceneObject* o = canvas->findChild(name);
-    if (!o) o = canvas->findChild("RightHanded/" + name);
-    if (!o) throw std::runtime_error("no control " + name);
-    return *o->getComponent<engine::Button>();
+  // Pedals and steering come in a set for each hand; the right-handed one is shown by default.
+  engine::Button& control(const char* name) {
+    engine::SceneObject* button = canvas->findChild(name);
+    if (!button) button = canvas->findChild(std::string("RightHanded/") + name);
+    return *button->getComponent<engine::Button>();
   }
   void key(Key k, bool down, int steps = 20) {
     input.setKey(k, down);

@@ -55,11 +55,11 @@ TEST(CarCatalogue, TuningSuitsTheCarController) {
   }
 }
 
-TEST(CarCatalogue, MissingOrBrokenFilesGiveAnEmptyGarage) {
-  EXPECT_EQ(CarCatalogue::load("/nonexistent/cars.json").size(), 0);
-  for (const char* text : {"", "garbage", "{}", R"({"cars": 5})", "[]"}) {
+TEST(CarCatalogue, MissingOrBrokenFilesGiveTheShippedGarage) {
+  EXPECT_EQ(CarCatalogue::load("/nonexistent/cars.json").size(), shippedCars().size());
+  for (const char* text : {"", "garbage", "{}", R"({"cars": 5})", "[]", R"({"cars": [1, "x"]})"}) {
     TempFile file(text);
-    EXPECT_EQ(CarCatalogue::load(file.path).size(), 0) << text;
+    EXPECT_EQ(CarCatalogue::load(file.path).size(), shippedCars().size()) << text;
   }
 }
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
@@ -91,6 +93,25 @@ TEST_F(SettingsFileTest, CorruptFileIsKeptAsideAndAFreshStoreStarts) {
   EXPECT_EQ(aside, 1);
   auto again = SettingsStore::openFile(file, log);
   EXPECT_EQ(again->getInt("StatsSet"), 1);
+}
+
+// Values another tool wrote outside the store's types read as the nearest value the game can
+// hold, never as a wrapped number.
+TEST_F(SettingsFileTest, ValuesOutsideTheStoredTypesReadSaturated) {
+  SettingsStore::openFile(file, log);
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db,
+                         "INSERT INTO settings VALUES('Coins', 0, 1000000000000), ('Debt', 0, -1000000000000),"
+                         "('Huge', 1, 1e300), ('Text', 0, 'abc')",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  auto s = SettingsStore::openFile(file, log);
+  EXPECT_EQ(s->getInt("Coins"), INT32_MAX);
+  EXPECT_EQ(s->getInt("Debt"), INT32_MIN);
+  EXPECT_EQ(s->getFloat("Huge"), std::numeric_limits<float>::max());
+  EXPECT_EQ(s->getInt("Text"), 0);
 }
 
 TEST_F(SettingsFileTest, UnwritableLocationFallsBackToMemory) {

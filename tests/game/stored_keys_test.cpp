@@ -26,9 +26,10 @@ TEST(StoredKeysTest, LevelProgressOnlyRisesAndStopsAtTheCount) {
   };
   for (const Case& c : cases) {
     auto s = engine::SettingsStore::inMemory();
-    keys::ArcadeModeLevels.set(*s, c.stored);
-    recordLevelPassed(*s, keys::ArcadeModeLevels, c.count, c.passed);
-    EXPECT_EQ(keys::ArcadeModeLevels.get(*s), c.expectedProgress) << c.what;
+    const IntKey& progress = c.count == kStoryLevelCount ? keys::StoryModeLevels : keys::ArcadeModeLevels;
+    progress.set(*s, c.stored);
+    recordLevelPassed(*s, progress, c.count, c.passed);
+    EXPECT_EQ(progress.get(*s), c.expectedProgress) << c.what;
     EXPECT_EQ(keys::Level.has(*s), c.expectedLevel.has_value()) << c.what;
     if (c.expectedLevel) EXPECT_EQ(keys::Level.get(*s), *c.expectedLevel) << c.what;
   }
@@ -73,6 +74,34 @@ TEST(StoredKeysTest, CoinsSaturateAtTheLargestIntAndNeverGoBelowZero) {
   keys::Coins.set(*s, 100);
   addCoins(*s, -500);
   EXPECT_EQ(keys::Coins.get(*s), 0);
+}
+
+TEST(StoredKeysTest, OutOfRangeStoredValuesReadWithinTheirRangeAndStayStored) {
+  struct Case {
+    const IntKey& key;
+    std::int32_t stored;
+    std::int32_t reads;
+  };
+  const Case cases[] = {
+      {keys::Coins, -5, 0},
+      {keys::Coins, INT32_MAX, INT32_MAX},
+      {keys::StoryModeLevels, 99, kStoryLevelCount},
+      {keys::StoryModeLevels, -1, 0},
+      {keys::ArcadeModeLevels, 11, kArcadeLevelCount},
+      {keys::ArcadeModeLevels, 4, 4},
+      {keys::LevelOpenWorld, 9, 8},
+      {keys::LevelOpenWorld, -2, 0},
+  };
+  for (const Case& c : cases) {
+    auto s = engine::SettingsStore::inMemory();
+    s->setInt(c.key.name, c.stored);
+    EXPECT_EQ(c.key.get(*s), c.reads) << c.key.name << " " << c.stored;
+    EXPECT_EQ(s->getInt(c.key.name), c.stored) << "left on disk as it is";
+  }
+  auto s = engine::SettingsStore::inMemory();
+  s->setInt("Coins", -300);
+  addCoins(*s, 1000);
+  EXPECT_EQ(keys::Coins.get(*s), 1000) << "a negative balance counts as none";
 }
 
 TEST(StoredKeysTest, ChaseViewOptionsReadInsideTheirRange) {

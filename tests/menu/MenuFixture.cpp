@@ -34,9 +34,9 @@ void MenuFixture::SetUp() {
              ::testing::UnitTest::GetInstance()->current_test_info()->name());
   std::filesystem::create_directories(dataDir);
   writeGarage(dataDir);
-  // The level scenes the menu loads read the game's own levels.
-  std::filesystem::copy_file(content::dataFile("levels.json"), dataDir / "levels.json",
-                             std::filesystem::copy_options::overwrite_existing);
+  // The menu loads the play scenes too: they need the shipped town and levels.
+  const std::filesystem::path shipped = content::dataFile("");
+  for (const char* file : {"city.json", "levels.json"}) std::filesystem::copy_file(shipped / file, dataDir / file);
   ::setenv("PATROL_DATA", dataDir.c_str(), 1);
   engine.device().setScreenSize(1920, 1080);
   game::MainManager::ModeSelected = game::ModeId::StoryMode;

@@ -96,6 +96,17 @@ TEST_F(Garage, ABalanceEqualToThePriceBuysTheCar) {
     EXPECT_EQ(label(path), "0") << path;
 }
 
+TEST_F(Garage, ACarAlreadyOwnedIsNotChargedAgain) {
+  keys::VehicleStatus::setOwned(store(), 1);
+  openGarage();
+  tap(kGarage + "Next");
+  const int balance = keys::Coins.get(store());
+  manager()._BuyCar();  // the buy button is hidden, but the operation is public
+  manager()._BuyCar();
+  EXPECT_EQ(keys::Coins.get(store()), balance);
+  EXPECT_FALSE(logged("Current_Selected_VehicleNo_1"));
+}
+
 TEST_F(Garage, OneCoinShortOpensTheNotEnoughCoinsPanelAndItsCloseRestoresTheSteps) {
   openGarage();
   tap(kGarage + "Next");

@@ -33,9 +33,11 @@ TEST_F(MenuScenario, FromTheSplashToTheLoadingScreenOfTheFirstStoryLevel) {
     state
     wait 0.5
     state
+    wait 3
+    state
   )", options);
   ASSERT_EQ(result.code, 0) << result.errors;
-  ASSERT_EQ(result.states.size(), 3u);
+  ASSERT_EQ(result.states.size(), 4u);
 
   const auto& menu = result.states[0];
   EXPECT_EQ(menu["scene"]["index"], 1);
@@ -56,6 +58,15 @@ TEST_F(MenuScenario, FromTheSplashToTheLoadingScreenOfTheFirstStoryLevel) {
   for (const char* e : {"privacy_accept_clk", "home_setting_clk", "home_play_btn_clk", "garage_screen_appear",
                         "Current_Selected_VehicleNo_1", "police_car_selected", "story_mode_clk", "Story_mode_strt_lvl_0"})
     EXPECT_NE(std::find(events.begin(), events.end(), e), events.end()) << e;
+
+  // The first story level's briefing, with the bought car under the player.
+  const auto& briefing = result.states[3];
+  const auto& up = briefing["visible"];
+  EXPECT_NE(std::find(up.begin(), up.end(), "LevelPanels/Briefing/Card/Start"), up.end());
+  EXPECT_EQ(briefing["level"]["mode"], "story");
+  EXPECT_EQ(briefing["level"]["index"], 0);
+  EXPECT_EQ(briefing["level"]["phase"], "briefing");
+  EXPECT_FALSE(briefing["car"].is_null());
 }
 
 }  // namespace

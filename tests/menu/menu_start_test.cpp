@@ -104,14 +104,16 @@ TEST_P(LevelProgress, LocksCoverTheLevelsAboveAndTheFurthestOpenOneIsHighlighted
   keys::ArcadeModeLevels.set(store(), std::min(progress, game::kArcadeLevelCount));
   keys::StoryModeLevels.set(store(), progress);
   startMenu();
-  const int arcade = std::min(progress, game::kArcadeLevelCount);
+  // A stored progress below 0 reads as 0: the first level of each mode is always open.
+  const int arcade = std::clamp(progress, 0, game::kArcadeLevelCount);
+  const int story = std::max(progress, 0);
   const int arcadeMark = std::min(highlighted, game::kArcadeLevelCount - 1);
   for (int i = 0; i < game::kArcadeLevelCount; ++i) {
     EXPECT_EQ(at(arcadeLock(i)).activeSelf(), i > arcade) << "arcade lock " << i;
     EXPECT_EQ(at(arcadeLevel(i) + "/Highlight").activeSelf(), i == arcadeMark) << "arcade highlight " << i;
   }
   for (int i = 0; i < game::kStoryLevelCount; ++i) {
-    EXPECT_EQ(at(storyLock(i)).activeSelf(), i > progress) << "story lock " << i;
+    EXPECT_EQ(at(storyLock(i)).activeSelf(), i > story) << "story lock " << i;
     EXPECT_EQ(at(storyLevel(i) + "/Highlight").activeSelf(), i == highlighted) << "story highlight " << i;
   }
 }
@@ -151,8 +153,8 @@ TEST_F(MenuStart, ControlSideMarkers) {
   EXPECT_FALSE(at(left + "/Selected").activeSelf());
 }
 
-TEST_F(MenuStart, StoredCarOutsideTheGarageShowsTheNearestCar) {
-  for (auto [stored, shownCar] : {std::pair{99, kFixtureCarCount - 1}, {-3, 0}, {2, 2}}) {
+TEST_F(MenuStart, StoredCarOutsideTheGarageShowsTheFirstCar) {
+  for (auto [stored, shownCar] : {std::pair{99, 0}, {kFixtureCarCount, 0}, {-3, 0}, {2, 2}}) {
     keys::SelectedCar.set(store(), stored);
     startMenu();
     EXPECT_EQ(manager().currentVehicleIndex, shownCar) << stored;

@@ -120,6 +120,14 @@ TEST(NavBuildInput, ASurfaceWiderThanTheTileGridAllowsBuildsNoMesh) {
   EXPECT_EQ(NavMesh::build(stray), nullptr);
 }
 
+TEST(NavBuildInput, ARoadFarFromTheOriginBuildsNoMesh) {
+  for (float offset : {1e7f, 1e8f, -1e7f}) {
+    NavMeshBuildInput far = lRoad().input;
+    for (Vec3& v : far.vertices) v.x += offset;
+    EXPECT_EQ(NavMesh::build(far), nullptr) << offset;
+  }
+}
+
 TEST(NavBuildInput, RoadsAcrossManyTilesJoinUp) {
   RoadNetwork road;
   road.addStrip({0, 0}, {300, 0}, 10);  // five 64 m tiles

@@ -6,7 +6,13 @@
 #include <functional>
 #include <iterator>
 
+#include <recastnavigation/DetourNavMesh.h>
+
+#include <cstddef>
+#include <cstring>
+
 #include "RoadNetwork.h"
+#include "engine/nav/Fnv1a.h"
 #include "engine/nav/NavMeshCache.h"
 
 namespace fs = std::filesystem;
@@ -111,6 +117,92 @@ TEST_F(NavCache, ADamagedFileIsNeverTrustedAndIsRebuiltOverTheTop) {
     ASSERT_NE(rebuilt, nullptr);
     expectSamePaths(*original, *rebuilt);
     EXPECT_EQ(readFile(cache.fileFor(hash)), good);
+  }
+}
+
+// Fields rewritten and the checksum sealed again, as a file damaged before it was summed (or
+// made up) would be: the reader must check every count itself before Detour reads by them.
+TEST_F(NavCache, ImpossibleFieldsUnderAGoodChecksumAreRebuilt) {
+  // Where the fields sit: magic, version, source hash, mesh parameters, tile count, tile
+  // bytes, then the first tile's size and its Detour header.
+  constexpr std::size_t kParams = 4 + 4 + 8;
+  constexpr std::size_t kTile = kParams + sizeof(dtNavMeshParams) + 4 + 8 + 4;
+  struct Field {
+    const char* name;
+    std::size_t offset;
+    std::int32_t value;
+  } fields[] = {
+      {"polygon count 1e6", kTile + offsetof(dtMeshHeader, polyCount), 1000000},
+      {"polygon count -1", kTile + offsetof(dtMeshHeader, polyCount), -1},
+      {"vertex count 1e6", kTile + offsetof(dtMeshHeader, vertCount), 1000000},
+      {"vertex count -1", kTile + offsetof(dtMeshHeader, vertCount), -1},
+      {"link count -1", kTile + offsetof(dtMeshHeader, maxLinkCount), -1},
+      {"detail triangle count 1e6", kTile + offsetof(dtMeshHeader, detailTriCount), 1000000},
+      {"tree node count -1", kTile + offsetof(dtMeshHeader, bvNodeCount), -1},
+      {"off-mesh links 1e6", kTile + offsetof(dtMeshHeader, offMeshConCount), 1000000},
+      {"first polygon's vertex index", kTile + 4 * ((sizeof(dtMeshHeader) + 3) / 4) + 0, 0},  // patched below
+      {"max tiles 1e6", kParams + offsetof(dtNavMeshParams, maxTiles), 1000000},
+      {"max polygons -1", kParams + offsetof(dtNavMeshParams, maxPolys), -1},
+  };
+  NavMeshCache cache(dir);
+  const auto original = cache.loadOrBuild(town.input);
+  ASSERT_NE(original, nullptr);
+  const Bytes good = readFile(cache.fileFor(hash));
+  for (const auto& field : fields) {
+    SCOPED_TRACE(field.name);
+    Bytes bytes = good;
+    std::size_t offset = field.offset;
+    std::int32_t value = field.value;
+    if (field.value == 0) {
+      // The first polygon's first vertex index, past the tile's vertices.
+      std::int32_t vertCount;
+      std::memcpy(&vertCount, bytes.data() + kTile + offsetof(dtMeshHeader, vertCount), 4);
+      offset = kTile + ((sizeof(dtMeshHeader) + 3) & ~std::size_t{3}) + ((12 * vertCount + 3) & ~3) +
+               offsetof(dtPoly, verts);
+      const std::uint16_t index = static_cast<std::uint16_t>(vertCount + 5);
+      std::memcpy(bytes.data() + offset, &index, sizeof index);
+    } else {
+      std::memcpy(bytes.data() + offset, &value, sizeof value);
+    }
+    const std::size_t body = bytes.size() - 8;
+    const std::uint64_t sum = engine::fnv1a::append(engine::fnv1a::kOffsetBasis, bytes.data(), body);
+    std::memcpy(bytes.data() + body, &sum, sizeof sum);
+    writeFile(cache.fileFor(hash), bytes);
+    EXPECT_EQ(NavMesh::deserialize(bytes), nullptr);
+    const auto rebuilt = cache.loadOrBuild(town.input);
+    ASSERT_NE(rebuilt, nullptr);
+    expectSamePaths(*original, *rebuilt);
+    EXPECT_EQ(readFile(cache.fileFor(hash)), good);
+  }
+}
+
+// A polygon whose detail triangles have no edge on its boundary (or that has no triangle):
+// Detour's nearest-point search would read through a null pointer on it.
+TEST_F(NavCache, APolygonWithoutABoundaryInItsDetailMeshIsNeverLoaded) {
+  constexpr std::size_t kTile = 4 + 4 + 8 + sizeof(dtNavMeshParams) + 4 + 8 + 4;
+  NavMeshCache cache(dir);
+  ASSERT_NE(cache.loadOrBuild(town.input), nullptr);
+  const Bytes good = readFile(cache.fileFor(hash));
+  dtMeshHeader header;
+  std::memcpy(&header, good.data() + kTile, sizeof header);
+  auto align4 = [](std::size_t v) { return (v + 3) & ~std::size_t{3}; };
+  const std::size_t details = kTile + align4(sizeof(dtMeshHeader)) + align4(12 * std::size_t(header.vertCount)) +
+                              align4(sizeof(dtPoly) * header.polyCount) + align4(sizeof(dtLink) * header.maxLinkCount);
+  const std::size_t tris = details + align4(sizeof(dtPolyDetail) * header.detailMeshCount) +
+                           align4(12 * std::size_t(header.detailVertCount));
+  dtPolyDetail first;
+  std::memcpy(&first, good.data() + details, sizeof first);
+  for (const bool noTriangles : {true, false}) {
+    SCOPED_TRACE(noTriangles ? "no triangles" : "no boundary edge");
+    Bytes bytes = good;
+    if (noTriangles)
+      bytes[details + offsetof(dtPolyDetail, triCount)] = 0;
+    else
+      for (int t = 0; t < first.triCount; ++t) bytes[tris + 4 * (first.triBase + t) + 3] = 0;
+    const std::size_t body = bytes.size() - 8;
+    const std::uint64_t sum = engine::fnv1a::append(engine::fnv1a::kOffsetBasis, bytes.data(), body);
+    std::memcpy(bytes.data() + body, &sum, sizeof sum);
+    EXPECT_EQ(NavMesh::deserialize(bytes), nullptr);
   }
 }
 

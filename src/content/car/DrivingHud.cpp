@@ -143,6 +143,8 @@ DrivingHud buildDrivingHud(engine::Scene& scene) {
 
   hud.speedReadout = ui::text(canvas, "SpeedReadout", ui::at({0, 1}, {170, -40}, {300, 40}), "0", 24,
                               {0.85f, 0.85f, 0.85f, 1}, engine::TextAlign::Left);
+  // The controller writes its raw speed here; players read the whole number by the dial.
+  hud.speedReadout->object().setActive(false);
   for (const DrivingControlSet* set : {&hud.rightHanded, &hud.leftHanded})
     hud.controls.insert(hud.controls.end(), {set->accelerate, set->brake, set->steerLeft, set->steerRight});
   for (engine::SceneObject* o : canvas.transform().children())

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
+#include <cmath>
+#include <system_error>
 #include <utility>
 
+#include "content/city/DataFiles.h"
 #include "content/city/JsonRead.h"
-#include "engine/core/Engine.h"
 
 namespace content {
 
@@ -34,12 +35,27 @@ E named(const std::array<std::pair<const char*, E>, N>& names, const std::string
   return names.front().second;
 }
 
-void readStats(const Json& j, CatalogueStats& s) {
-  for (auto [key, value] : {std::pair{"topSpeed", &s.topSpeed}, std::pair{"handling", &s.handling},
-                            std::pair{"acceleration", &s.acceleration}, std::pair{"nitro", &s.nitro}}) {
-    read(j, key, *value);
-    *value = std::clamp(*value, 0.0f, 1.0f);
+// Names the field a car's entry refuses or brings into range, as "cars.json: cars[2].tuning.carPower".
+struct FieldNames {
+  std::string prefix;
+  void refused(const std::string& field) const { json::dataWarning(prefix + field + " is not a usable value"); }
+  void limited(const std::string& field, float lo, float hi) const {
+    json::dataWarning(prefix + field + " is out of range; held to " + std::to_string(lo) + ".." + std::to_string(hi));
   }
+  // Reads a number and holds it to lo..hi.
+  void number(const Json& j, const char* key, const std::string& section, float& value, float lo, float hi) const {
+    if (!read(j, key, value)) refused(section + key);
+    if (value < lo || value > hi) {
+      limited(section + key, lo, hi);
+      value = std::clamp(value, lo, hi);
+    }
+  }
+};
+
+void readStats(const Json& j, CatalogueStats& s, const FieldNames& names) {
+  for (auto [key, value] : {std::pair{"topSpeed", &s.topSpeed}, std::pair{"handling", &s.handling},
+                            std::pair{"acceleration", &s.acceleration}, std::pair{"nitro", &s.nitro}})
+    names.number(j, key, "stats.", *value, 0.0f, 1.0f);
 }
 
 void readLook(const Json& j, CatalogueLook& look) {
@@ -53,13 +69,19 @@ void readLook(const Json& j, CatalogueLook& look) {
   read(j, "cabinColor", look.cabinColor);
 }
 
-// A gearbox needs a reverse ratio below zero and at least one forward ratio above it.
+// A gearbox needs a reverse ratio below zero and at least one forward ratio above it; ratios
+// past a few dozen would spin the wheels beyond what the physics can step.
+constexpr float kMaxGearRatio = 40.0f;
+constexpr std::size_t kMaxGears = 12;
+// The centre of mass stays within the car's body.
+constexpr float kMaxCentreOffset = 3.0f;
+
 bool validGears(const std::vector<float>& gears) {
-  return gears.size() >= 2 && gears.front() < 0 &&
-         std::all_of(gears.begin() + 1, gears.end(), [](float g) { return g > 0; });
+  return gears.size() >= 2 && gears.size() <= kMaxGears && gears.front() < 0 && gears.front() >= -kMaxGearRatio &&
+         std::all_of(gears.begin() + 1, gears.end(), [](float g) { return g > 0 && g <= kMaxGearRatio; });
 }
 
-void readTuning(const Json& j, CatalogueTuning& t) {
+void readTuning(const Json& j, CatalogueTuning& t, const FieldNames& names) {
   const CatalogueTuning defaults;
   struct Field {
     const char* key;
@@ -80,45 +102,69 @@ void readTuning(const Json& j, CatalogueTuning& t) {
                           {"dampers", &t.dampers, 0, 1e6f},
                           {"wheelRadius", &t.wheelRadius, 0.15f, 1.5f},
                           {"bodyMass", &t.bodyMass, 100, 20000}};
-  for (const Field& f : fields) {
-    read(j, f.key, *f.value);
-    *f.value = std::clamp(*f.value, f.lo, f.hi);
-  }
+  for (const Field& f : fields) names.number(j, f.key, "tuning.", *f.value, f.lo, f.hi);
   // Shifting down must happen below shifting up, or the automatic box would hunt.
   if (t.shiftDownRPM >= t.shiftUpRPM) {
+    names.refused("tuning.shiftDownRPM (not below shiftUpRPM)");
     t.shiftUpRPM = defaults.shiftUpRPM;
     t.shiftDownRPM = defaults.shiftDownRPM;
   }
-  read(j, "gears", t.gears);
-  if (!validGears(t.gears)) t.gears = defaults.gears;
-  read(j, "shiftCentre", t.shiftCentre);
+  if (!read(j, "gears", t.gears) || !validGears(t.gears)) {
+    names.refused("tuning.gears");
+    t.gears = defaults.gears;
+  }
+  if (!read(j, "shiftCentre", t.shiftCentre)) names.refused("tuning.shiftCentre");
+  const engine::Vec3 held = glm::clamp(t.shiftCentre, engine::Vec3(-kMaxCentreOffset), engine::Vec3(kMaxCentreOffset));
+  if (held != t.shiftCentre) {
+    names.limited("tuning.shiftCentre", -kMaxCentreOffset, kMaxCentreOffset);
+    t.shiftCentre = held;
+  }
+}
+
+// Every usable car of the file's "cars" list, in order.
+std::vector<CatalogueCar> parseCars(const Json& root, const std::string& file) {
+  std::vector<CatalogueCar> out;
+  const auto it = root.find("cars");
+  if (it == root.end() || !it->is_array()) return out;
+  for (std::size_t i = 0; i < it->size(); ++i) {
+    const Json& entry = (*it)[i];
+    const FieldNames names{file + ": cars[" + std::to_string(i) + "]."};
+    if (!entry.is_object()) {
+      json::dataWarning(file + ": cars[" + std::to_string(i) + "] is not a car; left out");
+      continue;
+    }
+    CatalogueCar car;
+    car.name = "Police car " + std::to_string(out.size() + 1);
+    if (!read(entry, "name", car.name)) names.refused("name");
+    if (!read(entry, "class", car.className)) names.refused("class");
+    if (!read(entry, "price", car.price)) names.refused("price");
+    if (car.price < 0) {
+      names.limited("price", 0, 1e9f);
+      car.price = 0;
+    }
+    readStats(section(entry, "stats"), car.stats, names);
+    readLook(section(entry, "look"), car.look);
+    readTuning(section(entry, "tuning"), car.tuning, names);
+    out.push_back(std::move(car));
+  }
+  return out;
 }
 
 }  // namespace
 
 CarCatalogue CarCatalogue::load(const std::filesystem::path& path) {
   CarCatalogue catalogue;
-  std::ifstream in(path);
-  const Json root = in ? Json::parse(in, nullptr, false) : Json();
-  const Json* cars = root.is_object() && root.contains("cars") ? &root.at("cars") : nullptr;
-  if (!cars || !cars->is_array()) {
-    if (engine::Engine::exists())
-      engine::Engine::current().log().warn("cars: cannot read " + path.string() + ", the garage is empty");
-    return catalogue;
-  }
-  for (const Json& entry : *cars) {
-    if (!entry.is_object()) continue;
-    CatalogueCar car;
-    car.name = "Police car " + std::to_string(catalogue.cars_.size() + 1);
-    read(entry, "name", car.name);
-    read(entry, "class", car.className);
-    read(entry, "price", car.price);
-    car.price = std::max(car.price, 0);
-    readStats(section(entry, "stats"), car.stats);
-    readLook(section(entry, "look"), car.look);
-    readTuning(section(entry, "tuning"), car.tuning);
-    catalogue.cars_.push_back(std::move(car));
-  }
+  const auto root = json::loadDataObject(path, "cars.json");
+  catalogue.cars_ = parseCars(root.value_or(Json::object()), path.filename().string());
+  if (!catalogue.cars_.empty() || !root) return catalogue;
+  // A readable file without a single car is no garage: the shipped one stands in.
+  const std::filesystem::path shipped = shippedDataFile("cars.json");
+  json::dataWarning(path.string() + " holds no usable car; using the shipped " + shipped.string());
+  std::string why;
+  std::error_code ec;
+  if (!std::filesystem::equivalent(path, shipped, ec))
+    if (auto shippedRoot = json::readObjectFile(shipped, why))
+      catalogue.cars_ = parseCars(*shippedRoot, shipped.filename().string());
   return catalogue;
 }
 

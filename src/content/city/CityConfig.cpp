@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
+#include <sstream>
 #include <string>
 #include <variant>
 
 #include "content/city/JsonRead.h"
-#include "engine/core/Engine.h"
 
 namespace content {
 
@@ -16,6 +15,10 @@ using json::read;
 using json::section;
 
 namespace {
+
+// How far from the world's centre the town may start. Farther out, float positions are too
+// coarse for the navigation mesh's cells and the car's physics.
+constexpr float kMaxOrigin = 10000.0f;
 
 constexpr std::array<const char*, 4> kCornerNames{"south_west", "south_east", "north_east", "north_west"};
 
@@ -104,6 +107,7 @@ engine::Vec2 orderedRange(engine::Vec2 r, float lo, float hi) {
 
 // Brings every value into a range the layout can build.
 void sanitize(CityConfig& c) {
+  c.origin = glm::clamp(c.origin, engine::Vec2(-kMaxOrigin), engine::Vec2(kMaxOrigin));
   c.columns = std::clamp(c.columns, 2, 40);
   c.rows = std::clamp(c.rows, 2, 40);
   c.spacing = glm::clamp(c.spacing, engine::Vec2(60.0f), engine::Vec2(400.0f));
@@ -149,21 +153,46 @@ void sanitize(CityConfig& c) {
                            engine::Vec2(c.fieldSize.x - 30.0f, c.fieldSize.y * 0.5f - 30.0f));
 }
 
+std::string shown(float v) {
+  std::ostringstream out;
+  out << v;
+  return out.str();
+}
+std::string shown(int v) { return std::to_string(v); }
+std::string shown(engine::Vec2 v) { return "[" + shown(v.x) + ", " + shown(v.y) + "]"; }
+std::string shown(engine::Color c) { return "[" + shown(c.r) + ", " + shown(c.g) + ", " + shown(c.b) + "]"; }
+std::string shown(const std::vector<int>& v) {
+  std::string out = "[";
+  for (std::size_t i = 0; i < v.size(); ++i) out += (i ? ", " : "") + shown(v[i]);
+  return out + "]";
+}
+
 }  // namespace
 
 CityConfig loadCityConfig(const std::filesystem::path& path) {
   CityConfig config;
-  std::ifstream in(path);
-  Json root = in ? Json::parse(in, nullptr, false) : Json();
-  if (!root.is_object()) {
-    if (engine::Engine::exists())
-      engine::Engine::current().log().warn("city: cannot read " + path.string() + ", using the built-in plan");
-    root = Json::object();
-  }
+  const Json root = json::loadDataObject(path, "city.json").value_or(Json::object());
+  const std::string file = path.filename().string();
   for (const Field& f : kFields)
-    std::visit([&](auto member) { read(section(root, f.section), f.key, config.*member); }, f.member);
+    std::visit(
+        [&](auto member) {
+          if (!read(section(root, f.section), f.key, config.*member))
+            json::dataWarning(file + ": " + f.section + "." + f.key + " is not a usable value; using " +
+                              shown(config.*member));
+        },
+        f.member);
   readSpecial(root, config);
+  const CityConfig asWritten = config;
   sanitize(config);
+  // Values the town cannot be built from are brought into range; say which ones.
+  for (const Field& f : kFields)
+    std::visit(
+        [&](auto member) {
+          if (!(asWritten.*member == config.*member))
+            json::dataWarning(file + ": " + f.section + "." + f.key + " " + shown(asWritten.*member) +
+                              " is out of range; using " + shown(config.*member));
+        },
+        f.member);
   return config;
 }
 

@@ -1,7 +1,8 @@
 #include "content/level/LevelData.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
+
+#include "content/city/JsonRead.h"
 
 #include "game/shell/StoredKeys.h"
 
@@ -17,10 +18,10 @@ constexpr float kFinishOffRoad = 30.0f;
 
 class Reader {
  public:
-  Reader(std::string file, const RoadGraph& town) : file_(std::move(file)), town_(town) {}
+  explicit Reader(const RoadGraph& town) : town_(town) {}
 
   [[noreturn]] void fail(const std::string& where, const std::string& why) const {
-    throw LevelDataError(file_ + ": " + where + ": " + why);
+    throw LevelDataError(where + ": " + why);
   }
 
   const Json& need(const Json& j, const char* key, const std::string& where) const {
@@ -139,22 +140,25 @@ class Reader {
   }
 
  private:
-  std::string file_;
   const RoadGraph& town_;
 };
 
 }  // namespace
 
-LevelBook loadLevels(const std::filesystem::path& file, const RoadGraph& town) {
-  const std::string name = file.filename().string();
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(file, error)) throw LevelDataError(name + ": not found or not a file");
-  std::ifstream in(file);
-  Json root = Json::parse(in, nullptr, false);
-  if (root.is_discarded() || !root.is_object()) throw LevelDataError(name + ": not a JSON object");
-  const Reader reader(name, town);
-  return {reader.mode(root, "story", game::kStoryLevelCount, true),
-          reader.mode(root, "arcade", game::kArcadeLevelCount, false)};
+std::optional<LevelBook> loadLevels(const std::filesystem::path& file, const RoadGraph& town) {
+  LevelBook book;
+  const Reader reader(town);
+  auto check = [&](const Json& root) -> std::string {
+    try {
+      book = {reader.mode(root, "story", game::kStoryLevelCount, true),
+              reader.mode(root, "arcade", game::kArcadeLevelCount, false)};
+      return {};
+    } catch (const LevelDataError& e) {
+      return e.what();
+    }
+  };
+  if (!json::loadDataObject(file, "levels.json", check, "no levels")) return std::nullopt;
+  return book;
 }
 
 }  // namespace content

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -48,7 +49,7 @@ struct LevelBook {
   std::vector<LevelSpec> arcade;  // 10
 };
 
-// A level file the game cannot play; the message names the file, the entry and the fault.
+// A level entry the game cannot play; the message names the entry and the fault.
 class LevelDataError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -59,7 +60,9 @@ inline constexpr float kMaxIntroSeconds = 30.0f;
 
 // Reads and checks the level file against the town: the counts of both modes, known mission
 // kinds and end rigs, known places, intro lengths and keys, and that every checkpoint and
-// finish can be driven to from the level's spawn.
-LevelBook loadLevels(const std::filesystem::path& file, const RoadGraph& town);
+// finish can be driven to from the level's spawn. A file that cannot be read or played falls
+// back to the shipped one, with a warning naming the file, the entry and the fault; nullopt
+// when neither can be played.
+std::optional<LevelBook> loadLevels(const std::filesystem::path& file, const RoadGraph& town);
 
 }  // namespace content

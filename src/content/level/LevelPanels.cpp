@@ -52,14 +52,14 @@ void buildHud(engine::Scene& scene, GameplaylevelManager& m, engine::Text*& coun
   m.StratCounterobject = clock.object();
   clock.object().setActive(false);
 
-  auto& task = ui::image(hud, "Task", ui::at({0.5f, 1}, {0, -150}, {1100, 64}), {0.02f, 0.04f, 0.1f, 0.7f}, 32);
+  auto& task = ui::image(hud, "Task", ui::at({0.5f, 1}, {0, -150}, {980, 64}), {0.02f, 0.04f, 0.1f, 0.7f}, 32);
   task.raycastTarget = false;
   auto& taskLine = ui::text(task.object(), "Line", ui::fill(8), "", 36, palette::gold);
   task.object().addComponent<game::ChannelText>().listen(scene.engine().channels().get<std::string>("LevelTask"),
                                                           taskLine);
   m.missionsUIPanel = task.object();
 
-  auto& hint = ui::image(hud, "Instruction", ui::at({0.5f, 1}, {0, -220}, {1000, 56}), {0.0f, 0.0f, 0.0f, 0.45f}, 28);
+  auto& hint = ui::image(hud, "Instruction", ui::at({0.5f, 1}, {0, -220}, {900, 56}), {0.0f, 0.0f, 0.0f, 0.45f}, 28);
   hint.raycastTarget = false;
   auto& hintLine = ui::text(hint.object(), "Line", ui::fill(6), "", 32, palette::white);
   auto& instructions = scene.engine().channels().get<std::string>("LevelInstruction");
@@ -220,7 +220,7 @@ void buildNewCarOffer(engine::SceneObject& panels, GameplaylevelManager& m) {
 void buildFailed(engine::SceneObject& panels, GameplaylevelManager& m) {
   auto& failed = menu::screen(panels, "LevelFailed", true);
   auto& c = menu::card(failed, "Card", ui::at({0.5f, 0.5f}, {0, 0}, {1200, 700}), "MISSION FAILED");
-  caption(c, "Why", ui::at({0.5f, 1}, {0, -170}, {1000, 60}), "The suspect got away this time.", 40);
+  caption(c, "Why", ui::at({0.5f, 1}, {0, -170}, {1000, 60}), "The mission was not finished in time.", 40);
   button(c, "Skip", ui::at({0.5f, 0.5f}, {0, 10}, {460, 100}), "SKIP LEVEL", palette::gold, Icon::None,
          [](GameplaylevelManager& g) {
            g.EventOnSkip();

@@ -97,8 +97,13 @@ engine::SceneObject& addCutsceneCamera(engine::Scene& scene) {
 
 void buildPlayScene(engine::Scene& scene, bool story) {
   const TownScene world = buildTownScene(scene);
-  const LevelBook book = loadLevels(dataFile("levels.json"), world.city.graph);
-  const std::vector<LevelSpec>& levels = story ? book.story : book.arcade;
+  const std::optional<LevelBook> book = loadLevels(dataFile("levels.json"), world.city.graph);
+  if (!book) {
+    // Nothing to play (the warning said why): back to the menu rather than an empty town.
+    scene.engine().scenes().loadScene(game::scenes::kMenu);
+    return;
+  }
+  const std::vector<LevelSpec>& levels = story ? book->story : book->arcade;
 
   auto& managerObject = scene.createObject("GameplaylevelManager");
   auto& m = managerObject.addComponent<game::GameplaylevelManager>();

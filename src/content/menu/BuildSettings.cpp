@@ -1,8 +1,8 @@
 #include "content/menu/BuildSettings.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "content/city/JsonRead.h"
 #include "engine/core/Device.h"
 #include "engine/core/Engine.h"
 
@@ -31,13 +31,9 @@ std::string link(const nlohmann::json& links, const char* key) {
 }  // namespace
 
 StoreLinks loadStoreLinks(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  const auto json = in.is_open() ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
-  if (json.is_discarded() || !json.is_object()) {
-    warn("cannot read " + file.string());
-    return {};
-  }
-  const auto links = json.value("links", nlohmann::json::object());
+  const auto json = content::json::loadDataObject(file, "build-settings.json");
+  if (!json) return {};
+  const auto& links = content::json::section(*json, "links");
   return {link(links, "rateUs"), link(links, "moreGames"), link(links, "privacyPolicy")};
 }
 

@@ -170,7 +170,7 @@ std::pair<engine::Slider*, engine::Slider*> buildSettingsPanel(const MenuScreens
     label(std::string(name) + "Label", y, caption);
     symbol(box, std::string(name) + "Icon", ui::at({0.5f, 0.5f}, {-130, y}, {80, 80}), icon, palette::soft);
     auto& s = slider(box, std::string(name) + "Slider", ui::at({0.5f, 0.5f}, {190, y}, {520, 40}), palette::gold, true);
-    s.setRange(key.min, key.max);
+    s.setRange(key.lo, key.hi);
     engine::SettingsStore& store = box.engine().settings();
     s.setValueWithoutNotify(key.get(store));
     s.onValueChanged.add(s, [&store, key](float v) { key.set(store, v); });

@@ -18,6 +18,7 @@ Engine::Engine(std::unique_ptr<SettingsStore> settings)
       timers_(std::make_unique<TimerQueue>()),
       routines_(std::make_unique<RoutineScheduler>(time_)),
       scenes_(std::make_unique<SceneManager>(*this)) {
+  settings_->reportTo(log_);  // declared before the store, so it outlives it
   assert(!gCurrent && "one engine at a time");
   gCurrent = this;
 }
@@ -66,6 +67,7 @@ void Engine::frame(double realSeconds) {
   flushDestroys();
   scenes_->processLoads();
   for (auto& m : modules_) m->endFrame(*this);
+  settings_->retryUnsaved();
 }
 
 void Engine::registerLive(Component& c) {

@@ -2,8 +2,15 @@
 
 namespace engine {
 
-SettingsStore::SettingsStore(std::unique_ptr<SettingsBackend> backend) : backend_(std::move(backend)) {
+SettingsStore::SettingsStore(std::unique_ptr<SettingsBackend> backend, bool startUnsaved)
+    : backend_(std::move(backend)), failing_(startUnsaved && backend_) {
   if (backend_) values_ = backend_->loadAll();
+}
+
+SettingsStore::~SettingsStore() {
+  if (unsaved_.empty() || saveNow()) return;
+  warn(std::to_string(unsaved_.size()) + " changed setting" + (unsaved_.size() == 1 ? " was" : "s were") +
+       " not saved");
 }
 
 std::unique_ptr<SettingsStore> SettingsStore::inMemory() { return std::make_unique<SettingsStore>(); }
@@ -41,7 +48,35 @@ void SettingsStore::set(std::string_view key, SettingValue value) {
     it = values_.emplace(std::string(key), std::move(value)).first;
   else
     it->second = std::move(value);
-  if (backend_) backend_->write(it->first, it->second);
+  if (!backend_) return;
+  unsaved_.insert_or_assign(it->first, it->second);
+  // While the backend refuses writes, each one would only wait and fail again: they are
+  // kept for the next retry instead.
+  if (!failing_) saveNow();
 }
+
+bool SettingsStore::retryUnsaved() {
+  if (unsaved_.empty()) return true;
+  if (std::chrono::steady_clock::now() < nextRetry_) return false;
+  return saveNow();
+}
+
+bool SettingsStore::saveNow() {
+  if (unsaved_.empty() || !backend_) return true;
+  std::string why;
+  if (backend_->write(unsaved_, why)) {
+    unsaved_.clear();
+    if (failing_) log_->debug("settings: the kept changes are saved");
+    failing_ = false;
+    return true;
+  }
+  if (!failing_)
+    warn("settings: cannot save (" + why + "); changes are kept and saved as soon as the file can be written");
+  failing_ = true;
+  nextRetry_ = std::chrono::steady_clock::now() + kRetryInterval;
+  return false;
+}
+
+void SettingsStore::warn(std::string_view line) { log_->warn(line); }
 
 }  // namespace engine

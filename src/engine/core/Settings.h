@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -7,33 +8,47 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
+
+#include "engine/core/Log.h"
 
 namespace engine {
 
-class Log;
-
 // One stored value: a 32-bit int, a 32-bit float or a string.
 using SettingValue = std::variant<std::int32_t, float, std::string>;
+using SettingValues = std::map<std::string, SettingValue, std::less<>>;
 
 // Where a settings store keeps its values between runs.
 class SettingsBackend {
  public:
   virtual ~SettingsBackend() = default;
-  virtual std::map<std::string, SettingValue, std::less<>> loadAll() = 0;
-  // Durable before it returns.
-  virtual void write(const std::string& key, const SettingValue& value) = 0;
+  virtual SettingValues loadAll() = 0;
+  // Stores the whole batch or none of it; durable before it returns true. On false, `why`
+  // tells the player what stands in the way (a read-only file, a full disk, a lock).
+  virtual bool write(const SettingValues& batch, std::string& why) = 0;
 };
 
 // The typed key-value store. Reads come from memory; every write goes through to the
-// backend at once. A read with the wrong type returns the default.
+// backend at once. A write the backend cannot take is kept and tried again (see
+// retryUnsaved), so a full disk or a lock held by another program loses nothing that the
+// game goes on to save. A read with the wrong type returns the default.
 class SettingsStore {
  public:
-  explicit SettingsStore(std::unique_ptr<SettingsBackend> backend = nullptr);
+  // `unsaved`: the backend already refused to take writes when it was opened (a read-only
+  // file); writes then wait for a retry instead of being tried one by one.
+  explicit SettingsStore(std::unique_ptr<SettingsBackend> backend = nullptr, bool startUnsaved = false);
+  ~SettingsStore();
 
   static std::unique_ptr<SettingsStore> inMemory();
-  // Opens (or creates) the SQLite file. A corrupt or unreadable file is moved aside and a
-  // fresh store starts, with one warning in `log`.
+  // Opens (or creates) the SQLite file; open-time problems are reported to `log` during the
+  // call only. Only a file SQLite reports as not a database, or whose integrity check fails,
+  // is moved aside for a fresh one. A file that is locked (after a wait), read-only, in a
+  // read-only folder or on a full disk is read as it is and written once it can be.
   static std::unique_ptr<SettingsStore> openFile(const std::filesystem::path& file, Log& log);
+
+  // Where later warnings go. The owner of the store (the engine) owns the log too, so it
+  // outlives the store; until this is called they go to standard error.
+  void reportTo(Log& log) { log_ = &log; }
 
   std::int32_t getInt(std::string_view key, std::int32_t fallback = 0) const;
   float getFloat(std::string_view key, float fallback = 0.0f) const;
@@ -43,12 +58,29 @@ class SettingsStore {
   void setFloat(std::string_view key, float value);
   void setString(std::string_view key, std::string value);
 
-  const std::map<std::string, SettingValue, std::less<>>& all() const { return values_; }
+  const SettingValues& all() const { return values_; }
+
+  // Writes that the backend has not taken yet.
+  bool hasUnsavedChanges() const { return !unsaved_.empty(); }
+  // Tries the unsaved writes again if the last try was long enough ago (the engine calls
+  // this every frame). True when nothing is left unsaved.
+  bool retryUnsaved();
+  // Tries them now. True when nothing is left unsaved.
+  bool saveNow();
+
+  static constexpr std::chrono::milliseconds kRetryInterval{1000};
 
  private:
   void set(std::string_view key, SettingValue value);
+  void warn(std::string_view line);
+
   std::unique_ptr<SettingsBackend> backend_;
-  std::map<std::string, SettingValue, std::less<>> values_;
+  SettingValues values_;
+  SettingValues unsaved_;
+  bool failing_ = false;  // the last write was refused; one warning was given
+  std::chrono::steady_clock::time_point nextRetry_{};
+  Log stderrLog_;
+  Log* log_ = &stderrLog_;
 };
 
 }  // namespace engine

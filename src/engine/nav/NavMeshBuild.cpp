@@ -16,6 +16,9 @@ namespace {
 // 256 x 256 tiles of 64 m: far beyond a town; a larger grid means stray geometry.
 constexpr double kMaxGridTiles = 65536.0;
 constexpr unsigned kMaxBuildThreads = 4;
+// Farther from the origin, float positions are too coarse for the voxel cells and Recast's
+// clipping goes wrong.
+constexpr float kMaxCoordinate = 100000.0f;
 
 bool finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
@@ -88,6 +91,10 @@ std::shared_ptr<NavMesh> NavMesh::build(const NavMeshBuildInput& input) {
   for (int v : triangles) {
     lo = glm::min(lo, input.vertices[v]);
     hi = glm::max(hi, input.vertices[v]);
+  }
+  if (glm::compMax(glm::max(glm::abs(lo), glm::abs(hi))) > kMaxCoordinate) {
+    navWarning("drivable surface lies too far from the origin to build a mesh");
+    return nullptr;
   }
   TileBuildShared shared;
   shared.config = voxelConfig(settings);

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 #include <fstream>
-#include <iterator>
+#include <memory>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -22,9 +22,21 @@ std::filesystem::path NavMeshCache::fileFor(std::uint64_t inputHash) const {
 }
 
 std::shared_ptr<NavMesh> NavMeshCache::load(std::uint64_t inputHash) const {
-  std::ifstream in(fileFor(inputHash), std::ios::binary);
+  // A town's mesh is a few megabytes; anything far larger, or not a plain file, is not ours.
+  constexpr std::uintmax_t kMaxBytes = 256u << 20;
+  const std::filesystem::path file = fileFor(inputHash);
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(file, error)) return nullptr;
+  const std::uintmax_t size = std::filesystem::file_size(file, error);
+  if (error || size > kMaxBytes) {
+    navWarning("ignoring unusable cache file " + file.string());
+    return nullptr;
+  }
+  // C streams: a read error is a short count here, not an exception.
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"), &std::fclose);
   if (!in) return nullptr;
-  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+  bytes.resize(std::fread(bytes.data(), 1, bytes.size(), in.get()));
   auto mesh = NavMesh::deserialize(bytes);
   if (!mesh || mesh->sourceHash() != inputHash) {
     navWarning("ignoring damaged cache file " + fileFor(inputHash).string());

@@ -4,6 +4,7 @@
 #include "engine/nav/Fnv1a.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshImpl.h"
+#include "engine/nav/NavTileCheck.h"
 
 // Layout (native byte order; the cache lives on the machine that wrote it):
 //   magic "PCNM", format version, source hash, Detour mesh parameters, tile count,
@@ -53,12 +54,6 @@ class Reader {
   bool ok_ = true;
 };
 
-bool plausible(const dtNavMeshParams& p, std::uint32_t tileCount) {
-  return std::isfinite(p.orig[0]) && std::isfinite(p.orig[1]) && std::isfinite(p.orig[2]) &&
-         std::isfinite(p.tileWidth) && std::isfinite(p.tileHeight) && p.tileWidth > 0.0f && p.tileHeight > 0.0f &&
-         p.maxTiles > 0 && p.maxPolys > 0 && tileCount > 0 && tileCount <= static_cast<std::uint32_t>(p.maxTiles);
-}
-
 }  // namespace
 
 std::vector<std::uint8_t> NavMesh::serialize() const {
@@ -100,7 +95,7 @@ std::shared_ptr<NavMesh> NavMesh::deserialize(std::span<const std::uint8_t> byte
   if (!r.getBytes(magic, sizeof magic) || std::memcmp(magic, kMagic, sizeof magic) != 0) return nullptr;
   if (!r.get(version) || version != kFormatVersion) return nullptr;
   if (!r.get(sourceHash) || !r.get(params) || !r.get(tileCount) || !r.get(tileBytes)) return nullptr;
-  if (tileBytes != r.remaining() || !plausible(params, tileCount)) return nullptr;
+  if (tileBytes != r.remaining() || !plausibleMeshParams(params, tileCount)) return nullptr;
   if (checksum != fnv1a::append(fnv1a::kOffsetBasis, body.data(), body.size())) return nullptr;
 
   std::vector<TileData> tiles(tileCount);
@@ -108,7 +103,7 @@ std::shared_ptr<NavMesh> NavMesh::deserialize(std::span<const std::uint8_t> byte
     std::uint32_t size = 0;
     if (!r.get(size) || size < sizeof(dtMeshHeader) || size > r.remaining()) return nullptr;
     tile.bytes.reset(static_cast<unsigned char*>(dtAlloc(size, DT_ALLOC_PERM)));
-    if (!tile.bytes || !r.getBytes(tile.bytes.get(), size)) return nullptr;
+    if (!tile.bytes || !r.getBytes(tile.bytes.get(), size) || !soundTile(tile.bytes.get(), size, params)) return nullptr;
     tile.size = static_cast<int>(size);
   }
   if (r.remaining() != 0) return nullptr;

@@ -45,6 +45,7 @@ WindowedPlatform::~WindowedPlatform() {
 
 void WindowedPlatform::requestScreenshot(std::string path) {
   screenshotPath_ = std::move(path);
+  screenshotFailed_ = false;
 }
 
 void WindowedPlatform::startOverlay() {
@@ -59,7 +60,7 @@ void WindowedPlatform::present() {
     if (auto* ui = engine_.module<UiModule>()) overlay_->draw(ui->drawData());
   if (!screenshotPath_.empty()) {
     const int w = window_->width(), h = window_->height();
-    if (!writePng(screenshotPath_, w, h, readPixels(w, h))) engine_.log().warn("could not write screenshot " + screenshotPath_);
+    screenshotFailed_ = !writePng(screenshotPath_, w, h, readPixels(w, h));
     screenshotPath_.clear();
   }
   window_->swap();

@@ -31,6 +31,8 @@ class WindowedPlatform {
   void requestScreenshot(std::string path);
   // No screenshot is waiting to be written.
   bool screenshotDone() const { return screenshotPath_.empty(); }
+  // The last requested screenshot could not be written (a missing or read-only folder).
+  bool screenshotFailed() const { return screenshotFailed_; }
 
   // Called by the Presenter at the end of the engine's render step.
   void present();
@@ -46,6 +48,7 @@ class WindowedPlatform {
   SdlAudioSink* sink_ = nullptr;  // owned by the audio module
   Presenter* presenter_ = nullptr;  // owned by the engine
   std::string screenshotPath_;
+  bool screenshotFailed_ = false;
 };
 
 }  // namespace engine

@@ -64,7 +64,7 @@ void GameplaylevelManager::_LevelComplete() {
   flipflop = !flipflop;
   if (!flipflop)
     logEvent((storyMode() ? "story_mode_com_Lvl_" : "arcade_mode_com_Lvl_") + std::to_string(LevelNum));
-  if (played == 0 && newCarOffered()) show(GreatJobPanel, true);
+  if (storyMode() && played == 0 && newCarOffered()) show(GreatJobPanel, true);  // after the first story level
   if (auto* a = ads()) a->ShowInterstitialAd();
 }
 

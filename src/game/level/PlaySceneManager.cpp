@@ -55,7 +55,7 @@ PlaySceneManager* PlaySceneManager::current() {
 
 float PlaySceneManager::timerSeconds() const {
   const timer* countdown = timer::instance.get();
-  return countdown && countdown->timerIsRunning ? countdown->remaining() : -1.0f;
+  return countdown && countdown->started() ? countdown->remaining() : -1.0f;
 }
 
 AdsManager* PlaySceneManager::ads() const { return AdsManager::GetInstance(); }

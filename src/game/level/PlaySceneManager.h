@@ -123,7 +123,8 @@ class PlaySceneManager : public engine::Component, public LevelHooks {
   PlayPhase phase() const { return phase_; }
   // The pause panel is up (time stands still).
   bool paused() const { return paused_; }
-  // The countdown in seconds while a level or task is timed, else a negative value.
+  // The countdown in seconds once this run has started it (held while paused and after the
+  // result), else a negative value.
   float timerSeconds() const;
   // The level (or task) index this run plays.
   virtual int levelIndex() const = 0;

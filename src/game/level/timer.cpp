@@ -33,6 +33,7 @@ std::string countdownText(float totalSeconds) {
 
 void timer::startcounternow() {
   timerIsRunning = true;
+  started_ = true;
   totalTime = kFullTime;
 }
 

@@ -23,6 +23,7 @@ class timer : public engine::Component {
   void startcounternow();
   void UpdateLevelTimer(float totalSeconds);
   float remaining() const { return totalTime; }
+  bool started() const { return started_; }  // counted since this scene's level began, running or held
 
   void onCreate() override { instance = this; }
   void onFixedUpdate() override;
@@ -30,6 +31,7 @@ class timer : public engine::Component {
 
  private:
   float totalTime = kFullTime;
+  bool started_ = false;
 };
 
 // The countdown's display text for `totalSeconds` left: minutes (floored) and seconds

@@ -66,10 +66,10 @@ void MainManager::onStart() {
     keys::StoryModeLevels.set(store, 0);
   }
 
-  // A stored car outside the list (a shorter catalogue, a damaged store) shows the nearest
-  // car instead, and the play scenes are told so.
+  // A stored car outside the list (a shorter catalogue, a damaged store) means the first car,
+  // as in the play scenes, and the store is told so.
   const int stored = keys::SelectedCar.get(store);
-  currentVehicleIndex = carCount() == 0 ? 0 : std::clamp(stored, 0, carCount() - 1);
+  currentVehicleIndex = stored >= 0 && stored < carCount() ? stored : 0;
   if (carCount() > 0 && currentVehicleIndex != stored) {
     engine().log().debug("menu: stored car " + std::to_string(stored) + " is not in the garage, showing car " +
                          std::to_string(currentVehicleIndex));

@@ -85,6 +85,8 @@ void MainManager::_BuyCar() {
   CarStats* stats = shownStats();
   if (!stats) return;
   auto& store = engine().settings();
+  // A car already owned is not sold twice (a second tap, or a call from elsewhere).
+  if (keys::VehicleStatus::owned(store, currentVehicleIndex)) return;
   if (keys::Coins.get(store) < stats->carPrice) {
     setShown(nextButton, false);
     setShown(previousButton, false);

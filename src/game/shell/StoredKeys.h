@@ -1,7 +1,9 @@
 #pragma once
 // Everything the game remembers between launches, in one place: each key's name and type.
 // Reading a key through the wrong type is not expressible.
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -9,9 +11,15 @@
 
 namespace game {
 
+// An int key reads within its range: a stored value outside it (an older build, another tool,
+// a damaged file) reads as the nearest end and is left on disk as it is.
 struct IntKey {
   std::string_view name;
-  std::int32_t get(const engine::SettingsStore& s, std::int32_t fallback = 0) const { return s.getInt(name, fallback); }
+  std::int32_t lo = std::numeric_limits<std::int32_t>::min();
+  std::int32_t hi = std::numeric_limits<std::int32_t>::max();
+  std::int32_t get(const engine::SettingsStore& s, std::int32_t fallback = 0) const {
+    return std::clamp(s.getInt(name, fallback), lo, hi);
+  }
   void set(engine::SettingsStore& s, std::int32_t v) const { s.setInt(name, v); }
   bool has(const engine::SettingsStore& s) const { return s.hasKey(name); }
 };
@@ -30,26 +38,31 @@ struct StringKey {
   bool has(const engine::SettingsStore& s) const { return s.hasKey(name); }
 };
 
+// Level counts of the two numbered modes.
+inline constexpr int kArcadeLevelCount = 10;
+inline constexpr int kStoryLevelCount = 20;
+inline constexpr int kOpenWorldTaskCount = 9;  // task 0 once, then 1..8 in a cycle
+
 // A player option with a range: a stored value outside it reads as the nearest end, and a
 // missing or unreadable (not a number) one as `fallback`; writes are held to the range too.
 struct BoundedFloatKey {
   std::string_view name;
-  float min, max, fallback;
-  float held(float v) const { return v != v ? fallback : (v < min ? min : (v > max ? max : v)); }
+  float lo, hi, fallback;
+  float held(float v) const { return v != v ? fallback : std::clamp(v, lo, hi); }
   float get(const engine::SettingsStore& s) const { return held(s.getFloat(name, fallback)); }
   void set(engine::SettingsStore& s, float v) const { s.setFloat(name, held(v)); }
 };
 
 namespace keys {
 inline constexpr IntKey StatsSet{"StatsSet"};            // presence: first-run values written
-inline constexpr IntKey Coins{"Coins"};                  // the coin balance
+inline constexpr IntKey Coins{"Coins", 0};               // the coin balance, never below 0
 inline constexpr FloatKey SoundValue{"SoundValue"};      // effects volume slider, 1 = full
 inline constexpr FloatKey MusicValue{"MusicValue"};      // music volume slider; <= 0.2 is off
 inline constexpr IntKey SelectedCar{"SelectedCar"};      // car last shown in the garage
-inline constexpr IntKey ArcadeModeLevels{"ArcadeModeLevels"};  // highest unlocked arcade level, 0..10
-inline constexpr IntKey StoryModeLevels{"StoryModeLevels"};    // highest unlocked story level, 0..20
+inline constexpr IntKey ArcadeModeLevels{"ArcadeModeLevels", 0, kArcadeLevelCount};  // highest unlocked arcade level
+inline constexpr IntKey StoryModeLevels{"StoryModeLevels", 0, kStoryLevelCount};     // highest unlocked story level
 inline constexpr IntKey Level{"Level"};                  // level the next story/arcade scene plays
-inline constexpr IntKey LevelOpenWorld{"LevelOpenWorld"};  // next open-world task, 0..8
+inline constexpr IntKey LevelOpenWorld{"LevelOpenWorld", 0, kOpenWorldTaskCount - 1};  // next open-world task
 inline constexpr IntKey Firsttime{"Firsttime"};          // 1: open-world training pop-up shown
 inline constexpr StringKey inlevel{"inlevel"};           // "True" while an open-world task runs
 inline constexpr IntKey ControlSide{"ControlSide"};      // 0 left-hand controls, else right-hand
@@ -68,11 +81,6 @@ struct VehicleStatus {
   static void setOwned(engine::SettingsStore& s, int carIndex);
 };
 }  // namespace keys
-
-// Level counts of the two numbered modes.
-inline constexpr int kArcadeLevelCount = 10;
-inline constexpr int kStoryLevelCount = 20;
-inline constexpr int kOpenWorldTaskCount = 9;  // task 0 once, then 1..8 in a cycle
 
 // Read-add-write of the balance, held between 0 and the largest int.
 void addCoins(engine::SettingsStore& s, std::int32_t delta);

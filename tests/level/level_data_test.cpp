@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+
+#include "ShippedTown.h"
+#include "content/level/LevelData.h"
+#include "engine/core/Engine.h"
+
+using nlohmann::json;
+
+namespace {
+
+json shippedLevels() {
+  std::ifstream in(content::dataFile("levels.json"));
+  return json::parse(in);
+}
+
+class LevelDataTest : public ::testing::Test {
+ protected:
+  engine::Engine engine;  // its log hears the loader's warnings
+  std::vector<std::string> warnings;
+  std::filesystem::path file = std::filesystem::temp_directory_path() /
+                               ("patrol-levels-" + std::to_string(::getpid()) + ".json");
+  void SetUp() override {
+    engine.log().setSink([this](std::string_view, std::string_view line) { warnings.emplace_back(line); });
+  }
+  void TearDown() override { std::filesystem::remove_all(file); }
+
+  void write(const std::string& text) { std::ofstream(file) << text; }
+  std::optional<content::LevelBook> load() { return content::loadLevels(file, shippedTown().graph); }
+
+  // A file the game cannot play: the shipped levels are played instead, and one warning names
+  // the file, the entry and the fault.
+  void expectShippedLevelsInstead(const std::string& named, const std::string& what) {
+    warnings.clear();
+    const auto book = load();
+    ASSERT_TRUE(book) << what;
+    EXPECT_EQ(book->story.size(), 20u) << what;
+    EXPECT_EQ(book->arcade.size(), 10u) << what;
+    EXPECT_EQ(book->story.front().title, shippedLevels()["story"][0]["title"].get<std::string>()) << what;
+    ASSERT_EQ(warnings.size(), 1u) << what;
+    EXPECT_NE(warnings[0].find(file.string()), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[0].find(named), std::string::npos) << what << ": " << warnings[0];
+    EXPECT_NE(warnings[0].find("using the shipped"), std::string::npos) << warnings[0];
+  }
+};
+
+TEST_F(LevelDataTest, ShippedLevelsLoadWithEveryPointOnTheTown) {
+  write(shippedLevels().dump());
+  const auto loaded = load();
+  ASSERT_TRUE(loaded);
+  EXPECT_TRUE(warnings.empty()) << warnings.front();
+  const content::LevelBook& book = *loaded;
+  ASSERT_EQ(book.story.size(), 20u);
+  ASSERT_EQ(book.arcade.size(), 10u);
+  for (const auto* mode : {&book.story, &book.arcade})
+    for (const content::LevelSpec& level : *mode) {
+      EXPECT_FALSE(level.title.empty());
+      EXPECT_GE(level.introSeconds, content::kMinIntroSeconds);
+      EXPECT_LE(level.introSeconds, content::kMaxIntroSeconds);
+      const engine::Vec3 placed = shippedTown().graph.place(level.spawn.place)->position + level.spawn.offset;
+      EXPECT_EQ(level.spawn.position, placed) << level.title;
+    }
+  for (const content::LevelSpec& level : book.story) EXPECT_TRUE(level.hasFinish) << level.title;
+}
+
+// Each broken file is refused whole, never half-loaded, with the file, the entry and the fault.
+TEST_F(LevelDataTest, BrokenFilesAreRefusedWithTheEntryAndTheFault) {
+  struct Case {
+    const char* why;
+    std::function<void(json&)> damage;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"a story level missing", [](json& j) { j["story"].erase(j["story"].begin()); }, "story: has 19 levels"},
+      {"an arcade list that is no list", [](json& j) { j["arcade"] = 3; }, "arcade: not a list"},
+      {"unknown mission kind", [](json& j) { j["story"][3]["kind"] = "flying"; }, "story[3].kind: unknown mission"},
+      {"unknown place", [](json& j) { j["arcade"][2]["spawn"]["place"] = "the moon"; },
+       "arcade[2].spawn: unknown place \"the moon\""},
+      {"offset far from its place", [](json& j) { j["story"][0]["spawn"]["offset"] = {0, 0, 900}; },
+       "story[0].spawn.offset: more than 500 m"},
+      {"offset of two numbers", [](json& j) { j["story"][0]["spawn"]["offset"] = {1, 2}; },
+       "story[0].spawn.offset: not three numbers"},
+      {"an intro too short", [](json& j) { j["story"][5]["intro"]["seconds"] = 7.9; },
+       "story[5].intro.seconds: an intro lasts 8 to 30 seconds"},
+      {"an intro too long", [](json& j) { j["arcade"][9]["intro"]["seconds"] = 31; }, "arcade[9].intro.seconds"},
+      {"an intro of NaN-like size", [](json& j) { j["arcade"][1]["intro"]["seconds"] = 1e300; }, "out of range"},
+      {"camera keys running back",
+       [](json& j) {
+         auto& keys = j["story"][1]["intro"]["keys"];
+         keys[1]["time"] = keys[0]["time"];
+       },
+       "story[1].intro.keys[1].time: keys must run forward"},
+      {"a single camera key",
+       [](json& j) {
+         auto& keys = j["story"][2]["intro"]["keys"];
+         keys.erase(keys.begin() + 1, keys.end());
+       },
+       "story[2].intro.keys: needs at least two camera keys"},
+      {"unknown end rig", [](json& j) { j["arcade"][0]["end"]["rig"] = "drone"; }, "arcade[0].end.rig"},
+      {"story level without finish", [](json& j) { j["story"][7].erase("finish"); }, "story[7]: missing \"finish\""},
+      {"title that is no text", [](json& j) { j["story"][4]["title"] = 12; }, "story[4].title: not a text"},
+  };
+  for (const Case& c : cases) {
+    json levels = shippedLevels();
+    c.damage(levels);
+    write(levels.dump());
+    expectShippedLevelsInstead(c.message, c.why);
+  }
+}
+
+TEST_F(LevelDataTest, AFileThatIsNoJsonObjectOrAFolderIsRefused) {
+  const std::pair<const char*, const char*> texts[] = {
+      {"", "not valid JSON"}, {"[1, 2]", "not a JSON object"}, {"{\"story\": [", "not valid JSON"},
+      {"\xEF\xBB\xBF\xFF", "not valid JSON"}};
+  for (const auto& [text, named] : texts) {
+    write(text);
+    expectShippedLevelsInstead(named, text);
+  }
+  std::filesystem::remove(file);
+  std::filesystem::create_directories(file);
+  expectShippedLevelsInstead("not a file", "a folder");
+}
+
+}  // namespace
