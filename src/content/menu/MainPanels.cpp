@@ -101,8 +101,11 @@ void buildMainPanel(const MenuScreens& screens, const MenuWiring& wiring, MainMa
   title.bold = true;
   title.outlineColor = palette::blue;
   title.outlineWidth = 5;
-  ui::text(panel, "Subtitle", {{0, 1}, {0, 1}, {0, 1}, {74, -175}, {900, 60}}, "Police car driving in a living town",
-           38, palette::soft, engine::TextAlign::Left);
+  auto& subtitle = ui::text(panel, "Subtitle", {{0, 1}, {0, 1}, {0, 1}, {74, -175}, {900, 60}},
+                           "Police car driving in a living town", 38, palette::soft, engine::TextAlign::Left);
+  // Outlined, so the showroom's glowing strips behind it do not cut through the letters.
+  subtitle.outlineColor = palette::dark;
+  subtitle.outlineWidth = 2;
 
   auto& column = ui::image(panel, "Buttons", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {60, -60}, {540, 700}},
                            {0.02f, 0.04f, 0.1f, 0.55f}, 36);
