@@ -2,6 +2,7 @@
 
 #include "content/audio/MixLevels.h"
 #include "content/city/CityScene.h"
+#include "content/missions/MissionFixtures.h"
 #include "engine/audio/AudioModule.h"
 #include "game/shell/ModeId.h"
 
@@ -17,6 +18,9 @@ void registerScenes(engine::Engine& engine) {
   s.registerScene(game::scenes::kStory, "story", buildStoryScene);
   s.registerFixture("track", buildTrackScene);
   s.registerFixture("city", buildCityFixture);
+  s.registerFixture("props", buildPropsScene);
+  s.registerFixture("propsdrive", buildPropsDriveScene);
+  s.registerFixture("briefing", buildBriefingScene);
 }
 
 }  // namespace content

@@ -165,7 +165,7 @@ engine::SceneObject& buildPoliceCar(engine::Scene& scene, const CarLook& look, c
   control.carParticles.shiftParticle1 = boostFlame(car, "BoostFlameL", {-0.45f, 0.32f, tail});
   control.carParticles.shiftParticle2 = boostFlame(car, "BoostFlameR", {0.45f, 0.32f, tail});
 
-  control.carCollision = &engine.channels().get<Vec3>("CarCollision");
+  control.carCollision = &engine.channels().get<Vec3>(kCarCollisionChannel);
   control.playerPosition = &engine.channels().get<engine::Ref<engine::SceneObject>>("PlayerPosition");
   return car;
 }

@@ -33,6 +33,9 @@ struct CarChassis {
 game::CarSetting patrolCarSetting(engine::Engine& engine);
 CarChassis patrolCarChassis();
 
+// The channel on which every police car announces the first contact point of each collision.
+inline constexpr const char* kCarCollisionChannel = "CarCollision";
+
 // A complete, drivable police car: body and cabin, bumpers, four spinning wheel models, the
 // roof light bar with its siren, brake, reverse, tail, head and indicator lamps, the engine
 // and boost sounds, boost flames and wheel particles. Its origin is on the ground between the

@@ -9,10 +9,7 @@ namespace content {
 
 using engine::Vec3;
 
-void buildCityFixture(engine::Scene& scene) {
-  const City city = generateCity(loadCityConfig(dataFile("city.json")));
-  buildCity(scene, city);
-
+void addTownDaylight(engine::Scene& scene) {
   if (auto* render = scene.engine().module<engine::RenderModule>()) {
     engine::RenderEnvironment& env = render->environment();
     env.skyColor = {0.56f, 0.73f, 0.92f};
@@ -28,6 +25,13 @@ void buildCityFixture(engine::Scene& scene) {
   light.color = {1.0f, 0.96f, 0.88f};
   light.intensity = 1.1f;
   light.ambient = {0.42f, 0.45f, 0.5f};
+}
+
+void buildCityFixture(engine::Scene& scene) {
+  const City city = generateCity(loadCityConfig(dataFile("city.json")));
+  buildCity(scene, city);
+
+  addTownDaylight(scene);
 
   // Above the street in front of the station, looking along it into town with the
   // station on the right.

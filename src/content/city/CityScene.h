@@ -9,6 +9,9 @@ namespace content {
 // which carries a CityMap.
 engine::SceneObject& buildCity(engine::Scene& scene, const City& city);
 
+// The town's day: sky, haze and the sun.
+void addTownDaylight(engine::Scene& scene);
+
 // The town from data/city.json under a day sky, seen from a camera 40 m above the police
 // station's street.
 void buildCityFixture(engine::Scene& scene);

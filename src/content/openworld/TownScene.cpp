@@ -1,9 +1,11 @@
 #include "content/openworld/TownScene.h"
 
+#include "content/car/PoliceCar.h"
 #include "content/city/CityMap.h"
 #include "content/city/CityScene.h"
 #include "content/city/DataFiles.h"
 #include "content/city/Polyline.h"
+#include "content/missions/CollisionSparks.h"
 #include "content/openworld/CityNavMesh.h"
 #include "engine/nav/NavModule.h"
 #include "engine/render/Light.h"
@@ -34,6 +36,7 @@ TownScene buildTownScene(engine::Scene& scene) {
   out.town = buildCity(scene, out.city).getComponent<CityMap>()->city;
   if (auto* nav = scene.engine().module<engine::NavModule>()) nav->setNavMesh(cityNavMesh(out.city));
   sunAndSky(scene);
+  buildCollisionSparks(scene, scene.engine().channels().get<Vec3>(kCarCollisionChannel));
   return out;
 }
 

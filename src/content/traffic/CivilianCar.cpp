@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 #include "content/car/CarMeshes.h"
 #include "content/traffic/CivilianMeshes.h"
@@ -36,8 +38,8 @@ engine::WheelFrictionCurve tyre(float weight, float extremumSlip, float asymptot
   return c;
 }
 
-void setUpWheel(engine::WheelCollider& w, const CivilianBuild& b) {
-  const float corner = b.mass / 4;
+void setUpWheel(engine::WheelCollider& w, const CivilianBuild& b, int wheelCount) {
+  const float corner = b.mass / float(wheelCount);
   const float stiffness = corner * std::pow(2 * std::numbers::pi_v<float> * kSpringHertz, 2.0f);
   w.setRadius(b.wheelRadius);
   w.setMass(20);
@@ -65,10 +67,7 @@ CivilianBuild civilianBuild(CivilianModel model) {
   return {};
 }
 
-void buildCivilianCar(engine::SceneObject& car, const CivilianCarLook& look) {
-  const CivilianBuild b = civilianBuild(look.model);
-  drawCarPart(car.createChild("Body"), civilianBodyMesh(look, b));
-
+void buildVehicleChassis(engine::SceneObject& car, const CivilianBuild& b) {
   auto& body = car.addComponent<engine::Rigidbody>();
   body.setMass(b.mass);
   body.setAngularDrag(0.05f);
@@ -80,18 +79,28 @@ void buildCivilianCar(engine::SceneObject& car, const CivilianCarLook& look) {
 
   // Mounted half the suspension travel above the resting wheel centre.
   const float x = b.track / 2, y = b.wheelRadius + kSuspensionTravel / 2, z = b.wheelBase / 2;
+  std::vector<std::pair<const char*, Vec3>> mounts;
+  if (b.track > 0)
+    mounts = {{"FR", Vec3(x, y, z)}, {"FL", Vec3(-x, y, z)}, {"BR", Vec3(x, y, -z)}, {"BL", Vec3(-x, y, -z)}};
+  else
+    mounts = {{"F", Vec3(0, y, z)}, {"B", Vec3(0, y, -z)}};
   auto& models = car.addComponent<game::WheelModels>();
-  for (const auto& [name, at] : {std::pair{"FR", Vec3(x, y, z)}, std::pair{"FL", Vec3(-x, y, z)},
-                                 std::pair{"BR", Vec3(x, y, -z)}, std::pair{"BL", Vec3(-x, y, -z)}}) {
+  for (const auto& [name, at] : mounts) {
     auto& mount = car.createChild(std::string("Wheel") + name);
     mount.transform().setLocalPosition(at);
     auto& collider = mount.addComponent<engine::WheelCollider>();
-    setUpWheel(collider, b);
+    setUpWheel(collider, b, int(mounts.size()));
     auto& model = car.createChild(std::string("WheelModel") + name);
     model.transform().setLocalPosition(at - Vec3(0, kSuspensionTravel / 2, 0));
     drawCarPart(model, carWheelMesh(b.wheelRadius));
     models.wheels.push_back({collider, model});
   }
+}
+
+void buildCivilianCar(engine::SceneObject& car, const CivilianCarLook& look) {
+  const CivilianBuild b = civilianBuild(look.model);
+  drawCarPart(car.createChild("Body"), civilianBodyMesh(look, b));
+  buildVehicleChassis(car, b);
 }
 
 }  // namespace content

@@ -43,15 +43,8 @@ void cabin(std::vector<MeshPart>& parts, const CivilianBuild& b, float beltLine,
 }
 
 std::shared_ptr<const engine::Mesh> saloon(const CivilianCarLook& look, const CivilianBuild& b) {
-  CarLook shape;
-  shape.length = b.length;
-  shape.width = b.width;
-  shape.wheelBase = b.wheelBase;
-  shape.track = b.track;
-  shape.body = look.paint;
-  shape.trim = shade(look.paint, 0.8f);
-  shape.stripe = look.model == CivilianModel::Taxi ? kTaxiChecks : shade(look.paint, 0.9f);
-  auto body = carBodyMesh(shape, b.wheelRadius);
+  const Color stripe = look.model == CivilianModel::Taxi ? kTaxiChecks : shade(look.paint, 0.9f);
+  auto body = saloonBodyMesh({look.paint, shade(look.paint, 0.8f), stripe}, b);
   if (look.model != CivilianModel::Taxi) return body;
   // The roof sign.
   return engine::meshes::combine({{body, engine::Mat4(1.0f), std::nullopt},
@@ -59,6 +52,18 @@ std::shared_ptr<const engine::Mesh> saloon(const CivilianCarLook& look, const Ci
 }
 
 }  // namespace
+
+std::shared_ptr<const engine::Mesh> saloonBodyMesh(const SaloonPaint& paint, const CivilianBuild& build) {
+  CarLook shape;
+  shape.length = build.length;
+  shape.width = build.width;
+  shape.wheelBase = build.wheelBase;
+  shape.track = build.track;
+  shape.body = paint.body;
+  shape.trim = paint.trim;
+  shape.stripe = paint.stripe;
+  return carBodyMesh(shape, build.wheelRadius);
+}
 
 std::shared_ptr<const engine::Mesh> civilianBodyMesh(const CivilianCarLook& look, const CivilianBuild& b) {
   const float z = b.length / 2;

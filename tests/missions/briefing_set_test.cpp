@@ -1,0 +1,60 @@
+// The story briefing's set: hidden until the briefing shows it, in view of its own camera,
+// and put away again when the briefing ends.
+#include "../car/CarFixture.h"
+#include "content/missions/BriefingSet.h"
+#include "engine/render/Camera.h"
+#include "game/level/storymodelevels.h"
+
+namespace {
+
+struct BriefingSetTest : CarFixture {
+  content::BriefingSet set;
+  engine::SceneObject* start = nullptr;
+  game::storymodelevels* briefing = nullptr;
+
+  void SetUp() override {
+    CarFixture::SetUp();
+    build([&](engine::Scene& s) {
+      set = content::buildBriefingSet(s);
+      start = &s.createObject("LevelStart");
+      start->setActive(false);
+      auto& b = s.createObject("StoryLevel").addComponent<game::storymodelevels>();
+      b.policeman = set.policeman;
+      b.tvscreen = set.tvscreen;
+      b.tvscreencamera = set.tvscreencamera;
+      b.levelstartprefabs = *start;
+      briefing = &b;
+    });
+    step();
+  }
+
+  // Whether `world` falls inside the briefing camera's picture, in front of it.
+  bool inView(engine::Vec3 world) const {
+    const auto& lens = *set.tvscreencamera->getComponent<engine::Camera>();
+    const engine::Vec3 p = lens.worldToScreenPoint(world);
+    const engine::PixelRect r = lens.pixelRect();
+    return p.z > 0 && p.x > float(r.x) && p.x < float(r.x + r.width) && p.y > float(r.y) && p.y < float(r.y + r.height);
+  }
+};
+
+TEST_F(BriefingSetTest, StartsHiddenAndTheBriefingShowsItInViewOfItsCamera) {
+  for (const auto& part : {set.tvscreen, set.policeman, set.tvscreencamera}) EXPECT_FALSE(part->activeSelf()) << part->name();
+  briefing->PlayCutScene();
+  seconds(1);
+  for (const auto& part : {set.tvscreen, set.policeman, set.tvscreencamera}) EXPECT_TRUE(part->activeInHierarchy()) << part->name();
+  EXPECT_GT(set.tvscreencamera->getComponent<engine::Camera>()->depth, 0.0f) << "drawn over the chase camera";
+  const engine::SceneObject* screen = set.tvscreen->findChild("Screen");
+  ASSERT_NE(screen, nullptr);
+  EXPECT_TRUE(inView(screen->transform().position()));
+  EXPECT_TRUE(inView(set.policeman->transform().transformPoint({0, 1.7f, 0}))) << "the policeman's head";
+  EXPECT_TRUE(inView(set.policeman->transform().position())) << "and his feet";
+}
+
+TEST_F(BriefingSetTest, TheEndOfTheBriefingPutsTheSetAwayAndShowsTheLevel) {
+  briefing->PlayCutScene();
+  seconds(18.5);
+  for (const auto& part : {set.tvscreen, set.policeman, set.tvscreencamera}) EXPECT_FALSE(part->activeSelf()) << part->name();
+  EXPECT_TRUE(start->activeSelf());
+}
+
+}  // namespace
