@@ -1,11 +1,15 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <random>
+#include <unistd.h>
 
 #include "content/Scenes.h"
 #include "content/city/DataFiles.h"
 #include "content/openworld/CityNavMesh.h"
+#include "content/openworld/DataDirectory.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
@@ -15,8 +19,31 @@
 #include "engine/render/RenderModule.h"
 #include "engine/ui/UiModule.h"
 #include "game/shell/ModeId.h"
+#include "FrameTimes.h"
+#include "Memory.h"
 
 namespace {
+
+// A data directory of the run's own, so the navigation mesh is built once and read back after.
+void useScratchDataDirectory() {
+  static const std::filesystem::path dir = [] {
+    auto d = std::filesystem::temp_directory_path() / ("patrol-bench-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(d);
+    return d;
+  }();
+  content::setDataDirectory(dir);
+}
+
+// The engine as the game makes it, with or without its window's modules in play (a headless
+// run builds no render frames).
+void addGameModules(engine::Engine& engine, bool windowed) {
+  engine.addModule<engine::Input>();
+  engine.addModule<engine::UiModule>(windowed);
+  engine.addModule<engine::PhysicsModule>();
+  engine.addModule<engine::NavModule>();
+  engine.addModule<engine::RenderModule>().setBuildsFramesWithoutBackend(windowed);
+  engine.addModule<engine::AudioModule>();
+}
 
 const content::City& shippedTown() {
   static const content::City city = content::generateCity(content::loadCityConfig(content::dataFile("city.json")));
@@ -69,19 +96,18 @@ void BM_OpenWorldPathQuery(benchmark::State& state) {
 BENCHMARK(BM_OpenWorldPathQuery)->Unit(benchmark::kMicrosecond);
 
 // The open world drawn at 1280 x 720 as a player sees it at the start: the town from the chase
-// camera, the minimap's second view, the route line and the HUD.
+// camera, the minimap's second view, the route line and the HUD. Reports the spread of frame
+// times and the peak memory of the windowed open world.
 void BM_OpenWorldFrame(benchmark::State& state) {
   if (const char* d = std::getenv("DISPLAY"); !d || !*d) {
     state.SkipWithError("no display (run under Xvfb)");
     return;
   }
+  useScratchDataDirectory();
+  bench::restartPeakMemory();
   engine::Engine engine;
-  engine.addModule<engine::Input>();
-  engine.addModule<engine::UiModule>(true);
-  engine.addModule<engine::NavModule>();
-  engine.addModule<engine::PhysicsModule>();
-  auto& render = engine.addModule<engine::RenderModule>();
-  engine.addModule<engine::AudioModule>();
+  addGameModules(engine, true);
+  auto& render = *engine.module<engine::RenderModule>();
   auto platform = engine::WindowedPlatform::create(engine, {1280, 720, false, false});
   if (!platform) {
     state.SkipWithError("no GL window");
@@ -93,13 +119,49 @@ void BM_OpenWorldFrame(benchmark::State& state) {
     platform->pumpEvents();
     engine.frame(1.0 / 60);
   }
+  bench::FrameTimes times;
   for (auto _ : state) {
-    platform->pumpEvents();
-    engine.frame(1.0 / 60);
+    times.time([&] {
+      platform->pumpEvents();
+      engine.frame(1.0 / 60);
+    });
   }
+  times.report(state);
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["items"] = static_cast<double>(render.frame().items.size());
+  state.counters["peak_MB"] = bench::peakMemoryMB();
 }
 BENCHMARK(BM_OpenWorldFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+// Five minutes of the open world without a window, as the headless runs of the game play it:
+// the player's car waits at the station while the town's traffic drives.
+void BM_OpenWorldHeadlessFiveMinutes(benchmark::State& state) {
+  constexpr double kFrame = 1.0 / 60, kSeconds = 300;
+  useScratchDataDirectory();
+  double frameSeconds = 0;
+  std::int64_t frames = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto engine = std::make_unique<engine::Engine>();
+    addGameModules(*engine, false);
+    content::registerScenes(*engine);
+    {
+      engine::Engine::BuildBatch batch(*engine);
+      content::createAdsManager(engine->scenes().persistentScene());
+    }
+    engine->scenes().loadScene(game::scenes::kOpenWorld);
+    engine->frame(kFrame);
+    state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
+    for (double t = 0; t < kSeconds; t += kFrame, ++frames) engine->frame(kFrame);
+    frameSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.PauseTiming();
+    engine.reset();
+    state.ResumeTiming();
+  }
+  state.counters["frame_us"] = frames ? frameSeconds / static_cast<double>(frames) * 1e6 : 0;
+  state.counters["x_real_time"] = frameSeconds > 0 ? static_cast<double>(frames) * kFrame / frameSeconds : 0;
+}
+BENCHMARK(BM_OpenWorldHeadlessFiveMinutes)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderModule.h"
+#include "FrameTimes.h"
 
 using namespace engine;
 
@@ -87,10 +88,14 @@ void BM_CityFrame(benchmark::State& state) {
   engine.scenes().loadScene(engine.scenes().registerFixture("city", buildCity));
   platform->pumpEvents();
   engine.frame(1.0 / 60);
+  bench::FrameTimes times;
   for (auto _ : state) {
-    platform->pumpEvents();
-    engine.frame(1.0 / 60);
+    times.time([&] {
+      platform->pumpEvents();
+      engine.frame(1.0 / 60);
+    });
   }
+  times.report(state);
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["items"] = static_cast<double>(render.frame().items.size());
   state.counters["particles"] = static_cast<double>(render.frame().particles.size());

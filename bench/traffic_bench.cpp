@@ -2,6 +2,8 @@
 // police car, without and with its traffic.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 
 #include "content/car/PoliceCar.h"
@@ -38,11 +40,20 @@ struct TownWithTraffic {
   }
 };
 
+// Each run with traffic also reports what one of its cars adds to the step of the town alone
+// (the run without traffic comes first).
 void BM_TownPhysicsAndTrafficStep(benchmark::State& state) {
-  TownWithTraffic town(static_cast<int>(state.range(0)));
+  static double emptyTownSeconds = -1;
+  const int cars = static_cast<int>(state.range(0));
+  TownWithTraffic town(cars);
+  const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) town.engine.frame(0.02);
-  state.SetLabel(std::to_string(state.range(0)) + " traffic cars");
+  const double step = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
+                      static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
+  if (cars == 0) emptyTownSeconds = step;
+  else if (emptyTownSeconds >= 0) state.counters["per_car_us"] = (step - emptyTownSeconds) / cars * 1e6;
+  state.SetLabel(std::to_string(cars) + " traffic cars");
 }
-BENCHMARK(BM_TownPhysicsAndTrafficStep)->Arg(0)->Arg(24)->Arg(40)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TownPhysicsAndTrafficStep)->Arg(0)->Arg(24)->Arg(40)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -59,7 +59,8 @@ Session::Session(const Options& options) {
   engine_->addModule<engine::UiModule>(!options.headless);
   engine_->addModule<engine::PhysicsModule>();
   engine_->addModule<engine::NavModule>();
-  engine_->addModule<engine::RenderModule>();
+  // A headless run draws nothing, so it builds no render frames either.
+  engine_->addModule<engine::RenderModule>().setBuildsFramesWithoutBackend(!options.headless);
   engine_->addModule<engine::AudioModule>();
   content::registerScenes(*engine_);
   if (!options.headless) openWindow(options);

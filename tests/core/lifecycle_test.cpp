@@ -222,4 +222,67 @@ TEST_F(LifecycleTest, TransformsCarryChildren) {
   EXPECT_EQ(p.transform().parent(), nullptr);
 }
 
+TEST_F(LifecycleTest, WorldPosesFollowEveryMoveUpTheChain) {
+  auto& top = scene->createObject("top");
+  auto& middle = top.createChild("middle");
+  auto& leaf = middle.createChild("leaf");
+  leaf.transform().setLocalPosition({1, 0, 0});
+  // Each move comes after the poses below it have been read, so none may be kept stale.
+  struct Case {
+    const char* what;
+    std::function<void()> move;
+  };
+  const std::vector<Case> cases = {
+      {"top moved", [&] { top.transform().setPosition({5, 0, 0}); }},
+      {"middle turned", [&] { middle.transform().setLocalEulerAngles({0, 90, 0}); }},
+      {"top scaled", [&] { top.transform().setLocalScale({2, 2, 2}); }},
+      {"leaf moved to a world point", [&] { leaf.transform().setPosition({0, 3, 0}); }},
+      {"middle moved to another parent", [&] { middle.transform().setParent(nullptr, false); }},
+      {"middle brought back", [&] { middle.transform().setParent(&top, false); }},
+  };
+  for (const Case& c : cases) {
+    const auto before = leaf.transform().version();
+    (void)leaf.transform().position();
+    c.move();
+    engine::Mat4 expected(1.0f);
+    for (SceneObject* o = &leaf; o; o = o->transform().parent()) {
+      const auto& t = o->transform();
+      expected = glm::translate(engine::Mat4(1.0f), t.localPosition()) * glm::mat4_cast(t.localRotation()) *
+                 glm::scale(engine::Mat4(1.0f), t.localScale()) * expected;
+    }
+    const engine::Vec3 at = leaf.transform().position();
+    EXPECT_NEAR(at.x, expected[3].x, 1e-4) << c.what;
+    EXPECT_NEAR(at.y, expected[3].y, 1e-4) << c.what;
+    EXPECT_NEAR(at.z, expected[3].z, 1e-4) << c.what;
+    const engine::Vec3 back = leaf.transform().inverseTransformPoint(at);
+    EXPECT_NEAR(glm::length(back), 0.0f, 1e-4) << c.what;
+    EXPECT_GT(leaf.transform().version(), before) << c.what;
+  }
+}
+
+// Takes part in the fixed and late passes only.
+class LateOnly : public engine::Component {
+ public:
+  void onFixedUpdate() override { ++fixed; }
+  void onLateUpdate() override { ++late; }
+  int fixed = 0, late = 0;
+};
+
+TEST_F(LifecycleTest, AComponentKeepsThePassesItOverridesThroughDisableAndEnable) {
+  auto& o = scene->createObject("o");
+  auto& first = o.addComponent<LateOnly>();
+  Recorder& after = add(o, "after");
+  runFrames(engine, 6);
+  EXPECT_GT(first.fixed, 0);
+  EXPECT_EQ(first.late, 6);
+  first.setEnabled(false);
+  runFrames(engine, 3);
+  EXPECT_EQ(first.late, 6);
+  first.setEnabled(true);
+  runFrames(engine, 6);
+  EXPECT_EQ(first.late, 12);
+  EXPECT_EQ(after.updates, 15);
+  EXPECT_EQ(after.lateUpdates, 15);
+}
+
 }  // namespace

@@ -120,6 +120,23 @@ TEST_F(QueriesTest, QueriesSeeNewCollidersAtOnceAndForgetDisabledOnes) {
   EXPECT_EQ(hit->collider.get(), plain);
 }
 
+TEST_F(QueriesTest, QueriesFollowStaticCollidersMovedOrRelayeredAfterAStep) {
+  auto& holder = object("holder");
+  BoxCollider& wall = box("moving", Vec3(2.0f, 0.0f, 0.0f), Vec3(1.0f, 4.0f, 4.0f), &holder);
+  steps(2);
+  ASSERT_EQ(physics.raycast(Vec3(0.0f), kEast)->collider.get(), &wall);
+  holder.transform().setPosition(Vec3(0.0f, 0.0f, 20.0f));  // the wall goes with its parent
+  steps(1);
+  EXPECT_EQ(physics.raycast(Vec3(0.0f), kEast)->collider.get(), plain);
+  auto hit = physics.raycast(Vec3(0.0f, 0.0f, 20.0f), kEast);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->collider.get(), &wall);
+  EXPECT_NEAR(hit->distance, 1.5f, 1e-3f);
+  wall.object().setLayer(4);
+  steps(1);
+  EXPECT_FALSE(physics.raycast(Vec3(0.0f, 0.0f, 20.0f), kEast, 20.0f, ~(1 << 4)));
+}
+
 TEST_F(QueriesTest, HitsOnAChildColliderNameItAndItsBody) {
   auto& root = object("truck", Vec3(0.0f, 10.0f, 0.0f));
   auto& cab = root.addComponent<CapsuleCollider>();

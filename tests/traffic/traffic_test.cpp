@@ -5,6 +5,8 @@
 #include "TrafficFixture.h"
 #include "content/traffic/Traffic.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/PhysicsModule.h"
+#include "engine/physics/WheelCollider.h"
 #include "game/traffic/TrafficSystem.h"
 #include "game/traffic/VehicleEngineSound.h"
 
@@ -165,6 +167,73 @@ TEST_F(TrafficTest, WithoutAPlayerNothingIsInSight) {
   step();
   spawnTraffic(0);
   EXPECT_FALSE(traffic->inPlayerSight(shippedTown()->junctions.front().position));
+}
+
+// Stands the player `distance` metres behind `car`, looking the car's way.
+void standBehind(engine::SceneObject& player, const game::AiCarDriver& car, float distance) {
+  const Vec3 forward = car.transform().forward();
+  const Vec3 heading(forward.x, 0.0f, forward.z);
+  player.transform().setPositionAndRotation(car.transform().position() - glm::normalize(heading) * distance,
+                                            engine::lookRotation(heading));
+}
+
+TEST_F(TrafficTest, AFarCarFollowsItsLaneWithoutWheelsAndTakesThemBackAsThePlayerComesNear) {
+  spawnTraffic(24);
+  game::AiCarDriver& car = onlyCar();
+  auto* physics = engine.module<engine::PhysicsModule>();
+  // Far behind it, so that it never comes into sight.
+  while (!car.laneFollowing() && now() < 10) {
+    standBehind(*player, car, traffic->physicsRange + 100);
+    step();
+  }
+  ASSERT_TRUE(car.laneFollowing());
+  EXPECT_TRUE(rigidbody(car.object()).isKinematic());
+  for (auto* wheel : car.object().getComponentsInChildren<engine::WheelCollider>(true)) EXPECT_FALSE(wheel->enabled());
+  for (int i = 0; i < 100; ++i) {
+    standBehind(*player, car, traffic->physicsRange + 100);
+    step();
+  }
+  EXPECT_TRUE(car.laneFollowing());
+  EXPECT_GT(car.speed(), 5.0f) << "on its way";
+  const Vec3 at = car.transform().position();
+  const auto lane = townPlanner()->nearestLanePoint(at);
+  ASSERT_TRUE(lane);
+  EXPECT_LT(glm::length(content::flat(lane->position) - content::flat(at)), 1.0f) << "on its lane";
+  bool found = false;  // still there for the others' casts and overlaps
+  for (const auto& c : physics->overlapSphere(at + engine::kUp, 1.0f, engine::kAllLayers, engine::QueryTriggers::Ignore))
+    found = found || (c && c->attachedRigidbody() == &rigidbody(car.object()));
+  EXPECT_TRUE(found);
+
+  const Vec3 velocity = rigidbody(car.object()).velocity();
+  standBehind(*player, car, 60);
+  step();
+  EXPECT_FALSE(car.laneFollowing());
+  EXPECT_FALSE(rigidbody(car.object()).isKinematic());
+  for (auto* wheel : car.object().getComponentsInChildren<engine::WheelCollider>(true)) {
+    EXPECT_TRUE(wheel->enabled());
+    EXPECT_NEAR(wheel->rpm() * 2.0f * 3.14159265f / 60.0f * wheel->radius(), glm::length(velocity), 0.5f) << "rolling";
+  }
+  EXPECT_LT(glm::length(rigidbody(car.object()).velocity() - velocity), 0.5f) << "with the speed it had";
+  seconds(2);
+  EXPECT_TRUE(townPlanner()->onRoad(car.transform().position()));
+  EXPECT_GT(car.transform().up().y, 0.95f);
+  EXPECT_GT(car.speed(), 5.0f) << "driving on";
+  EXPECT_EQ(traffic->recoveries(), 0);
+}
+
+TEST_F(TrafficTest, AFarCarMovedByAnythingElseTakesItsWheelsBack) {
+  spawnTraffic(24);
+  game::AiCarDriver& car = onlyCar();
+  while (!car.laneFollowing() && now() < 10) {
+    standBehind(*player, car, traffic->physicsRange + 100);
+    step();
+  }
+  ASSERT_TRUE(car.laneFollowing());
+  car.transform().setPosition(car.transform().position() + Vec3(0, 2, 0));
+  step();
+  EXPECT_FALSE(car.laneFollowing());
+  seconds(1);
+  EXPECT_FALSE(car.laneFollowing()) << "and keeps them a while";
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #pragma once
+#include <future>
 #include <string_view>
 #include <vector>
 
@@ -13,16 +14,23 @@ namespace engine {
 //   car: "gear_clunk", "boost", "tyre_skid", "road_roll", "dirt_roll" (the last three loop)
 //   interface: "checkpoint", "click", "gift_open", "applause"
 //   music: "music_free", "music_mission" (stereo loops)
+// The clips are made side by side in the background from the moment the library exists, so
+// the first frames do not wait for them; asking for a clip waits for that one alone.
 class ClipLibrary {
  public:
   ClipLibrary();
 
   // Null for an unknown name.
   ClipPtr get(std::string_view name) const;
-  const std::vector<ClipPtr>& all() const { return clips_; }
+  // Every clip, in the order above (waits for all of them).
+  std::vector<ClipPtr> all() const;
 
  private:
-  std::vector<ClipPtr> clips_;
+  struct Pending {
+    std::string_view name;
+    std::shared_future<ClipPtr> clip;
+  };
+  std::vector<Pending> clips_;
 };
 
 }  // namespace engine

@@ -19,6 +19,16 @@ Component::~Component() {
   }
 }
 
+void Component::onFixedUpdate() {
+  if (object_) engine().leavePass(*this, Engine::kFixedUpdatePass);
+}
+void Component::onUpdate() {
+  if (object_) engine().leavePass(*this, Engine::kUpdatePass);
+}
+void Component::onLateUpdate() {
+  if (object_) engine().leavePass(*this, Engine::kLateUpdatePass);
+}
+
 Transform& Component::transform() const { return object_->transform(); }
 Engine& Component::engine() const { return object_->engine(); }
 

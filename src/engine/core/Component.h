@@ -91,12 +91,14 @@ class Component : public Object {
   std::size_t runningRoutineCount() const;
 
   // --- hooks ---
+  // The three frame hooks here do nothing but leave the component out of their pass from then
+  // on, so a class that does not override one costs that pass nothing.
   virtual void onCreate() {}
   virtual void onEnable() {}
   virtual void onStart() {}
-  virtual void onFixedUpdate() {}
-  virtual void onUpdate() {}
-  virtual void onLateUpdate() {}
+  virtual void onFixedUpdate();
+  virtual void onUpdate();
+  virtual void onLateUpdate();
   virtual void onDisable() {}
   virtual void onDestroy() {}
   virtual void onTriggerEnter(Collider&) {}
@@ -120,7 +122,8 @@ class Component : public Object {
   bool created_ = false;
   bool live_ = false;
   bool started_ = false;
-  std::uint32_t updateSlot_ = 0;  // position in the engine's update list while live
+  std::uint32_t slots_[4] = {};   // positions in the engine's live lists while live
+  std::uint8_t leftPasses_ = 0;  // one bit for each frame pass the class does not take part in
   std::vector<RoutineEntry*> routines_;
 };
 

@@ -45,6 +45,7 @@ void Engine::frame(double realSeconds) {
   ++time_.frameCount_;
 
   for (auto& m : modules_) m->beginFrame(*this);
+  lists_[kLiveList].compact(kLiveList);
   runStarts();
 
   // Fixed steps catch the physics clock up with scaled time.
@@ -52,16 +53,16 @@ void Engine::frame(double realSeconds) {
   while (time_.fixedTime_ + Time::kFixedDeltaTime <= time_.time_ + kStepEpsilon) {
     time_.fixedTime_ += Time::kFixedDeltaTime;
     time_.inFixedStep_ = true;
-    runUpdates(&Component::onFixedUpdate);
+    runUpdates(&Component::onFixedUpdate, kFixedUpdatePass);
     for (auto& m : modules_) m->fixedStep(*this);
     time_.inFixedStep_ = false;
   }
 
   runStarts();
-  runUpdates(&Component::onUpdate);
+  runUpdates(&Component::onUpdate, kUpdatePass);
   timers_->runDue(time_.time_);
   routines_->resumeFrameWaits();
-  runUpdates(&Component::onLateUpdate);
+  runUpdates(&Component::onLateUpdate, kLateUpdatePass);
   for (auto& m : modules_) m->render(*this);
   routines_->resumeEndOfFrame();
   flushDestroys();
@@ -71,16 +72,40 @@ void Engine::frame(double realSeconds) {
 }
 
 void Engine::registerLive(Component& c) {
-  c.updateSlot_ = static_cast<std::uint32_t>(live_.size());
-  live_.push_back(&c);
+  static_assert(std::extent_v<decltype(Component::slots_)> == kListCount);
+  for (int i = 0; i < kListCount; ++i) {
+    if (i != kLiveList && (c.leftPasses_ & (1u << i))) continue;
+    auto& items = lists_[i].items;
+    c.slots_[i] = static_cast<std::uint32_t>(items.size());
+    items.push_back(&c);
+  }
   if (!c.started_) pendingStarts_.emplace_back(c);
 }
 
 void Engine::unregisterLive(Component& c) {
-  if (c.updateSlot_ < live_.size() && live_[c.updateSlot_] == &c) {
-    live_[c.updateSlot_] = nullptr;
-    liveHasHoles_ = true;
+  for (int i = 0; i < kListCount; ++i) {
+    LiveList& list = lists_[i];
+    if (c.slots_[i] < list.items.size() && list.items[c.slots_[i]] == &c) {
+      list.items[c.slots_[i]] = nullptr;
+      list.hasHoles = true;
+    }
   }
+}
+
+void Engine::leavePass(Component& c, Pass pass) {
+  c.leftPasses_ |= static_cast<std::uint8_t>(1u << pass);
+  LiveList& list = lists_[pass];
+  if (c.slots_[pass] < list.items.size() && list.items[c.slots_[pass]] == &c) {
+    list.items[c.slots_[pass]] = nullptr;
+    list.hasHoles = true;
+  }
+}
+
+void Engine::LiveList::compact(Pass pass) {
+  if (!hasHoles) return;
+  std::erase(items, nullptr);
+  for (std::uint32_t i = 0; i < items.size(); ++i) items[i]->slots_[pass] = i;
+  hasHoles = false;
 }
 
 void Engine::runStarts() {
@@ -97,16 +122,13 @@ void Engine::runStarts() {
   }
 }
 
-void Engine::runUpdates(void (Component::*hook)()) {
-  if (liveHasHoles_) {
-    std::erase(live_, nullptr);
-    for (std::uint32_t i = 0; i < live_.size(); ++i) live_[i]->updateSlot_ = i;
-    liveHasHoles_ = false;
-  }
+void Engine::runUpdates(void (Component::*hook)(), Pass pass) {
+  LiveList& list = lists_[pass];
+  list.compact(pass);
   // Components enabled during this pass wait for the next one.
-  const std::size_t count = live_.size();
+  const std::size_t count = list.items.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Component* c = live_[i];
+    Component* c = list.items[i];
     if (c && c->started_) (c->*hook)();
   }
 }
@@ -217,10 +239,12 @@ void Engine::beginSceneLoad() { time_.sceneLoadTime_ = time_.time_; }
 
 void Engine::setAppPaused(bool paused) {
   appPaused_ = paused;
-  const auto snapshot = live_;
+  LiveList& live = lists_[kLiveList];
+  live.compact(kLiveList);
+  const auto snapshot = live.items;
   for (std::size_t i = 0; i < snapshot.size(); ++i) {
     // A handler may disable later components; only live ones hear it.
-    if (i < live_.size() && live_[i] == snapshot[i] && snapshot[i]) snapshot[i]->onAppPause(paused);
+    if (i < live.items.size() && live.items[i] == snapshot[i] && snapshot[i]) snapshot[i]->onAppPause(paused);
   }
 }
 

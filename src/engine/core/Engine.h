@@ -83,6 +83,10 @@ class Engine {
   RoutineScheduler& routines() { return *routines_; }
   void registerLive(Component& c);
   void unregisterLive(Component& c);
+  // The frame passes, and the list of every live component.
+  enum Pass : std::uint8_t { kFixedUpdatePass, kUpdatePass, kLateUpdatePass, kLiveList, kListCount };
+  // Leaves a component out of a pass for good: its class does not override that hook.
+  void leavePass(Component& c, Pass pass);
   void deferSync(SceneObject& object);
   void beginSceneLoad();
   // Runs the destroy path of the object and its subtree now.
@@ -92,7 +96,7 @@ class Engine {
 
  private:
   void runStarts();
-  void runUpdates(void (Component::*hook)());
+  void runUpdates(void (Component::*hook)(), Pass pass);
   void flushDestroys();
   void runDisableHooks(Component& c);
   void runDestroyHooks(Component& c);
@@ -107,8 +111,14 @@ class Engine {
   std::unique_ptr<TimerQueue> timers_;
   std::unique_ptr<RoutineScheduler> routines_;
   std::vector<std::unique_ptr<EngineModule>> modules_;
-  std::vector<Component*> live_;  // enabled-and-active components; nulls are compacted
-  bool liveHasHoles_ = false;
+  // Enabled-and-active components, in the order they went live: all of them, and for each
+  // pass those that take part in it. Nulls are left by components that went and are compacted.
+  struct LiveList {
+    std::vector<Component*> items;
+    bool hasHoles = false;
+    void compact(Pass pass);
+  };
+  LiveList lists_[kListCount];
   std::vector<Ref<Component>> pendingStarts_;
   std::vector<Ref<SceneObject>> pendingDestroyObjects_;
   std::vector<Ref<Component>> pendingDestroyComponents_;

@@ -12,6 +12,12 @@ SceneObject::~SceneObject() = default;
 
 Engine& SceneObject::engine() const { return scene_->engine(); }
 
+void SceneObject::setLayer(int layer) {
+  if ((layer & 31) == layer_) return;
+  layer_ = layer & 31;
+  transform_.tellWatchers();  // what collides with the object may change with it
+}
+
 bool SceneObject::activeInHierarchy() const {
   for (const SceneObject* o = this; o; o = o->transform_.parent())
     if (!o->active_) return false;

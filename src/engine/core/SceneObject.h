@@ -27,7 +27,7 @@ class SceneObject : public Object {
   void setTag(std::string tag) { tag_ = std::move(tag); }
   bool compareTag(std::string_view tag) const { return tag_ == tag; }
   int layer() const { return layer_; }
-  void setLayer(int layer) { layer_ = layer & 31; }
+  void setLayer(int layer);
 
   bool activeSelf() const { return active_; }
   bool activeInHierarchy() const;

@@ -20,24 +20,35 @@ void Transform::setLocalScale(Vec3 s) {
   touch();
 }
 
-Mat4 Transform::localToWorld() const {
-  Mat4 m = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-           glm::scale(Mat4(1.0f), localScale_);
-  return parent_ ? parent_->transform().localToWorld() * m : m;
+const Transform::World& Transform::computeWorld() const {
+  World& w = world_;
+  const Mat4 local = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                     glm::scale(Mat4(1.0f), localScale_);
+  if (parent_) {
+    const World& up = parent_->transform().world();
+    w.matrix = up.matrix * local;
+    w.rotation = up.rotation * localRotation_;
+    w.scale = up.scale * localScale_;
+    w.version = std::max(version_, up.version);
+  } else {
+    w.matrix = local;
+    w.rotation = localRotation_;
+    w.scale = localScale_;
+    w.version = version_;
+  }
+  w.hasInverse = false;
+  w.valid = true;
+  return w;
 }
 
-Mat4 Transform::worldToLocal() const { return glm::inverse(localToWorld()); }
-
-Vec3 Transform::position() const {
-  return parent_ ? parent_->transform().transformPoint(localPosition_) : localPosition_;
-}
-
-Quat Transform::rotation() const {
-  return parent_ ? parent_->transform().rotation() * localRotation_ : localRotation_;
-}
-
-Vec3 Transform::lossyScale() const {
-  return parent_ ? parent_->transform().lossyScale() * localScale_ : localScale_;
+Mat4 Transform::worldToLocal() const {
+  world();
+  World& w = world_;
+  if (!w.hasInverse) {
+    w.inverse = glm::inverse(w.matrix);
+    w.hasInverse = true;
+  }
+  return w.inverse;
 }
 
 void Transform::setPosition(Vec3 p) {
@@ -53,7 +64,7 @@ void Transform::setPositionAndRotation(Vec3 p, Quat r) {
   setRotation(r);
 }
 
-Vec3 Transform::transformPoint(Vec3 p) const { return Vec3(localToWorld() * Vec4(p, 1.0f)); }
+Vec3 Transform::transformPoint(Vec3 p) const { return Vec3(world().matrix * Vec4(p, 1.0f)); }
 
 Vec3 Transform::inverseTransformPoint(Vec3 p) const {
   return Vec3(worldToLocal() * Vec4(p, 1.0f));
@@ -119,12 +130,21 @@ namespace {
 std::uint64_t gChangeClock = 0;
 }  // namespace
 
-void Transform::touch() { version_ = ++gChangeClock; }
+void Transform::touch() {
+  version_ = ++gChangeClock;
+  forgetWorld();
+}
 
-std::uint64_t Transform::version() const {
-  std::uint64_t v = version_;
-  for (SceneObject* p = parent_; p; p = p->transform().parent_) v = std::max(v, p->transform().version_);
-  return v;
+void Transform::forgetWorld() {
+  // A transform without a valid pose has none valid below it: nothing further to drop.
+  if (!world_.valid) return;
+  world_.valid = false;
+  tellWatchers();
+  for (SceneObject* child : children_) child->transform().forgetWorld();
+}
+
+void Transform::tellWatchers() const {
+  for (TransformWatcher* w : watchers_) w->transformChanged();
 }
 
 }  // namespace engine

@@ -21,7 +21,7 @@ struct Side {
 };
 
 Side sideOf(CollisionOwner* owner) {
-  if (auto* body = dynamic_cast<BodyEntry*>(owner)) return {body, false, body->dynamic(), body->layers};
+  if (auto* body = owner->asBody()) return {body, false, body->dynamic(), body->layers};
   auto* c = static_cast<ColliderEntry*>(owner);
   return {c->body, c->trigger, c->body && c->body->dynamic(), 1u << (c->layer & 31)};
 }

@@ -25,9 +25,12 @@ struct CollisionOwner {
   // The collider behind a shape index Bullet reports (a compound child, or the collider itself).
   virtual ColliderEntry* colliderAt(int index) = 0;
   virtual BodyEntry* owningBody() = 0;
+  // This owner as a body's entry, or null for a collider's own object.
+  virtual BodyEntry* asBody() { return nullptr; }
 };
 
-struct ColliderEntry final : CollisionOwner {
+// Watches its collider's transform, so that a step looks only at the colliders that moved.
+struct ColliderEntry final : CollisionOwner, TransformWatcher {
   Ref<Collider> collider;
   std::uint64_t id = 0;       // order of enabling; keys contact pairs
   std::size_t slot = 0;       // index in the world's list
@@ -41,8 +44,16 @@ struct ColliderEntry final : CollisionOwner {
   int layer = 0;
   bool trigger = false;
   bool dirty = true;  // shape, mode or attachment must be rebuilt
+  Transform* watched = nullptr;
+  std::vector<ColliderEntry*>* moved = nullptr;  // the world's list of entries to look at
+  bool queued = false;                           // in that list
 
   void setOwner(Collider& c) { collider = c; }
+  void transformChanged() override {
+    if (queued || !moved) return;
+    queued = true;
+    moved->push_back(this);
+  }
   ColliderEntry* colliderAt(int) override { return this; }
   BodyEntry* owningBody() override { return body; }
 };
@@ -60,6 +71,8 @@ struct BodyEntry final : CollisionOwner {
   Vec3 stepStartVelocity{0.0f};
   std::optional<Vec3> movePosition;
   std::optional<Quat> moveRotation;
+  std::uint64_t wheelPass = 0;  // the wheel solver's step that last grouped this body's wheels
+  std::size_t wheelGroup = 0;
   bool dirty = true;
 
   void setOwner(Rigidbody& r) { rigidbody = r; }
@@ -68,6 +81,7 @@ struct BodyEntry final : CollisionOwner {
     return index >= 0 && index < int(parts.size()) ? parts[index] : nullptr;
   }
   BodyEntry* owningBody() override { return this; }
+  BodyEntry* asBody() override { return this; }
   bool dynamic() const { return body && !body->isStaticOrKinematicObject(); }
 };
 

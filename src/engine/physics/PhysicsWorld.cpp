@@ -50,6 +50,7 @@ PhysicsWorld::~PhysicsWorld() {
   }
   for (auto& c : colliders_) {
     if (c->object) dynamics_->removeCollisionObject(c->object.get());
+    if (c->watched) c->watched->removeWatcher(*c);
     if (Collider* collider = c->collider.get()) collider->entry_ = nullptr;
   }
 }
@@ -65,9 +66,18 @@ Entry& PhysicsWorld::addEntry(std::vector<std::unique_ptr<Entry>>& list, Owner& 
   return *list.back();
 }
 
-ColliderEntry& PhysicsWorld::addCollider(Collider& collider) { return addEntry(colliders_, collider); }
+ColliderEntry& PhysicsWorld::addCollider(Collider& collider) {
+  ColliderEntry& entry = addEntry(colliders_, collider);
+  entry.watched = &collider.transform();
+  entry.watched->addWatcher(entry);
+  entry.moved = &moved_;
+  entry.transformChanged();
+  return entry;
+}
 
 void PhysicsWorld::removeCollider(ColliderEntry& entry) {
+  if (entry.watched) entry.watched->removeWatcher(entry);
+  if (entry.queued) std::erase(moved_, &entry);
   contacts_.forget(entry);
   detachFromBody(entry);
   removeObject(entry);

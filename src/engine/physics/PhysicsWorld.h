@@ -4,6 +4,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/physics/ContactTracker.h"
@@ -11,6 +12,7 @@
 #include "engine/physics/PairFilter.h"
 #include "engine/physics/PhysicsEntries.h"
 #include "engine/physics/QueryFilter.h"
+#include "engine/physics/WheelSolver.h"
 
 namespace engine {
 
@@ -44,6 +46,8 @@ class PhysicsWorld {
 
   // Hits along the segment that pass the filter, nearest first (only the nearest if asked).
   std::vector<RayResult> castRay(Vec3 from, Vec3 to, const QueryFilter& filter, bool nearestOnly);
+  // The nearest hit along the segment that passes the filter, without building a list.
+  std::optional<RayResult> castRayNearest(Vec3 from, Vec3 to, const QueryFilter& filter);
   const LayerCollisionMatrix& layers() const { return layers_; }
   btDiscreteDynamicsWorld& dynamics() { return *dynamics_; }
 
@@ -56,7 +60,9 @@ class PhysicsWorld {
   void detachFromBody(ColliderEntry& entry);
   void removeObject(ColliderEntry& entry);
   void syncTransforms();
+  void syncCollider(ColliderEntry& entry);
   void syncBody(BodyEntry& entry);
+  void rebalanceFixedTree();
   void applyDrag(float dt);
   void writeBack();
 
@@ -69,10 +75,13 @@ class PhysicsWorld {
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
   std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
   std::vector<std::unique_ptr<ColliderEntry>> colliders_;
+  std::vector<ColliderEntry*> moved_;  // colliders whose pose or layer may have changed
   std::vector<std::unique_ptr<BodyEntry>> bodies_;
   std::vector<Ref<WheelCollider>> wheels_;
+  WheelSolver wheelSolver_;
   ContactTracker contacts_;
   std::uint64_t nextId_ = 1;
+  int balancedLeaves_ = 0;  // size of the fixed tree when it was last rebuilt whole
   bool structureDirty_ = false;
   bool attachmentsDirty_ = false;
 };

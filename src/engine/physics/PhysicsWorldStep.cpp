@@ -12,8 +12,9 @@ namespace engine {
 
 void PhysicsWorld::step(float dt) {
   syncTransforms();
+  rebalanceFixedTree();
   applyDrag(dt);
-  WheelSolver::step(*this, wheels_, dt);
+  wheelSolver_.step(*this, wheels_, dt);
   for (auto& b : bodies_)
     if (b->body) b->stepStartVelocity = toVec(b->body->getLinearVelocity());
   // A variable step of exactly dt: one Bullet substep, no interpolation.
@@ -30,33 +31,41 @@ void PhysicsWorld::syncTransforms() {
     btCollisionObjectArray& objects = dynamics_->getCollisionObjectArray();
     for (int i = 0; i < objects.size(); ++i) dynamics_->refreshBroadphaseProxy(objects[i]);
   }
-  for (auto& entry : colliders_) {
-    ColliderEntry& e = *entry;
-    const Collider* c = e.collider.get();
-    if (!c) continue;
-    if (c->layer() != e.layer) {
-      markDirty(e);
-      continue;
-    }
-    const Transform& t = c->transform();
-    const std::uint64_t version = t.version();
-    if (version == e.seenVersion) continue;
-    e.seenVersion = version;
-    const Rigidbody* rb = attachedRigidbody(c->object());
-    if ((rb ? rb->entry_ : nullptr) != e.body) {
-      attachmentsDirty_ = structureDirty_ = true;
-    } else if (t.lossyScale() != e.builtScale) {
-      markDirty(e);
-    } else if (e.object) {
-      e.object->setWorldTransform(colliderPose(*c));
-      dynamics_->updateSingleAabb(e.object.get());
-    } else if (e.body && e.shape) {
-      const Rigidbody* owner = e.body->rigidbody.get();
-      if (owner && !samePose(objectPose(owner->transform()).inverse() * colliderPose(*c), e.local)) markDirty(*e.body);
-    }
+  // Only what moved (or changed layer) since the last step: the town standing still costs nothing.
+  for (std::size_t i = 0; i < moved_.size(); ++i) {
+    ColliderEntry& e = *moved_[i];
+    e.queued = false;
+    syncCollider(e);
   }
+  moved_.clear();
   syncStructure();
   for (auto& b : bodies_) syncBody(*b);
+}
+
+void PhysicsWorld::syncCollider(ColliderEntry& e) {
+  const Collider* c = e.collider.get();
+  if (!c) return;
+  const Transform& t = c->transform();
+  // Read first: from here on the entry hears of the next move.
+  const std::uint64_t version = t.version();
+  if (c->layer() != e.layer) {
+    markDirty(e);
+    return;
+  }
+  if (version == e.seenVersion) return;
+  e.seenVersion = version;
+  const Rigidbody* rb = attachedRigidbody(c->object());
+  if ((rb ? rb->entry_ : nullptr) != e.body) {
+    attachmentsDirty_ = structureDirty_ = true;
+  } else if (t.lossyScale() != e.builtScale) {
+    markDirty(e);
+  } else if (e.object) {
+    e.object->setWorldTransform(colliderPose(*c));
+    dynamics_->updateSingleAabb(e.object.get());
+  } else if (e.body && e.shape) {
+    const Rigidbody* owner = e.body->rigidbody.get();
+    if (owner && !samePose(objectPose(owner->transform()).inverse() * colliderPose(*c), e.local)) markDirty(*e.body);
+  }
 }
 
 void PhysicsWorld::syncBody(BodyEntry& entry) {
@@ -81,6 +90,15 @@ void PhysicsWorld::syncBody(BodyEntry& entry) {
     body->activate(true);
     entry.writtenVersion = t.version();
   }
+}
+
+void PhysicsWorld::rebalanceFixedTree() {
+  // Bullet grows the tree of what stands still one insertion at a time; after a town has been
+  // poured in, every ray and sweep walks a lopsided tree. Rebuilt whole when it has grown much.
+  btDbvt& fixed = broadphase_->m_sets[1];
+  if (fixed.m_leaves <= balancedLeaves_ + balancedLeaves_ / 8 + 16) return;
+  fixed.optimizeTopDown();
+  balancedLeaves_ = fixed.m_leaves;
 }
 
 void PhysicsWorld::applyDrag(float dt) {
@@ -113,6 +131,12 @@ std::vector<RayResult> PhysicsWorld::castRay(Vec3 from, Vec3 to, const QueryFilt
   RayCollector collector(toBt(from), toBt(to), filter, nearestOnly);
   engine::castRay(*dynamics_, toBt(from), toBt(to), collector);
   return collector.take();
+}
+
+std::optional<RayResult> PhysicsWorld::castRayNearest(Vec3 from, Vec3 to, const QueryFilter& filter) {
+  RayCollector collector(toBt(from), toBt(to), filter, true);
+  engine::castRay(*dynamics_, toBt(from), toBt(to), collector);
+  return collector.nearest();
 }
 
 }  // namespace engine

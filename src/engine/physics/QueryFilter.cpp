@@ -34,7 +34,7 @@ RayResult resultOf(ColliderEntry* entry, const btCollisionObject* object, const 
 bool QueryFilter::mayAccept(const btCollisionObject* object) const {
   CollisionOwner* owner = ownerOf(object);
   if (!owner) return false;
-  if (auto* body = dynamic_cast<BodyEntry*>(owner)) return body != ignoredBody && (body->layers & mask);
+  if (auto* body = owner->asBody()) return body != ignoredBody && (body->layers & mask);
   return accepts(*static_cast<ColliderEntry*>(owner));
 }
 
@@ -56,12 +56,13 @@ btScalar RayCollector::addSingleResult(btCollisionWorld::LocalRayResult& result,
     hits_.push_back(hit);
     return m_closestHitFraction;
   }
-  hits_.assign(1, hit);
+  nearest_ = hit;
   m_closestHitFraction = result.m_hitFraction;
   return m_closestHitFraction;
 }
 
 std::vector<RayResult> RayCollector::take() {
+  if (nearestOnly_) return nearest_ ? std::vector<RayResult>{*nearest_} : std::vector<RayResult>{};
   std::stable_sort(hits_.begin(), hits_.end(), [](const RayResult& a, const RayResult& b) { return a.fraction < b.fraction; });
   return std::move(hits_);
 }

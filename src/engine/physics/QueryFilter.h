@@ -4,6 +4,7 @@
 #include <btBulletCollisionCommon.h>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -39,12 +40,15 @@ class RayCollector final : public btCollisionWorld::RayResultCallback {
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override;
   // Nearest first.
   std::vector<RayResult> take();
+  // The nearest hit, when only that was asked for.
+  std::optional<RayResult> nearest() const { return nearest_; }
 
  private:
   btVector3 from_, to_;
   const QueryFilter& filter_;
   bool nearestOnly_;
   std::vector<RayResult> hits_;
+  std::optional<RayResult> nearest_;
 };
 
 // The nearest hit of a swept convex shape that passes the filter.

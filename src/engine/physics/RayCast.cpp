@@ -2,29 +2,9 @@
 
 #include <LinearMath/btAabbUtil2.h>
 
-#include <vector>
-
 namespace engine {
 
 namespace {
-
-struct Candidates final : btBroadphaseRayCallback {
-  std::vector<const btCollisionObject*> objects;
-
-  Candidates(const btVector3& from, const btVector3& to) {
-    const btVector3 along = to - from;
-    const btVector3 dir = along.normalized();
-    for (int i = 0; i < 3; ++i) {
-      m_rayDirectionInverse[i] = dir[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[i];
-      m_signs[i] = m_rayDirectionInverse[i] < 0;
-    }
-    m_lambda_max = dir.dot(along);
-  }
-  bool process(const btBroadphaseProxy* proxy) override {
-    objects.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-    return true;
-  }
-};
 
 // A slab test in the box's frame. A ray that starts inside the box does not hit it.
 bool rayBox(const btBoxShape& box, const btTransform& pose, const btVector3& from, const btVector3& to,
@@ -79,14 +59,23 @@ void castShape(const btCollisionObject* object, const btCollisionShape* shape, c
   }
 }
 
-}  // namespace
+// The broadphase's leaves along the ray, each tested against its shape as it is found.
+struct ShapeTests final : btBroadphaseRayCallback {
+  const btVector3 from, to;
+  btCollisionWorld::RayResultCallback& result;
 
-void castRay(btCollisionWorld& world, const btVector3& from, const btVector3& to,
-             btCollisionWorld::RayResultCallback& result) {
-  Candidates candidates(from, to);
-  world.getBroadphase()->rayTest(from, to, candidates);
-  for (const btCollisionObject* object : candidates.objects) {
-    if (!result.needsCollision(const_cast<btBroadphaseProxy*>(object->getBroadphaseHandle()))) continue;
+  ShapeTests(const btVector3& f, const btVector3& t, btCollisionWorld::RayResultCallback& r) : from(f), to(t), result(r) {
+    const btVector3 along = to - from;
+    const btVector3 dir = along.normalized();
+    for (int i = 0; i < 3; ++i) {
+      m_rayDirectionInverse[i] = dir[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[i];
+      m_signs[i] = m_rayDirectionInverse[i] < 0;
+    }
+    m_lambda_max = dir.dot(along);
+  }
+  bool process(const btBroadphaseProxy* proxy) override {
+    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    if (!result.needsCollision(const_cast<btBroadphaseProxy*>(object->getBroadphaseHandle()))) return true;
     const btCollisionShape* shape = object->getCollisionShape();
     if (shape->isCompound()) {
       const auto* compound = static_cast<const btCompoundShape*>(shape);
@@ -96,7 +85,16 @@ void castRay(btCollisionWorld& world, const btVector3& from, const btVector3& to
     } else {
       castShape(object, shape, object->getWorldTransform(), -1, from, to, result);
     }
+    return true;
   }
+};
+
+}  // namespace
+
+void castRay(btCollisionWorld& world, const btVector3& from, const btVector3& to,
+             btCollisionWorld::RayResultCallback& result) {
+  ShapeTests tests(from, to, result);
+  world.getBroadphase()->rayTest(from, to, tests);
 }
 
 }  // namespace engine

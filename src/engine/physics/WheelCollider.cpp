@@ -71,6 +71,8 @@ void WheelCollider::setSteerAngle(float degrees) {
 
 float WheelCollider::rpm() const { return angularVelocity_ * 60.0f / (2.0f * std::numbers::pi_v<float>); }
 
+void WheelCollider::setRpm(float rpm) { angularVelocity_ = finiteOr(rpm, 0.0f) * 2.0f * std::numbers::pi_v<float> / 60.0f; }
+
 bool WheelCollider::getGroundHit(WheelHit& hit) const {
   if (!grounded_) return false;
   hit = hit_;

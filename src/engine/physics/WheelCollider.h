@@ -66,6 +66,8 @@ class WheelCollider : public Component {
   void setSteerAngle(float degrees);
 
   float rpm() const;
+  // Spins the wheel at `rpm` at once (a car put down already rolling).
+  void setRpm(float rpm);
   bool isGrounded() const { return grounded_; }
   // Fills `hit` and returns true while grounded.
   bool getGroundHit(WheelHit& hit) const;

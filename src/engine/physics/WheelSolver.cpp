@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BulletMath.h"
+#include "engine/physics/FrictionEllipse.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -17,6 +19,8 @@ namespace engine {
 namespace {
 
 constexpr int kIterations = 10;
+// A pass that moves no impulse by more than this share of the largest grip has converged.
+constexpr float kSettled = 1e-6f;
 // Curve values are forces at the load of the wheel's share of the weight under this gravity.
 constexpr float kReferenceGravity = 9.81f;
 constexpr float kSlipReferenceSpeed = 1.0f;  // m/s
@@ -53,8 +57,10 @@ struct Motion {
   }
 };
 
+}  // namespace
+
 // A grounded wheel taking part in the solve.
-struct Contact {
+struct WheelContact {
   WheelCollider* wheel = nullptr;
   Vec3 at{0.0f};  // where the forces act
   Vec3 forward{0.0f}, side{0.0f};
@@ -66,7 +72,10 @@ struct Contact {
   float brake = 0.0f;  // rad/s the brake can take off the spin this step
   float inertia = 1.0f, radius = 1.0f;
   float impulseForward = 0.0f, impulseSide = 0.0f;
+  float responseForward = 0.0f, responseSide = 0.0f;  // of the body, for a unit impulse here
 };
+
+namespace {
 
 float towardZero(float x, float step) { return x > step ? x - step : x < -step ? x + step : 0.0f; }
 
@@ -78,7 +87,7 @@ struct RowSolution {
 // The extra forward impulse after which the tread no longer slips on the ground: the body
 // speeds up by `response` per unit, the wheel spins back, and the brake holds the wheel as far
 // as it can. Slip after the impulse rises piecewise linearly with it; this finds its zero.
-RowSolution forwardImpulse(float groundSpeed, float response, const Contact& c) {
+RowSolution forwardImpulse(float groundSpeed, float response, const WheelContact& c) {
   const float r = c.radius;
   const float both = response + r * r / c.inertia;
   const float wheelSpinsForward = (c.spin - c.brake) * c.inertia / r;  // brake gives way above
@@ -86,33 +95,6 @@ RowSolution forwardImpulse(float groundSpeed, float response, const Contact& c) 
   if (groundSpeed + response * wheelSpinsForward >= 0.0f) return {-(groundSpeed - r * c.spin + r * c.brake) / both, both};
   if (groundSpeed + response * wheelSpinsBack <= 0.0f) return {-(groundSpeed - r * c.spin - r * c.brake) / both, both};
   return {-groundSpeed / response, response};  // the brake holds the wheel still
-}
-
-// Brings the tyre's impulse (x forward, y sideways) inside its friction ellipse with the
-// least loss of work done: the nearest point when a change of x costs kx (its slip change per
-// unit) and of y costs ky. A free wheel is cheap to spin, so it keeps the small push that
-// makes it follow the road while the sideways grip gives way; a locked one shares evenly.
-void projectToEllipse(float& x, float& y, float a, float b, float kx, float ky) {
-  if (a <= 0.0f || b <= 0.0f) {
-    x = a > 0.0f ? std::clamp(x, -a, a) : 0.0f;
-    y = b > 0.0f ? std::clamp(y, -b, b) : 0.0f;
-    return;
-  }
-  if ((x / a) * (x / a) + (y / b) * (y / b) <= 1.0f) return;
-  // x(m) = x kx / (kx + m / a²), the same for y; the multiplier m that lands on the ellipse.
-  const auto at = [&](float m, float& px, float& py) {
-    px = x * kx / (kx + m / (a * a));
-    py = y * ky / (ky + m / (b * b));
-    return (px / a) * (px / a) + (py / b) * (py / b);
-  };
-  float lo = 0.0f;
-  float hi = 1.5f * std::max(kx * std::abs(x) * a, ky * std::abs(y) * b);
-  float px = x, py = y;
-  for (int i = 0; i < 40; ++i) {
-    const float mid = 0.5f * (lo + hi);
-    (at(mid, px, py) > 1.0f ? lo : hi) = mid;
-  }
-  at(hi, x, y);
 }
 
 float wheelInertia(const WheelCollider& w) { return 0.5f * w.mass() * w.radius() * w.radius(); }
@@ -123,12 +105,14 @@ void turn(float& angle, float angularVelocity, float dt) {
 
 }  // namespace
 
+WheelSolver::WheelSolver() = default;
+WheelSolver::~WheelSolver() = default;
+
 void WheelSolver::step(PhysicsWorld& world, const std::vector<Ref<WheelCollider>>& wheels, float dt) {
-  struct Group {
-    BodyEntry* body;
-    std::vector<WheelCollider*> wheels;
-  };
-  std::vector<Group> groups;
+  // Wheels grouped by body without searching: each body's entry remembers its group this step.
+  ++pass_;
+  groups_.clear();
+  order_.clear();
   for (const Ref<WheelCollider>& ref : wheels) {
     WheelCollider* w = ref.get();
     if (!w) continue;
@@ -139,11 +123,27 @@ void WheelSolver::step(PhysicsWorld& world, const std::vector<Ref<WheelCollider>
       leaveGround(*w, dt);
       continue;
     }
-    auto it = std::find_if(groups.begin(), groups.end(), [&](const Group& g) { return g.body == body; });
-    if (it == groups.end()) groups.push_back({body, {w}});
-    else it->wheels.push_back(w);
+    if (body->wheelPass != pass_) {
+      body->wheelPass = pass_;
+      body->wheelGroup = groups_.size();
+      groups_.push_back({body, 0, 0});
+    }
+    ++groups_[body->wheelGroup].count;
+    order_.push_back({w, body->wheelGroup});
   }
-  for (const Group& g : groups) solveBody(world, *g.body, g.wheels, dt);
+  std::size_t first = 0;
+  for (Group& g : groups_) {
+    g.first = first;
+    first += g.count;
+    g.count = 0;
+  }
+  grouped_.resize(order_.size());
+  for (const Found& f : order_) {
+    Group& g = groups_[f.group];
+    grouped_[g.first + g.count++] = f.wheel;
+  }
+  for (const Group& g : groups_)
+    solveBody(world, *g.body, std::span<WheelCollider* const>(grouped_.data() + g.first, g.count), dt);
 }
 
 float WheelSolver::freeSpin(const WheelCollider& w, float dt) {
@@ -159,7 +159,7 @@ void WheelSolver::leaveGround(WheelCollider& w, float dt) {
   turn(w.spinAngle_, w.angularVelocity_, dt);
 }
 
-void WheelSolver::solveBody(PhysicsWorld& world, BodyEntry& entry, const std::vector<WheelCollider*>& wheels, float dt) {
+void WheelSolver::solveBody(PhysicsWorld& world, BodyEntry& entry, std::span<WheelCollider* const> wheels, float dt) {
   btRigidBody& body = *entry.body;
   const Rigidbody& rb = *entry.rigidbody;
   const Quat rotation = toQuat(body.getWorldTransform().getRotation());
@@ -168,13 +168,18 @@ void WheelSolver::solveBody(PhysicsWorld& world, BodyEntry& entry, const std::ve
   const bool dynamic = entry.dynamic();
   const float gravity = dynamic && rb.useGravity() ? glm::length(PhysicsModule::kGravity) : 0.0f;
 
-  std::vector<Vec2> spots;
+  const Quat toBody = glm::inverse(rotation);
+  spots_.clear();
+  mounts_.clear();
   for (const WheelCollider* w : wheels) {
-    const Vec3 local = glm::inverse(rotation) * (w->transform().position() - centre);
-    spots.emplace_back(local.x, local.z);
+    const Vec3 mount = w->transform().position();
+    const Vec3 local = toBody * (mount - centre);
+    spots_.emplace_back(local.x, local.z);
+    mounts_.push_back(mount);
   }
-  const std::vector<float> sprung = distributeMass(spots, dynamic ? rb.mass() : 0.0f);
-  for (std::size_t i = 0; i < wheels.size(); ++i) wheels[i]->sprungMass_ = sprung[i];
+  sprung_.resize(wheels.size());
+  distributeMass(spots_, dynamic ? rb.mass() : 0.0f, sprung_);
+  for (std::size_t i = 0; i < wheels.size(); ++i) wheels[i]->sprungMass_ = sprung_[i];
   if (dynamic && std::any_of(wheels.begin(), wheels.end(), [](auto* w) { return w->motorTorque_ != 0.0f; }))
     body.activate();
 
@@ -183,18 +188,20 @@ void WheelSolver::solveBody(PhysicsWorld& world, BodyEntry& entry, const std::ve
   filter.triggers = false;
   filter.ignoredBody = &entry;
 
-  std::vector<Contact> contacts;
-  for (WheelCollider* w : wheels) {
+  std::vector<WheelContact>& contacts = contacts_;
+  contacts.clear();
+  for (std::size_t i = 0; i < wheels.size(); ++i) {
+    WheelCollider* w = wheels[i];
     const float r = w->radius_;
     const float travel = w->suspensionDistance_;
-    const Vec3 mount = w->transform().position();
-    const auto hits = world.castRay(mount, mount - up * (travel + r), filter, true);
-    const RayResult* hit = hits.empty() ? nullptr : &hits.front();
+    const Vec3 mount = mounts_[i];
+    const std::optional<RayResult> nearest = world.castRayNearest(mount, mount - up * (travel + r), filter);
+    const RayResult* hit = nearest ? &*nearest : nullptr;
     if (!hit) {
       leaveGround(*w, dt);
       continue;
     }
-    Contact c;
+    WheelContact c;
     c.wheel = w;
     c.radius = r;
     c.inertia = wheelInertia(*w);
@@ -250,7 +257,7 @@ void WheelSolver::solveBody(PhysicsWorld& world, BodyEntry& entry, const std::ve
 
   if (!body.isActive()) {
     // Asleep: nothing moves, the brake and damping still slow the wheels.
-    for (Contact& c : contacts) {
+    for (WheelContact& c : contacts) {
       c.wheel->angularVelocity_ = towardZero(c.spin, c.brake);
       turn(c.wheel->spinAngle_, c.wheel->angularVelocity_, dt);
     }
@@ -258,23 +265,33 @@ void WheelSolver::solveBody(PhysicsWorld& world, BodyEntry& entry, const std::ve
   }
 
   Motion motion(body, dt);
-  for (const Contact& c : contacts) motion.push(c.suspension, c.at);
+  float grip = 0.0f;
+  for (WheelContact& c : contacts) {
+    motion.push(c.suspension, c.at);
+    c.responseForward = motion.response(c.at, c.forward);
+    c.responseSide = motion.response(c.at, c.side);
+    grip = std::max({grip, c.limitForward, c.limitSide});
+  }
+  const float settled = kSettled * grip;
   for (int iteration = 0; iteration < kIterations; ++iteration) {
-    for (Contact& c : contacts) {
+    float largestChange = 0.0f;
+    for (WheelContact& c : contacts) {
       const Vec3 velocity = motion.velocityAt(c.at) - c.groundVelocity;
-      const float sideResponse = motion.response(c.at, c.side);
-      const RowSolution fwd = forwardImpulse(glm::dot(velocity, c.forward), motion.response(c.at, c.forward), c);
+      const RowSolution fwd = forwardImpulse(glm::dot(velocity, c.forward), c.responseForward, c);
       float f = c.impulseForward + fwd.impulse;
-      float s = c.impulseSide - (sideResponse > 1e-9f ? glm::dot(velocity, c.side) / sideResponse : 0.0f);
-      projectToEllipse(f, s, c.limitForward, c.limitSide, fwd.response, sideResponse);
-      motion.push(c.forward * (f - c.impulseForward) + c.side * (s - c.impulseSide), c.at);
-      c.spin -= (f - c.impulseForward) * c.radius / c.inertia;
+      float s = c.impulseSide - (c.responseSide > 1e-9f ? glm::dot(velocity, c.side) / c.responseSide : 0.0f);
+      projectToEllipse(f, s, c.limitForward, c.limitSide, fwd.response, c.responseSide);
+      const float df = f - c.impulseForward, ds = s - c.impulseSide;
+      motion.push(c.forward * df + c.side * ds, c.at);
+      c.spin -= df * c.radius / c.inertia;
       c.impulseForward = f;
       c.impulseSide = s;
+      largestChange = std::max({largestChange, std::abs(df), std::abs(ds)});
     }
+    if (largestChange <= settled) break;
   }
 
-  for (Contact& c : contacts) {
+  for (WheelContact& c : contacts) {
     const Vec3 impulse = c.suspension + c.forward * c.impulseForward + c.side * c.impulseSide;
     body.applyForce(toBt(impulse / dt), toBt(c.at - centre));
     if (c.ground && !c.ground->isStaticOrKinematicObject()) {

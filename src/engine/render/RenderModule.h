@@ -28,7 +28,8 @@ struct RenderEnvironment {
 
 // Collects the live cameras, renderers, lights, lines, particles and sprites into a
 // RenderFrame each frame and hands it to the backend. Without a backend (headless) the frame
-// is still built, so it can be inspected, and particles still simulate.
+// is still built, so it can be inspected, unless nobody will look at it; particles simulate
+// either way.
 class RenderModule : public EngineModule {
  public:
   static constexpr std::size_t kMaxPointLights = 8;
@@ -42,6 +43,8 @@ class RenderModule : public EngineModule {
 
   // The frame built by the last render().
   const RenderFrame& frame() const { return frame_; }
+  // Off: without a backend render() only simulates particles and frame() stays as it was.
+  void setBuildsFramesWithoutBackend(bool on) { buildsFramesWithoutBackend_ = on; }
 
   void render(Engine& engine) override;
 
@@ -74,6 +77,7 @@ class RenderModule : public EngineModule {
 
   RenderEnvironment environment_;
   RenderBackend* backend_ = nullptr;
+  bool buildsFramesWithoutBackend_ = true;
   RenderFrame frame_;
   std::vector<PointLightData> pointLights_;  // every live point light this frame
   ComponentList<Camera> cameras_;

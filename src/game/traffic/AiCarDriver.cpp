@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsModule.h"
@@ -28,6 +29,14 @@ constexpr float kHoldBelow = 0.3f;        // m/s: wanted speed that means standi
 constexpr float kThrottlePerSpeed = 0.5f;  // share of full throttle per m/s too slow
 constexpr float kBrakePerSpeed = 1.0f;     // share of full brake per m/s too fast
 constexpr float kCoastBand = 0.5f;         // m/s too fast that it only rolls off
+// Following its lane without wheels.
+constexpr float kGlideAcceleration = 2.5f;  // m/s², about what the wheels give a cruising car
+constexpr float kHeadingSpan = 2.0f;        // metres either side whose chord gives the heading
+constexpr float kMovedBy = 0.05f;           // metres or so: more is someone else's move
+constexpr int kLaneCastSteps = 5;           // steps between its looks ahead
+constexpr float kHandBackReach = 12.0f;     // metres: a fixed obstacle this near needs wheels
+constexpr double kKeepWheelsFor = 5.0;      // seconds after such a hand-back
+constexpr float kMovingOff = 1.0f;          // m/s along its lane before it may leave its wheels
 
 Vec3 flat(Vec3 v) { return {v.x, 0.0f, v.z}; }
 
@@ -76,6 +85,8 @@ void AiCarDriver::replan() {
   planned_ = false;
   arrived_ = false;
   route_.clear();
+  pathAhead_.clear();
+  pathAheadAt_ = -1.0;
 }
 
 bool AiCarDriver::wantsToMove() const { return isActiveAndEnabled() && !route_.empty() && !arrived_; }
@@ -154,12 +165,18 @@ void AiCarDriver::onFixedUpdate() {
       static_cast<float>(engine().time().time()) >= retryAt_)
     extendCruise();
 
+  const double now = engine().time().time();
+  if (laneFollowing_ && movedFromGlide()) {
+    setLaneFollowing(false);
+    wheelsUntil_ = now + kKeepWheelsFor;
+  }
   const Vec3 position = transform().position();
   const Vec3 forward = flatDirection(transform().forward(), engine::kForward);
-  const float forwardSpeed = glm::dot(body->velocity(), forward);
+  const float forwardSpeed = laneFollowing_ ? laneSpeed_ : glm::dot(body->velocity(), forward);
   obstacle_ = -1.0f;
   if (route_.empty() || arrived_) {
     desired_ = 0;
+    laneSpeed_ = 0;
     holdStill();
     return;
   }
@@ -167,15 +184,85 @@ void AiCarDriver::onFixedUpdate() {
   if (!endless && route_.remaining() < kArrivedWithin && std::abs(forwardSpeed) < 1.0f) {
     arrived_ = true;
     desired_ = 0;
+    laneSpeed_ = 0;
     holdStill();
     return;
   }
 
   const float steerDegrees = steering(position, forward, forwardSpeed);
   const Vec3 travel = flatDirection(route_.pointAt(route_.progress() + nose_ + 2.0f) - position, forward);
+  // Without wheels it looks ahead now and then: nothing it meets can surprise a player there.
+  float clear = laneClearSpeed_;
+  if (!laneFollowing_ || --laneCastPhase_ <= 0) {
+    laneCastPhase_ = kLaneCastSteps;
+    clear = laneClearSpeed_ = clearSpeed(position, travel, forwardSpeed);
+  }
   desired_ = std::min({std::max(targetSpeed, 0.0f) / kSpeedUnitsPerMetrePerSecond, route_.speedAhead(deceleration, nose_),
-                       clearSpeed(position, travel, forwardSpeed), giveWaySpeed(position, forwardSpeed)});
-  drive(forwardSpeed, steerDegrees);
+                       clear, giveWaySpeed(position, forwardSpeed)});
+  if (laneFollowing_ && staticAhead_ >= 0.0f && staticAhead_ < kHandBackReach) {
+    // Lanes are clear in the town; whatever stands in this one is met on the wheels.
+    setLaneFollowing(false);
+    wheelsUntil_ = now + kKeepWheelsFor;
+  }
+  if (laneFollowing_) {
+    steer_ = steerDegrees;
+    glide(engine().time().fixedDeltaTime());
+  } else {
+    drive(forwardSpeed, steerDegrees);
+  }
+}
+
+void AiCarDriver::setLaneFollowing(bool on) {
+  engine::Rigidbody* body = body_.get();
+  if (on == laneFollowing_ || !body) return;
+  if (on && engine().time().time() < wheelsUntil_) return;
+  const Vec3 forward = flatDirection(transform().forward(), engine::kForward);
+  const float alongLane = glm::dot(body->velocity(), forward);
+  // One standing on its wheels may stand against something its look ahead starts beyond.
+  if (on && alongLane < kMovingOff) return;
+  laneFollowing_ = on;
+  if (on) {
+    laneSpeed_ = alongLane;
+    const float ground = route_.empty() ? transform().position().y : route_.pointAt(route_.progress()).y;
+    glideHeight_ = std::clamp(transform().position().y - ground, 0.0f, 0.5f);
+    glided_ = false;
+    laneCastPhase_ = 0;
+    body->setKinematic(true);
+    useWheels(false);
+  } else {
+    body->setKinematic(false);
+    body->setVelocity(forward * laneSpeed_);
+    body->setAngularVelocity(Vec3(0.0f));
+    useWheels(true);
+  }
+}
+
+void AiCarDriver::useWheels(bool on) {
+  const float rolling = on ? glm::length(flat(body_->velocity())) : 0.0f;
+  for (Wheel& w : wheels_)
+    if (engine::WheelCollider* wheel = w.collider.get()) {
+      wheel->setEnabled(on);
+      if (on) wheel->setRpm(rolling / std::max(wheel->radius(), 0.01f) * 60.0f / (2.0f * std::numbers::pi_v<float>));
+    }
+}
+
+bool AiCarDriver::movedFromGlide() const {
+  if (!glided_) return false;
+  const float turned = std::abs(glm::dot(transform().rotation(), glideRotation_));
+  return glm::length(transform().position() - glidePosition_) > kMovedBy || turned < 0.9999f;
+}
+
+void AiCarDriver::glide(float dt) {
+  const float rate = desired_ > laneSpeed_ ? kGlideAcceleration : std::max(deceleration, 0.01f) * 2.0f;
+  laneSpeed_ = engine::moveTowards(laneSpeed_, desired_, rate * dt);
+  const float along = route_.progress() + laneSpeed_ * dt;
+  const Vec3 chord = route_.pointAt(along + kHeadingSpan) - route_.pointAt(along - kHeadingSpan);
+  glidePosition_ = route_.pointAt(along) + engine::kUp * glideHeight_;
+  glideRotation_ = engine::lookRotation(flatDirection(chord, flatDirection(transform().forward(), engine::kForward)));
+  glided_ = true;
+  engine::Rigidbody& body = *body_;
+  body.movePosition(glidePosition_);
+  body.moveRotation(glideRotation_);
 }
 
 float AiCarDriver::steering(Vec3 position, Vec3 forward, float speed) {
@@ -201,10 +288,12 @@ float AiCarDriver::clearSpeed(Vec3 position, Vec3 direction, float speed) {
   const float start = nose_ + kScanRadius + 0.1f;
   const auto hit = physics->sphereCast(position + engine::kUp * kScanHeight + direction * start, kScanRadius, direction,
                                        reach, obstacleMask, engine::QueryTriggers::Ignore);
+  staticAhead_ = -1.0f;
   if (!hit) return kClear;
   const engine::Rigidbody* other = hit->rigidbody.get();
-  if (!other || other == body_.get()) return kClear;  // kerbs and walls are the steering's business
   const float gap = start + hit->distance + kScanRadius - nose_;
+  if (!other) staticAhead_ = std::max(gap, 0.0f);
+  if (!other || other == body_.get()) return kClear;  // kerbs and walls are the steering's business
   obstacle_ = std::max(gap, 0.0f);
   const float otherSpeed = std::max(0.0f, glm::dot(other->velocity(), direction));
   if (gap > followGap) return std::sqrt(otherSpeed * otherSpeed + 2.0f * brake * (gap - followGap));

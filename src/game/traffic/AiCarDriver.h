@@ -67,6 +67,15 @@ class AiCarDriver : public engine::Component {
   AiCarDriver* givingWayTo() const { return givingWayTo_.get(); }
   const DrivingRoute& route() const { return route_; }
 
+  // Far from anyone who could see or touch it, a car need not drive on its wheels: it follows
+  // its route as a pose moved at its speed (its body kinematic, still there for casts and
+  // overlaps, its wheels off), slowing, queueing and giving way as it would on them. Switched
+  // back, it drives on from where it is with the speed it had along its lane. Whatever else
+  // moves it, or something standing in its lane just ahead, gives it its wheels back at once,
+  // and for a while it refuses to leave them; so does a car standing on them.
+  void setLaneFollowing(bool on);
+  bool laneFollowing() const { return laneFollowing_; }
+
   void onCreate() override;
   void onEnable() override;
   void onDisable() override;
@@ -76,6 +85,13 @@ class AiCarDriver : public engine::Component {
   struct Wheel {
     engine::Ref<engine::WheelCollider> collider;
     bool steers = false;
+  };
+  // A point of the route ahead as the give-way checks compare them; `along` from the route's
+  // start, so that the samples stay true while the car moves on.
+  struct PathSample {
+    engine::Vec3 point;
+    engine::Vec3 direction;
+    float along;
   };
 
   // Drivers enabled in the running scenes, to look at each other's paths.
@@ -90,7 +106,14 @@ class AiCarDriver : public engine::Component {
   float clearSpeed(engine::Vec3 position, engine::Vec3 direction, float speed);
   // The fastest speed that stops short of where another driver, due there first, crosses.
   float giveWaySpeed(engine::Vec3 position, float speed);
+  // The route `look` metres ahead as samples, made at most once per give-way check.
+  const std::vector<PathSample>& pathAhead(float look);
   void drive(float forwardSpeed, float steerDegrees);
+  // One step along the lane without wheels, toward the desired speed.
+  void glide(float dt);
+  // Something else moved the car since its last glide.
+  bool movedFromGlide() const;
+  void useWheels(bool on);
   void holdStill();
 
   engine::Ref<engine::Rigidbody> body_;
@@ -109,6 +132,19 @@ class AiCarDriver : public engine::Component {
   engine::Ref<AiCarDriver> givingWayTo_;
   float giveWayAt_ = 0.0f;  // along the route: where it stops for givingWayTo_
   int giveWayPhase_ = 0;    // steps until the crossing paths are looked at again
+  std::vector<PathSample> pathAhead_;
+  float pathAheadLook_ = 0.0f;
+  double pathAheadAt_ = -1.0;  // time the samples were made
+  bool laneFollowing_ = false;
+  float laneSpeed_ = 0.0f;      // m/s along the lane while following it
+  float glideHeight_ = 0.0f;    // of the car's origin over the lane
+  bool glided_ = false;         // glidePosition_ and glideRotation_ hold the last glide's pose
+  engine::Vec3 glidePosition_{0.0f};
+  engine::Quat glideRotation_{1, 0, 0, 0};
+  double wheelsUntil_ = -1.0;   // time before which it keeps its wheels
+  int laneCastPhase_ = 0;       // steps until a lane-following car looks ahead again
+  float laneClearSpeed_ = 0.0f;
+  float staticAhead_ = -1.0f;   // metres to a fixed obstacle in the lane, negative when none
 };
 
 }  // namespace game

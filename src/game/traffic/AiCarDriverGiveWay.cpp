@@ -30,44 +30,54 @@ constexpr float kHardBraking = 7.0f;      // m/s²: the hardest it brakes to giv
 
 Vec3 flat(Vec3 v) { return {v.x, 0.0f, v.z}; }
 
-struct Sample {
-  Vec3 point;
-  Vec3 direction;
-  float along;  // metres ahead of the driver
-};
-
-std::vector<Sample> samples(const DrivingRoute& route, float look) {
-  std::vector<Sample> out;
-  const float reach = std::min(look, route.remaining());
-  for (float d = 0.0f; d <= reach; d += kSampleStep) {
-    const Vec3 p = route.pointAt(route.progress() + d);
-    const Vec3 next = flat(route.pointAt(route.progress() + d + 1.0f) - p);
-    const float length = glm::length(next);
-    out.push_back({p, length > 1e-4f ? next / length : Vec3(0.0f), d});
-  }
-  return out;
-}
-
 // Seconds until a driver `along` metres from a crossing at `speed` is there.
 float dueIn(float along, float speed) {
   return along / std::max(speed, kSetOffSpeed) + (speed < kStanding ? kSetOffTime : 0.0f);
 }
 
-// Where two paths cross, as the distances ahead of each driver: of the places where they come
-// close, not running the same way, the one both reach soonest, so that both drivers find the
-// same crossing.
-std::optional<std::pair<float, float>> firstCrossing(const std::vector<Sample>& a, const std::vector<Sample>& b) {
+// Where two paths cross, as the distances ahead of each driver (of samples `a` from `aFrom`
+// along its route up to `aLook` ahead, `b` from `bFrom` up to `bLook`): of the places where they come close, not running the
+// same way, the one both reach soonest, so that both drivers find the same crossing.
+template <class Sample>
+std::optional<std::pair<float, float>> firstCrossing(const std::vector<Sample>& a, float aFrom, float aLook,
+                                                     const std::vector<Sample>& b, float bFrom, float bLook) {
   std::optional<std::pair<float, float>> best;
-  for (const Sample& p : a)
+  for (const Sample& p : a) {
+    const float pAlong = p.along - aFrom;
+    if (pAlong < 0.0f) continue;
+    if (pAlong > aLook) break;
     for (const Sample& q : b) {
-      if (best && p.along + q.along >= best->first + best->second) break;
+      const float qAlong = q.along - bFrom;
+      if (qAlong < 0.0f) continue;
+      if (qAlong > bLook) break;
+      if (best && pAlong + qAlong >= best->first + best->second) break;
       if (glm::length(flat(p.point - q.point)) < kPathGap && glm::dot(p.direction, q.direction) < kSameWay)
-        best = std::pair{p.along, q.along};
+        best = std::pair{pAlong, qAlong};
     }
+  }
   return best;
 }
 
 }  // namespace
+
+const std::vector<AiCarDriver::PathSample>& AiCarDriver::pathAhead(float look) {
+  // Made once per check; the others read them as they are until this driver's next check.
+  const double now = engine().time().time();
+  const double maxAge = (kCheckSteps - 0.5) * engine().time().fixedDeltaTime();
+  if (pathAheadAt_ >= 0.0 && now - pathAheadAt_ < maxAge && look <= pathAheadLook_) return pathAhead_;
+  pathAheadAt_ = now;
+  pathAheadLook_ = look;
+  pathAhead_.clear();
+  const float from = route_.progress();
+  const float reach = std::min(look, route_.remaining());
+  for (float d = 0.0f; d <= reach; d += kSampleStep) {
+    const Vec3 p = route_.pointAt(from + d);
+    const Vec3 next = flat(route_.pointAt(from + d + 1.0f) - p);
+    const float length = glm::length(next);
+    pathAhead_.push_back({p, length > 1e-4f ? next / length : Vec3(0.0f), from + d});
+  }
+  return pathAhead_;
+}
 
 std::vector<engine::Ref<AiCarDriver>>& AiCarDriver::liveDrivers() {
   static std::vector<engine::Ref<AiCarDriver>> drivers;
@@ -81,7 +91,7 @@ float AiCarDriver::giveWaySpeed(Vec3 position, float speed) {
     const AiCarDriver* before = givingWayTo_.get();
     givingWayTo_ = nullptr;
     const float look = std::max(kMinLook, std::abs(speed) * kLookSeconds);
-    const std::vector<Sample> mine = samples(route_, look);
+    const std::vector<PathSample>& mine = pathAhead(look);
     float nearest = std::numeric_limits<float>::infinity();
     for (const engine::Ref<AiCarDriver>& ref : liveDrivers()) {
       AiCarDriver* other = ref.get();
@@ -90,7 +100,8 @@ float AiCarDriver::giveWaySpeed(Vec3 position, float speed) {
       const float otherSpeed = otherBody ? glm::length(otherBody->velocity()) : 0.0f;
       const float otherLook = std::max(kMinLook, otherSpeed * kLookSeconds);
       if (glm::length(flat(other->transform().position() - position)) > look + otherLook) continue;
-      const auto crossing = firstCrossing(mine, samples(other->route_, otherLook));
+      const auto crossing = firstCrossing(mine, route_.progress(), look, other->pathAhead(otherLook),
+                                          other->route_.progress(), otherLook);
       if (!crossing || crossing->first >= nearest) continue;
       const float mineDue = dueIn(crossing->first, std::abs(speed));
       const float theirDue = dueIn(crossing->second, otherSpeed);

@@ -24,6 +24,7 @@ constexpr int kRecoveryCandidates = 32;
 constexpr float kClearRadius = 3.5f;           // free room a placed car needs
 constexpr float kPlaceAbove = 0.05f;           // a placed car drops onto its wheels
 constexpr float kBelowWorld = -10.0f;          // a car this far under the ground has fallen out
+constexpr float kWheelsBand = 20.0f;           // metres inside physicsRange before the wheels come back
 
 Vec3 flat(Vec3 v) { return {v.x, 0.0f, v.z}; }
 
@@ -108,8 +109,21 @@ void TrafficSystem::onFixedUpdate() {
   const float dt = engine().time().fixedDeltaTime();
   for (std::size_t i = 0; i < cars_.size(); ++i) {
     AiCarDriver* car = cars_[i].get();
-    if (car && car->object().activeInHierarchy()) watch(*car, watches_[i], checkRoad, dt);
+    if (!car || !car->object().activeInHierarchy()) continue;
+    chooseDetail(*car);
+    watch(*car, watches_[i], checkRoad, dt);
   }
+}
+
+void TrafficSystem::chooseDetail(AiCarDriver& car) {
+  const engine::SceneObject* p = playerObject();
+  bool far = false;
+  if (p && car.isActiveAndEnabled()) {
+    const Vec3 at = car.transform().position();
+    const float range = car.laneFollowing() ? physicsRange - kWheelsBand : physicsRange;
+    far = glm::length(flat(at - p->transform().position())) > range && !inPlayerSight(at);
+  }
+  car.setLaneFollowing(far);
 }
 
 void TrafficSystem::watch(AiCarDriver& car, Watch& w, bool checkRoad, float dt) {
@@ -160,6 +174,7 @@ std::optional<LanePose> TrafficSystem::recoveryPoint(const AiCarDriver& car) {
 bool TrafficSystem::recover(AiCarDriver& car) {
   const auto pose = recoveryPoint(car);
   if (!pose) return false;
+  car.setLaneFollowing(false);  // put down at rest on its wheels
   car.transform().setPositionAndRotation(pose->position + engine::kUp * kPlaceAbove, engine::lookRotation(pose->forward));
   if (auto* body = car.object().getComponent<engine::Rigidbody>()) {
     body->setVelocity(Vec3(0.0f));

@@ -38,6 +38,9 @@ class TrafficSystem : public engine::Component {
   float nearSight = 40;
   float farSight = 180;
   float sightAngle = 75;  // degrees either side
+  // Farther than this from the player and out of its sight, a car follows its lane without
+  // wheel physics (see AiCarDriver::setLaneFollowing); a little nearer it drives on its wheels.
+  float physicsRange = 220;
 
   float stuckSpeed = 1;       // m/s
   float stuckSeconds = 5;
@@ -67,6 +70,7 @@ class TrafficSystem : public engine::Component {
   bool clear(engine::Vec3 position, const AiCarDriver* except);
   engine::SceneObject* playerObject();
   void watch(AiCarDriver& car, Watch& w, bool checkRoad, float dt);
+  void chooseDetail(AiCarDriver& car);
 
   std::vector<engine::Ref<AiCarDriver>> cars_;
   std::vector<Watch> watches_;

@@ -8,7 +8,8 @@ void WheelModels::onLateUpdate() {
   for (const Pair& w : wheels) {
     engine::WheelCollider* collider = w.collider.get();
     engine::SceneObject* model = w.model.get();
-    if (!collider || !model) continue;
+    // A wheel switched off (a car following its lane far away) leaves its model where it was.
+    if (!collider || !model || !collider->isActiveAndEnabled()) continue;
     engine::Vec3 position;
     engine::Quat rotation;
     collider->getWorldPose(position, rotation);

@@ -10,7 +10,7 @@ class WheelCollider;
 namespace game {
 
 // Keeps each wheel model where its wheel collider holds the wheel: on the suspension, turned
-// by the steering, spinning with the wheel.
+// by the steering, spinning with the wheel. A model of a switched-off wheel stays put.
 class WheelModels : public engine::Component {
  public:
   struct Pair {
