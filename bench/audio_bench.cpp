@@ -5,6 +5,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/Limiter.h"
 #include "engine/core/Engine.h"
 
 using namespace engine;
@@ -38,6 +39,21 @@ static void BM_MixOneSecondOf32Sources(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * AudioClip::kSampleRate);
 }
 BENCHMARK(BM_MixOneSecondOf32Sources)->Unit(benchmark::kMillisecond);
+
+// The master limiter's share of that: one second of a mix loud enough to keep it working.
+static void BM_LimitOneSecondOfALoudMix(benchmark::State& state) {
+  Limiter limiter(AudioClip::kSampleRate);
+  std::vector<float> second(2 * AudioClip::kSampleRate);
+  for (std::size_t i = 0; i < second.size(); ++i) second[i] = 1.6f * float((i * 7919) % 2001) / 1000.0f - 1.6f;
+  std::vector<float> block(second.size());
+  for (auto _ : state) {
+    block = second;
+    limiter.process(block.data(), AudioClip::kSampleRate);
+    benchmark::DoNotOptimize(block.data());
+  }
+  state.SetItemsProcessed(state.iterations() * AudioClip::kSampleRate);
+}
+BENCHMARK(BM_LimitOneSecondOfALoudMix)->Unit(benchmark::kMillisecond);
 
 // Start-up cost of synthesising every clip.
 static void BM_SynthesiseClipLibrary(benchmark::State& state) {

@@ -1,13 +1,15 @@
 #include "content/Scenes.h"
 
+#include "content/audio/MixLevels.h"
 #include "content/city/CityScene.h"
 #include "content/missions/MissionFixtures.h"
-
+#include "engine/audio/AudioModule.h"
 #include "game/shell/ModeId.h"
 
 namespace content {
 
 void registerScenes(engine::Engine& engine) {
+  if (auto* audio = engine.module<engine::AudioModule>()) setMixLevels(audio->mixer());
   auto& s = engine.scenes();
   s.registerScene(game::scenes::kSplash, "splash", buildSplashScene);
   s.registerScene(game::scenes::kMenu, "menu", buildMenuScene);

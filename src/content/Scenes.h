@@ -8,7 +8,7 @@ class AdsManager;
 namespace content {
 
 // Registers the five scenes of the build list (0 splash, 1 menu, 2 open world, 3 arcade,
-// 4 story) and the fixture scenes that can be started by name.
+// 4 story) and the fixture scenes that can be started by name, and sets the game's mix levels.
 void registerScenes(engine::Engine& engine);
 
 // The scene-persistent ads manager, as the splash scene carries it. Starting in a later

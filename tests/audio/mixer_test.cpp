@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "AudioFixture.h"
+#include "engine/audio/Limiter.h"
 
 using namespace engine;
 
@@ -79,6 +80,7 @@ TEST_F(MixedLevel, DecibelParametersReachTheOutput) {
   for (const Case& c : {Case{"Music", "MusicVolume"}, Case{"Vfx", "VfxVolume"}, Case{"Siren", "SirenVolume"}}) {
     AudioSource& source = playing(toneClip(1000, 0.5f));
     source.setOutputGroup(c.group);
+    render(0.01);  // past the start's fade-in
     const double full = render(0.5).rms(0);
     EXPECT_NEAR(full, 0.5 / std::sqrt(2.0), 1e-3) << c.group;
 
@@ -137,7 +139,28 @@ TEST_F(MixedLevel, LevelChangesRampInsteadOfClicking) {
   EXPECT_GT(s.rms(0), 0.05);
 }
 
-TEST_F(MixedLevel, LoudMixesAreClippedToFullScale) {
-  for (int i = 0; i < 4; ++i) playing(toneClip(1000, 0.9f));
-  EXPECT_EQ(render(0.2).peak(), 1.0f);
+TEST_F(MixedLevel, LoudMixesAreLimitedBelowFullScaleNotClipped) {
+  for (int i = 0; i < 4; ++i) playing(toneClip(1000, 0.9f));  // 3.6 at the crests
+  const Signal s = render(0.5);
+  EXPECT_LE(s.peak(), engine::Limiter::kCeiling);
+  // Turned down, not flattened: once the limiter has settled the tone keeps its sine shape, its
+  // crest 1.41 times its RMS (a clipped one would be a square wave, crest 1).
+  const Signal settled = s.slice(s.frames() / 2, s.frames());
+  EXPECT_NEAR(settled.peak() / settled.rms(0), std::sqrt(2.0), 0.05);
+  EXPECT_GT(settled.peak(), 0.8f);
+}
+
+TEST_F(MixedLevel, QuietMixesPassTheLimiterUntouched) {
+  playing(toneClip(1000, 0.5f));
+  EXPECT_NEAR(render(0.5).slice(1000, 24000).peak(), 0.5f, 0.01f);
+}
+
+TEST_F(MixedLevel, ASourceStartsWithoutAClick) {
+  // A clip starting at its crest: played at once it would jump from silence to full level.
+  playing(toneClip(1000, 0.8f, 1.0, 0.25));
+  const Signal s = render(0.02);
+  float largestStep = 0;
+  for (int i = 1; i < s.frames(); ++i) largestStep = std::max(largestStep, std::abs(s.at(i, 0) - s.at(i - 1, 0)));
+  EXPECT_LT(std::abs(s.at(0, 0)), 0.05f);
+  EXPECT_LT(largestStep, 0.2f);
 }

@@ -2,6 +2,7 @@
 #include <numbers>
 
 #include "AudioFixture.h"
+#include "engine/audio/Voice.h"
 
 using namespace engine;
 
@@ -67,7 +68,7 @@ TEST_F(Source, LoopWrapIsSeamlessAtAnyPitch) {
   source.setPitch(float(kPitch));
   const Signal s = render(1.0);
   float worst = 0;
-  for (int i = 0; i < s.frames(); ++i) {
+  for (int i = engine::Voice::kFadeInFrames; i < s.frames(); ++i) {  // past the start's fade-in
     const double ideal = 0.5 * std::cos(2 * std::numbers::pi * 1000 * float(kPitch) * i / 48000.0);
     worst = std::max(worst, float(std::abs(s.at(i, 0) - ideal)));
   }

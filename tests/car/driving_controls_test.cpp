@@ -1,3 +1,5 @@
+#include <string>
+
 #include "CarFixture.h"
 #include "content/car/ChaseCamera.h"
 #include "content/car/DrivingHud.h"
@@ -151,9 +153,8 @@ TEST_F(WallClipTest, WallBehindPullsTheCameraForwardUntilItIsClear) {
   step(60);
   ASSERT_TRUE(clip->hit);
   const float z = lens->transform().localPosition().z;
-  EXPECT_GT(z, 1);
-  // Settled where another step would not move it: z + rayLength - distance - 0.5 = z.
-  EXPECT_NEAR(clip->hit->distance, clip->rayLength - 0.5f, 0.05f);
+  // It would come 4.5 m from the wall (2.5 m forward); it comes as far as it may.
+  EXPECT_NEAR(z, clip->maxPull, 0.05f);
   engine.destroy(w);
   step(2);
   EXPECT_EQ(lens->transform().localPosition(), engine::Vec3(0.0f)) << "back in place once nothing is behind";

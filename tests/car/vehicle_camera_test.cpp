@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/car/PoliceLights.h"
 #include "game/car/VehicleCamera.h"
+#include "game/shell/StoredKeys.h"
 
 namespace {
 
@@ -97,6 +98,17 @@ TEST_F(CameraTest, ChaseViewSettlesBehindAndAboveTheCar) {
   EXPECT_LT(cam.transform().position().x, -4) << "behind a car that faces +x";
 }
 
+TEST_F(CameraTest, ThePlayersViewOptionsSetTheDistanceAndTheFieldOfView) {
+  game::keys::CameraDistance.set(engine.settings(), 8);
+  game::keys::CameraFieldOfView.set(engine.settings(), 70);
+  auto& car = bareCar();
+  auto& cam = rig();
+  seconds(4);
+  const engine::Vec3 pivot = car.transform().position() + engine::Vec3(0, cam.height, 0);
+  EXPECT_NEAR(glm::distance(cam.transform().position(), pivot), 8, 1e-3f);
+  EXPECT_FLOAT_EQ(cam._camera->fieldOfView, 70) << "at rest";
+}
+
 TEST_F(CameraTest, ResetIsAllowedOnceInTwoSecondsAndReportedEveryTime) {
   struct Case {
     game::ModeId mode;
@@ -159,13 +171,16 @@ TEST_F(CameraTest, GearLabelReadsTheGearbox) {
     int gear;
     bool neutral;
     float speed;
+    float backPedal;
     const char* label;
     engine::Color color;
   };
   const engine::Color green{0, 1, 0, 1}, red{1, 0, 0, 1}, white{1, 1, 1, 1};
   const Case cases[] = {
-      {true, 2, false, 30, "2", green},  {true, 2, false, 0.5f, "N", white}, {true, 0, false, 10, "R", red},
-      {false, 0, true, 30, "N", white},  {false, 3, false, 0, "3", green},   {false, 0, false, 0, "R", red},
+      {true, 2, false, 30, 0, "2", green},   {true, 2, false, 0.5f, 0, "N", white}, {true, 0, false, 10, 0, "R", red},
+      {false, 0, true, 30, 0, "N", white},   {false, 3, false, 0, 0, "3", green},   {false, 0, false, 0, 0, "R", red},
+      // Stopped in reverse with the back pedal down (against a wall, say): still reversing.
+      {true, 0, false, 0, -1, "R", red},     {true, 0, false, 0, 0, "N", white},
   };
   auto& car = bareCar();
   auto& cam = rig();
@@ -175,8 +190,9 @@ TEST_F(CameraTest, GearLabelReadsTheGearbox) {
     car.currentGear = c.gear;
     car.NeutralGear = c.neutral;
     car.speed = c.speed;
+    car.accelBack = c.backPedal;
     step();
-    EXPECT_EQ(cam.CarUI.GearText->text, c.label) << c.automatic << " " << c.gear << " " << c.speed;
+    EXPECT_EQ(cam.CarUI.GearText->text, c.label) << c.automatic << " " << c.gear << " " << c.speed << " " << c.backPedal;
     EXPECT_EQ(cam.CarUI.GearText->color, c.color) << c.label;
   }
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <optional>
+
 #include "game/shell/StoredKeys.h"
 
 using namespace game;
@@ -99,4 +102,25 @@ TEST(StoredKeysTest, OutOfRangeStoredValuesReadWithinTheirRangeAndStayStored) {
   s->setInt("Coins", -300);
   addCoins(*s, 1000);
   EXPECT_EQ(keys::Coins.get(*s), 1000) << "a negative balance counts as none";
+}
+
+TEST(StoredKeysTest, ChaseViewOptionsReadInsideTheirRange) {
+  struct Case {
+    const char* what;
+    std::optional<float> stored;
+    float distance;
+  };
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const Case cases[] = {
+      {"never set", std::nullopt, 5.0f},      {"in range", 7.25f, 7.25f},   {"too near", 1.0f, 3.5f},
+      {"too far", 40.0f, 9.0f},               {"not a number", nan, 5.0f},
+  };
+  for (const Case& c : cases) {
+    auto s = engine::SettingsStore::inMemory();
+    if (c.stored) s->setFloat(keys::CameraDistance.name, *c.stored);
+    EXPECT_FLOAT_EQ(keys::CameraDistance.get(*s), c.distance) << c.what;
+  }
+  auto s = engine::SettingsStore::inMemory();
+  keys::CameraFieldOfView.set(*s, 120);
+  EXPECT_FLOAT_EQ(s->getFloat(keys::CameraFieldOfView.name), 80) << "writes are held to the range";
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "PlayFixture.h"
+#include "content/car/DrivingHud.h"
 #include "content/openworld/NavigationHud.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
@@ -32,7 +33,7 @@ struct NavigationHudTest : PlayFixture {
       auto& eye = s.createObject("Eye");
       eye.transform().setPosition({0, 2, 0});  // looking north (+z)
       camera = &eye.addComponent<engine::Camera>();
-      hud = content::buildNavigationHud(s, *player, *camera);
+      hud = content::buildNavigationHud(s, *player, *camera, {});
     });
   }
   engine::SceneObject& goal(Vec3 at, const char* name = "Goal") {
@@ -88,6 +89,58 @@ TEST_F(NavigationHudTest, PointerSitsOverAGoalInViewAndAtTheEdgeTowardOneOutOfIt
     EXPECT_LT(angleBetween(pointer().arrow->iconAngle, c.angle), 1.0f) << c.where;
     EXPECT_TRUE(pointer().arrow->enabled()) << c.where;
     EXPECT_EQ(pointer().distance->text, game::distanceText(glm::length(c.goal))) << c.where;
+  }
+}
+
+bool overlap(const engine::Rect& a, const engine::Rect& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+// The driving controls and the navigation HUD as the play scenes lay them out.
+struct PointerOverControlsTest : PlayFixture {
+  content::DrivingHud driving;
+  engine::SceneObject* pointerNode = nullptr;
+  engine::SceneObject* map = nullptr;
+  engine::SceneObject* goal = nullptr;
+
+  void SetUp() override {
+    PlayFixture::SetUp();
+    build([&](engine::Scene& s) {
+      auto& player = s.createObject("Player");
+      auto& eye = s.createObject("Eye");
+      eye.transform().setPosition({0, 2, 0});
+      auto& camera = eye.addComponent<engine::Camera>();
+      driving = content::buildDrivingHud(s);
+      const content::NavigationHud nav = content::buildNavigationHud(s, player, camera, driving.controls);
+      map = nav.minimap.get();
+      pointerNode = nav.hudNavigationSystem->findChild("NavigationPointer");
+      goal = &s.createObject("Goal");
+      goal->setTag("TP_Point");
+    });
+  }
+};
+
+TEST_F(PointerOverControlsTest, ThePointerNeverCoversADrivingControlOrTheMinimap) {
+  std::vector<engine::SceneObject*> kept{map};
+  for (const auto& c : driving.controls)
+    if (c && c->activeInHierarchy()) kept.push_back(c.get());
+  ASSERT_GT(kept.size(), 8u);
+  // Round the car at a distance, and close in front and to the sides, low in the view.
+  std::vector<Vec3> goals;
+  for (int degrees = 0; degrees < 360; degrees += 10)
+    goals.push_back({60 * std::sin(glm::radians(float(degrees))), -2, 60 * std::cos(glm::radians(float(degrees)))});
+  for (float x = -12; x <= 12; x += 3)
+    for (float z = 4; z <= 16; z += 3) goals.push_back({x, -6, z});
+  for (Vec3 at : goals) {
+    goal->transform().setPosition(at);
+    step();
+    const engine::Rect arrow = pointerNode->getComponent<engine::RectTransform>()->screenRect();
+    const engine::Rect label = pointerNode->findChild("Distance")->getComponent<engine::RectTransform>()->screenRect();
+    for (engine::SceneObject* o : kept) {
+      const engine::Rect r = o->getComponent<engine::RectTransform>()->screenRect();
+      EXPECT_FALSE(overlap(arrow, r)) << o->path() << " under the pointer, goal at " << at.x << " " << at.z;
+      EXPECT_FALSE(overlap(label, r)) << o->path() << " under the distance, goal at " << at.x << " " << at.z;
+    }
   }
 }
 

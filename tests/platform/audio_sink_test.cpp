@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -61,4 +64,28 @@ TEST_F(AudioSinkTest, PlatformInstallsAndRemovesItsBackendAndSink) {
   EXPECT_EQ(render.backend(), nullptr);
   EXPECT_EQ(audio.sink(), nullptr);
   engine.frame(1.0 / 60);  // the presenter stays behind, detached
+}
+
+// Without a sound card the sound libraries under SDL print their own error lines; the game says
+// "no sound" once through its log and the terminal shows nothing else.
+TEST(AudioSinkWithoutDevice, SoundLibrariesPrintNothingOnTheTerminal) {
+  setenv("SDL_AUDIODRIVER", "alsa", 1);
+  setenv("ALSA_CONFIG_PATH", "/nonexistent/asound.conf", 1);  // no card to be found, whatever the machine has
+  std::FILE* captured = std::tmpfile();
+  ASSERT_NE(captured, nullptr);
+  std::fflush(stderr);
+  const int saved = ::dup(STDERR_FILENO);
+  ::dup2(::fileno(captured), STDERR_FILENO);
+  Log log;
+  auto sink = SdlAudioSink::open(log);
+  std::fflush(stderr);
+  ::dup2(saved, STDERR_FILENO);
+  ::close(saved);
+  unsetenv("SDL_AUDIODRIVER");
+  unsetenv("ALSA_CONFIG_PATH");
+  std::rewind(captured);
+  std::string printed;
+  for (int c; (c = std::fgetc(captured)) != EOF;) printed += char(c);
+  std::fclose(captured);
+  EXPECT_EQ(printed.find("ALSA lib"), std::string::npos) << printed;
 }

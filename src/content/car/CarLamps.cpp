@@ -83,8 +83,8 @@ void addLightBar(engine::SceneObject& car, game::PoliceLights& bar) {
   for (int i = 0; i < 4; ++i) {
     const bool isRed = i < 2;
     auto& light = lamp(lightBar, (isRed ? "Red" : "Blue") + std::to_string(i % 2 + 1), {xs[i], 0.07f, 0},
-                       {0.26f, 0.09f, 0.26f}, isRed ? red : blue, 9);
-    light.intensity = 4;
+                       {0.26f, 0.09f, 0.26f}, isRed ? red : blue, 4.5f);
+    light.intensity = 1.6f;
     (isRed ? bar.RedLights : bar.BlueLights).emplace_back(light);
   }
   auto& siren = lightBar.createChild("Siren").addComponent<engine::AudioSource>();

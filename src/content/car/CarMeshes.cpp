@@ -52,8 +52,10 @@ std::shared_ptr<const engine::Mesh> carBodyMesh(const CarLook& look, float wheel
       // Bumpers.
       slab(w + 0.04f, 0.28f, 0.5f, halfL - 0.05f, halfL + 0.12f, look.trim),
       slab(w + 0.04f, 0.28f, 0.5f, -halfL - 0.12f, -halfL + 0.05f, look.trim),
-      // Livery band on both sides.
-      slab(w + 0.02f, 0.55f, 0.68f, -halfL + 0.1f, halfL - 0.1f, look.stripe),
+      // Livery band on both sides, broken where the wheel arches are.
+      slab(w + 0.02f, 0.55f, 0.68f, -halfL + 0.1f, back - arch, look.stripe),
+      slab(w + 0.02f, 0.55f, 0.68f, back + arch, front - arch, look.stripe),
+      slab(w + 0.02f, 0.55f, 0.68f, front + arch, halfL - 0.1f, look.stripe),
       // Glasshouse and roof.
       slab(w - 0.14f, kBeltLine, kRoof - 0.06f, -1.1f, 0.9f, kGlass),
       slab(w - 0.2f, kRoof - 0.06f, kRoof, -1.0f, 0.8f, look.body),

@@ -1,6 +1,8 @@
 #include "content/car/DrivingHud.h"
 
+#include <cmath>
 #include <functional>
+#include <string>
 
 #include "content/UiKit.h"
 #include "game/car/VehicleCamera.h"
@@ -43,6 +45,11 @@ engine::Button& tapButton(engine::SceneObject& canvas, const char* name, const u
   return b;
 }
 
+// A pedal's name along its foot end, so the two pedals are told apart at a glance.
+void pedalCaption(engine::Button& pedal, const char* caption) {
+  ui::text(pedal.object(), "Caption", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 8}, {0, 44}}, caption, 30).bold = true;
+}
+
 // The pedals and the steering buttons in a group of their own: pedals on the right and
 // steering on the left, or the other way round when `mirrored`.
 DrivingControlSet controlSet(engine::SceneObject& canvas, const char* name, bool mirrored) {
@@ -52,12 +59,15 @@ DrivingControlSet controlSet(engine::SceneObject& canvas, const char* name, bool
   const float pedalSign = mirrored ? -1.0f : 1.0f;
   DrivingControlSet set;
   set.group = group;
-  set.accelerate = holdButton(group, "AccelPedal", ui::at(pedalSide, {-150 * pedalSign, 200}, {170, 300}), "",
-                              engine::Icon::Pedal, [](Cam& c) { c.CarAccelForward(1); },
-                              [](Cam& c) { c.CarAccelForward(0); }).object();
-  set.brake = holdButton(group, "BrakePedal", ui::at(pedalSide, {-360 * pedalSign, 160}, {170, 220}), "",
-                         engine::Icon::Pedal, [](Cam& c) { c.CarAccelBack(-1); }, [](Cam& c) { c.CarAccelBack(0); })
-                  .object();
+  auto& accelerate = holdButton(group, "AccelPedal", ui::at(pedalSide, {-150 * pedalSign, 200}, {170, 300}), "",
+                                engine::Icon::Pedal, [](Cam& c) { c.CarAccelForward(1); },
+                                [](Cam& c) { c.CarAccelForward(0); });
+  pedalCaption(accelerate, "GAS");
+  set.accelerate = accelerate.object();
+  auto& brake = holdButton(group, "BrakePedal", ui::at(pedalSide, {-360 * pedalSign, 160}, {170, 220}), "",
+                           engine::Icon::Pedal, [](Cam& c) { c.CarAccelBack(-1); }, [](Cam& c) { c.CarAccelBack(0); });
+  pedalCaption(brake, "BRAKE");
+  set.brake = brake.object();
   const float leftX = mirrored ? -410.0f : 160.0f, rightX = mirrored ? -160.0f : 410.0f;
   auto& steerLeft = holdButton(group, "SteerLeft", ui::at(steerSide, {leftX, 170}, {210, 210}),
                                "", engine::Icon::Arrow, [](Cam& c) { c.CarSteer(-1); }, [](Cam& c) { c.CarSteer(0); });
@@ -67,6 +77,22 @@ DrivingControlSet controlSet(engine::SceneObject& canvas, const char* name, bool
                               [](Cam& c) { c.CarSteer(1); }, [](Cam& c) { c.CarSteer(0); })
                        .object();
   return set;
+}
+
+// The rev dial's face: a mark and a figure (thousands of rpm) at every 1000 rpm, along the
+// needle's sweep, the marks from `redFrom` on in red.
+void dialFace(engine::SceneObject& dial, float radius, float redFrom) {
+  for (int thousands = 0; thousands <= 5; ++thousands) {
+    const float rpm = thousands * 1000.0f;
+    const float a = glm::radians(game::VehicleCamera::needleIconAngle(rpm));
+    const Vec2 along{std::cos(a), std::sin(a)};
+    const engine::Color color = rpm >= redFrom ? engine::Color{1, 0.25f, 0.2f, 1} : engine::Color{0.9f, 0.9f, 0.9f, 1};
+    ui::image(dial, "Mark" + std::to_string(thousands), ui::at({0.5f, 0.5f}, along * (radius - 14), {14, 14}), color, 7)
+        .raycastTarget = false;
+    ui::text(dial, "Figure" + std::to_string(thousands), ui::at({0.5f, 0.5f}, along * (radius - 42), {44, 36}),
+             std::to_string(thousands), 28, color);
+  }
+  ui::text(dial, "Unit", ui::at({0.5f, 0.5f}, {38, -62}, {110, 28}), "x1000 rpm", 18, {0.7f, 0.7f, 0.7f, 1});
 }
 
 }  // namespace
@@ -93,20 +119,22 @@ DrivingHud buildDrivingHud(engine::Scene& scene) {
   tapButton(canvas, "SirenButton", ui::at(topRight, {-400, -200}, {120, 120}), engine::Icon::Siren,
             [](Cam& c) { c.PoliceLightSwitch(); });
 
-  // Tachometer above the steering buttons: the needle's arrow sweeps from the bottom (0 rpm)
-  // clockwise round to the right; speed and gear beside it, the boost reserve below.
-  auto& dial = ui::image(canvas, "Tachometer", ui::at(left, {200, 470}, {250, 250}), {0.05f, 0.05f, 0.07f, 0.7f}, 125);
+  // Tachometer above the controls in the bottom-left corner (steering or pedals, by the player's
+  // side): the needle sweeps from the bottom (0 rpm) clockwise round to the right over the marked
+  // face; gear and speed beside it, the boost reserve below them.
+  auto& dial = ui::image(canvas, "Tachometer", ui::at(left, {200, 530}, {250, 250}), {0.05f, 0.05f, 0.07f, 0.7f}, 125);
+  dialFace(dial.object(), 125, 5000);
   auto& needle = ui::image(dial.object(), "Needle", ui::fill(12), {0, 0, 0, 0});
-  needle.icon = engine::Icon::Arrow;
+  needle.icon = engine::Icon::Needle;
   needle.iconColor = {1, 0.2f, 0.1f, 1};
-  needle.iconSize = 0.7f;
+  needle.iconSize = 0.8f;
   needle.raycastTarget = false;
   hud.carUI.tachometerNeedle = needle;
-  hud.carUI.GearText = ui::text(canvas, "Gear", ui::at(left, {385, 520}, {90, 80}), "N", 64);
+  hud.carUI.GearText = ui::text(canvas, "Gear", ui::at(left, {385, 590}, {90, 80}), "N", 64);
   hud.carUI.GearText->bold = true;
-  hud.carUI.speedText = ui::text(canvas, "Speed", ui::at(left, {200, 315}, {260, 70}), "0", 60);
+  hud.carUI.speedText = ui::text(canvas, "Speed", ui::at(left, {400, 490}, {180, 70}), "0", 60);
   hud.carUI.speedText->bold = true;
-  auto& barBack = ui::image(canvas, "BoostBarBack", ui::at(left, {470, 420}, {220, 22}), {0.1f, 0.1f, 0.1f, 0.7f}, 11);
+  auto& barBack = ui::image(canvas, "BoostBarBack", ui::at(left, {470, 425}, {220, 22}), {0.1f, 0.1f, 0.1f, 0.7f}, 11);
   ui::Place fillPlace = ui::fill(3);
   fillPlace.pivot = {0, 0.5f};  // the reserve shrinks toward the left end
   auto& bar = ui::image(barBack.object(), "BoostBar", fillPlace, {0.2f, 0.75f, 1.0f, 1}, 8);
@@ -117,6 +145,10 @@ DrivingHud buildDrivingHud(engine::Scene& scene) {
                               {0.85f, 0.85f, 0.85f, 1}, engine::TextAlign::Left);
   // The controller writes its raw speed here; players read the whole number by the dial.
   hud.speedReadout->object().setActive(false);
+  for (const DrivingControlSet* set : {&hud.rightHanded, &hud.leftHanded})
+    hud.controls.insert(hud.controls.end(), {set->accelerate, set->brake, set->steerLeft, set->steerRight});
+  for (engine::SceneObject* o : canvas.transform().children())
+    if (o != hud.rightHanded.group.get() && o != hud.leftHanded.group.get()) hud.controls.emplace_back(*o);
   return hud;
 }
 

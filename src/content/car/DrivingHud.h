@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/Engine.h"
 #include "game/car/CarUIClass.h"
 
@@ -19,6 +21,8 @@ struct DrivingHud {
   engine::Ref<engine::Text> speedReadout;  // the controller's own speed text
   DrivingControlSet rightHanded;  // pedals right, steering left (shown)
   DrivingControlSet leftHanded;   // the mirror image (hidden)
+  // Every button and read-out drawn on the canvas, for other HUD parts to keep clear of.
+  std::vector<engine::Ref<engine::SceneObject>> controls;
 };
 
 // The driving canvas "CarControllerCanvas": accelerator and brake pedals, steering buttons,

@@ -1,9 +1,11 @@
 // The test track: a long flat asphalt straight, a ramp, a wall the camera pulls in from, a dirt
-// patch, a checkpoint chain, and the police car with the chase camera and the driving HUD.
+// patch, a checkpoint chain, and the police car with the chase camera and the driving HUD. A
+// fence closes it in, with grass and hills beyond.
 #include "content/Scenes.h"
 #include "content/car/ChaseCamera.h"
 #include "content/car/DrivingHud.h"
 #include "content/car/PoliceCar.h"
+#include "content/city/Landscape.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
@@ -12,6 +14,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Meshes.h"
 #include "engine/render/RenderModule.h"
+#include "game/car/CarRecovery.h"
 #include "game/car/LightEffects.h"
 #include "game/car/VehicleCamera.h"
 #include "game/car/VehicleControl.h"
@@ -97,6 +100,20 @@ void obstacles(engine::Scene& scene) {
   wall.setLayer(game::WallClipDetect::kWallLayer);
 }
 
+// The fence runs round the asphalt's edge; a car that gets out anyway comes back onto the centre
+// line, facing down the track.
+void closeIn(engine::Scene& scene, engine::SceneObject& car) {
+  const Rect asphalt = Rect::around({0, 0}, {kTrackWidth, kTrackLength});
+  buildLandscape(scene, {asphalt, true, 11});
+  auto& recovery = car.addComponent<game::CarRecovery>();
+  recovery.areaMin = lift(asphalt.min, -10.0f);
+  recovery.areaMax = lift(asphalt.max, 400.0f);
+  const float end = kTrackLength / 2 - 20;
+  recovery.nearestLane = [end](Vec3 at) {
+    return game::LanePose{{0, 0.05f, std::clamp(at.z, -end, end)}, {0, 0, 1}};
+  };
+}
+
 void checkpoints(engine::Scene& scene) {
   auto& chain = scene.createObject("CheckPoints");
   engine::ClipPtr chime;
@@ -139,6 +156,7 @@ void buildTrackScene(engine::Scene& scene) {
   auto& car = buildPoliceCar(scene, CarLook{}, patrolCarSetting(scene.engine()), patrolCarChassis());
   car.setTag("Player");
   car.transform().setPosition(kStart);
+  closeIn(scene, car);
   auto& control = *car.getComponent<game::VehicleControl>();
   control.activeControl = true;
   car.getComponent<game::LightEffects>()->showTestPanel = true;

@@ -7,6 +7,7 @@
 #include "content/city/CityColliders.h"
 #include "content/city/CityMap.h"
 #include "content/city/CityMeshes.h"
+#include "content/city/Landscape.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace content {
@@ -112,6 +113,10 @@ class CityBuilder {
 
 }  // namespace
 
-SceneObject& buildCity(engine::Scene& scene, const City& city) { return CityBuilder(scene, city).build(); }
+SceneObject& buildCity(engine::Scene& scene, const City& city) {
+  SceneObject& root = CityBuilder(scene, city).build();
+  buildLandscape(scene, {city.bounds, false, city.config.seed});
+  return root;
+}
 
 }  // namespace content

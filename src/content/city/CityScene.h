@@ -5,7 +5,7 @@
 namespace content {
 
 // Instantiates the town: ground, roads, pavements, lots, blocks of buildings, lamps and
-// trees, each with its static colliders and ground tag. Returns the root object "City",
+// trees, each with its static colliders and ground tag, fenced in by its landscape. Returns the root object "City",
 // which carries a CityMap.
 engine::SceneObject& buildCity(engine::Scene& scene, const City& city);
 

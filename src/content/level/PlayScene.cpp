@@ -6,6 +6,7 @@
 #include "content/catalogue/CatalogueCars.h"
 #include "content/city/CityMap.h"
 #include "content/city/DataFiles.h"
+#include "content/city/WorldEdges.h"
 #include "content/level/LevelData.h"
 #include "content/level/LevelPanels.h"
 #include "content/level/LevelStages.h"
@@ -125,6 +126,7 @@ std::vector<engine::SceneObject*> buildPlayWorld(engine::Scene& scene, const Tow
   engine::SceneObject& car = addPoliceCars(scene, m, start);
   for (const auto& c : m.AllPoliceCars) c->getComponentInChildren<game::LineDraw>(true)->target = marker;
   car.transform().setRotation(m.AllSpawanPoints[first]->transform().rotation());
+  for (const auto& c : m.AllPoliceCars) keepOnTownRoads(*c, world.town);
   // The levels' fleeing vehicles run from the car the player drives.
   for (const auto& mission : m.AllmissionsPrefabs)
     for (auto* driver : mission->getComponentsInChildren<game::AiCarDriver>(true))
@@ -148,7 +150,7 @@ std::vector<engine::SceneObject*> buildPlayWorld(engine::Scene& scene, const Tow
   m.leftbtnleft = hud.leftHanded.steerLeft;
   m.rightbtnleft = hud.leftHanded.steerRight;
 
-  const NavigationHud navigation = buildNavigationHud(scene, car, *chase._camera);
+  const NavigationHud navigation = buildNavigationHud(scene, car, *chase._camera, hud.controls);
   m.hudnavigationsystem = navigation.hudNavigationSystem;
   m.minimap = navigation.minimap;
   m.minimapcamera = navigation.minimapCamera;

@@ -29,8 +29,8 @@ void notEnoughCoins(engine::SceneObject& garage, const MenuWiring& wiring, MainM
   auto& panel = screen(garage, "NotEnoughCoins", true);
   auto& box = card(panel, "Card", ui::at({0.5f, 0.5f}, {0, 0}, {980, 560}), "NOT ENOUGH COINS");
   symbol(box, "Coin", ui::at({0.5f, 0.5f}, {0, 90}, {120, 120}), Icon::Coin, palette::gold, 1.0f);
-  ui::text(box, "Message", ui::at({0.5f, 0.5f}, {0, -30}, {860, 110}),
-           "Finish levels or watch a short video to earn more coins.", 40, palette::soft);
+  ui::text(box, "Message", ui::at({0.5f, 0.5f}, {0, -30}, {900, 110}),
+           "Finish levels or watch a short video\nto earn more coins.", 40, palette::soft);
   auto& free = ui::button(box, "FreeCoins", ui::at({0.5f, 0.5f}, {-210, -180}, {380, 110}), "+1000 COINS",
                           buttonStyle(palette::gold));
   wiring.onTap(free, [](MainManager& m) { m.Rewarded(); });

@@ -60,6 +60,8 @@ void buildPrivacyNotice(engine::Scene& scene, const MenuWiring& wiring, MainMana
   auto& canvas = ui::canvas(scene, "PrivacyCanvas", 0);
   manager.SortOrder = canvas.getComponent<engine::Canvas>();
   auto& panel = screen(canvas, "PrivacyPanel", true);
+  // Darker than other screens: the menu's first card waits underneath and must not show through.
+  panel.getComponent<engine::Image>()->color = {0.0f, 0.02f, 0.06f, 0.96f};
   auto& box = card(panel, "Card", ui::at({0.5f, 0.5f}, {0, 0}, {1240, 720}), "YOUR PRIVACY");
   ui::text(box, "Body", ui::at({0.5f, 0.5f}, {0, 60}, {1080, 320}),
            "Patrol City is free because it shows ads. To choose them and to learn how the game is played, "

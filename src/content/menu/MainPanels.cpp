@@ -1,5 +1,6 @@
 // The gift box on entry, the main menu, the settings and the exit question.
 #include "content/menu/MenuPanels.h"
+#include "game/shell/StoredKeys.h"
 
 namespace content::menu {
 
@@ -37,7 +38,8 @@ engine::SceneObject& openBox(engine::SceneObject& parent) {
   box.raycastTarget = false;
   auto& o = box.object();
   ui::image(o, "Ribbon", {{0.5f, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {56, 0}}, palette::gold).raycastTarget = false;
-  auto& lid = ui::image(o, "Lid", {{1, 1}, {1, 1}, {0.5f, 0}, {50, 130}, {280, 70}}, {0.62f, 0.06f, 0.1f, 1}, 14);
+  // Set down beside the box, clear of the coins and of the lines above.
+  auto& lid = ui::image(o, "Lid", {{1, 1}, {1, 1}, {0.5f, 0}, {100, 40}, {220, 60}}, {0.62f, 0.06f, 0.1f, 1}, 14);
   lid.raycastTarget = false;
   const engine::Vec2 coins[] = {{-80, 45}, {0, 85}, {80, 55}, {-35, 125}, {45, 130}};
   int i = 0;
@@ -45,6 +47,8 @@ engine::SceneObject& openBox(engine::SceneObject& parent) {
     symbol(o, "Coin" + std::to_string(i++), {{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, p, {76, 76}}, Icon::Coin,
            palette::gold, 1.0f);
   ui::text(o, "Amount", {{0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {0, -10}, {400, 70}}, "+1000", 56, palette::gold).bold = true;
+  // Over the card's top line, where the closed box asks to be tapped.
+  ui::text(o, "Hint", ui::at({0.5f, 0.5f}, {0, 302}, {900, 60}), "Your gift is open!", 36, palette::soft);
   o.setActive(false);
   return o;
 }
@@ -54,9 +58,10 @@ engine::SceneObject& openBox(engine::SceneObject& parent) {
 void buildRewardsPanel(const MenuScreens& screens, const MenuWiring& wiring, MainManager& manager) {
   auto& panel = *screens.rewards;
   auto& gift = card(panel, "GiftCard", ui::at({0.5f, 0.5f}, {0, 0}, {1000, 760}), "DAILY GIFT");
-  ui::text(gift, "Hint", ui::at({0.5f, 0.5f}, {0, 262}, {900, 60}), "Tap the box to open your gift", 36, palette::soft);
-
   auto& box = giftBox(gift);
+  // Part of the closed box, so it goes when the box opens (both sit 40 units below the middle).
+  ui::text(box.object(), "Hint", ui::at({0.5f, 0.5f}, {0, 302}, {900, 60}), "Tap the box to open your gift", 36,
+           palette::soft);
   wiring.onTap(box, [](MainManager& m) { m.GetDailyReward(); });
   manager.box1 = box.object();
   manager.openbox = openBox(gift);
@@ -96,8 +101,11 @@ void buildMainPanel(const MenuScreens& screens, const MenuWiring& wiring, MainMa
   title.bold = true;
   title.outlineColor = palette::blue;
   title.outlineWidth = 5;
-  ui::text(panel, "Subtitle", {{0, 1}, {0, 1}, {0, 1}, {74, -175}, {900, 60}}, "Police car driving in a living town",
-           38, palette::soft, engine::TextAlign::Left);
+  auto& subtitle = ui::text(panel, "Subtitle", {{0, 1}, {0, 1}, {0, 1}, {74, -175}, {900, 60}},
+                           "Police car driving in a living town", 38, palette::soft, engine::TextAlign::Left);
+  // Outlined, so the showroom's glowing strips behind it do not cut through the letters.
+  subtitle.outlineColor = palette::dark;
+  subtitle.outlineWidth = 2;
 
   auto& column = ui::image(panel, "Buttons", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {60, -60}, {540, 700}},
                            {0.02f, 0.04f, 0.1f, 0.55f}, 36);
@@ -127,7 +135,7 @@ void buildMainPanel(const MenuScreens& screens, const MenuWiring& wiring, MainMa
 std::pair<engine::Slider*, engine::Slider*> buildSettingsPanel(const MenuScreens& screens, const MenuWiring& wiring,
                                                                MainManager& manager) {
   auto& panel = *screens.settings;
-  auto& box = card(panel, "Card", ui::at({0.5f, 0.5f}, {0, 0}, {1100, 800}), "SETTINGS");
+  auto& box = card(panel, "Card", ui::at({0.5f, 0.5f}, {0, 0}, {1100, 1000}), "SETTINGS");
   manager.SettingCoins = &coinChip(box, {{0, 1}, {0, 1}, {0, 1}, {40, -30}, {280, 80}});
   auto& close = ui::button(box, "Close", {{1, 1}, {1, 1}, {1, 1}, {-30, -30}, {90, 90}}, "",
                            buttonStyle(palette::red, Icon::Close));
@@ -138,10 +146,10 @@ std::pair<engine::Slider*, engine::Slider*> buildSettingsPanel(const MenuScreens
              palette::soft, engine::TextAlign::Left).bold = true;
   };
 
-  label("ControlsLabel", 170, "CONTROLS");
+  label("ControlsLabel", 280, "CONTROLS");
   // Each layout button carries its marker: a check and an underline, shown on the chosen side.
   auto side = [&](std::string name, float x, std::string caption, int value) -> engine::SceneObject& {
-    auto& b = ui::button(box, std::move(name), ui::at({0.5f, 0.5f}, {x, 170}, {300, 100}), std::move(caption),
+    auto& b = ui::button(box, std::move(name), ui::at({0.5f, 0.5f}, {x, 280}, {300, 100}), std::move(caption),
                          buttonStyle(palette::grey));
     wiring.onTap(b, [value](MainManager& m) { m.setcontrollerside(value); });
     auto& marker = ui::node(b.object(), "Selected", ui::fill());
@@ -152,13 +160,26 @@ std::pair<engine::Slider*, engine::Slider*> buildSettingsPanel(const MenuScreens
   manager.LSCImage = side("ControlLeft", 0, "LEFT", 0);
   manager.RSCImage = side("ControlRight", 330, "RIGHT", 1);
 
-  label("MusicLabel", 20, "MUSIC");
-  symbol(box, "MusicIcon", ui::at({0.5f, 0.5f}, {-130, 20}, {80, 80}), Icon::Music, palette::soft);
-  auto& music = slider(box, "MusicSlider", ui::at({0.5f, 0.5f}, {190, 20}, {520, 40}), palette::blue, true);
-  label("EffectsLabel", -110, "EFFECTS");
-  symbol(box, "EffectsIcon", ui::at({0.5f, 0.5f}, {-130, -110}, {80, 80}), Icon::Sound, palette::soft);
-  auto& effects = slider(box, "EffectsSlider", ui::at({0.5f, 0.5f}, {190, -110}, {520, 40}), palette::blue, true);
+  label("MusicLabel", 150, "MUSIC");
+  symbol(box, "MusicIcon", ui::at({0.5f, 0.5f}, {-130, 150}, {80, 80}), Icon::Music, palette::soft);
+  auto& music = slider(box, "MusicSlider", ui::at({0.5f, 0.5f}, {190, 150}, {520, 40}), palette::blue, true);
+  label("EffectsLabel", 30, "EFFECTS");
+  symbol(box, "EffectsIcon", ui::at({0.5f, 0.5f}, {-130, 30}, {80, 80}), Icon::Sound, palette::soft);
+  auto& effects = slider(box, "EffectsSlider", ui::at({0.5f, 0.5f}, {190, 30}, {520, 40}), palette::blue, true);
   for (auto* s : {&music, &effects}) s->setRange(0.0001f, 1.0f);  // above 0, where the decibels end
+
+  // The chase view: how far behind the car, and how wide it sees. Stored as they move.
+  auto option = [&](const char* name, float y, const char* caption, Icon icon, const game::BoundedFloatKey& key) {
+    label(std::string(name) + "Label", y, caption);
+    symbol(box, std::string(name) + "Icon", ui::at({0.5f, 0.5f}, {-130, y}, {80, 80}), icon, palette::soft);
+    auto& s = slider(box, std::string(name) + "Slider", ui::at({0.5f, 0.5f}, {190, y}, {520, 40}), palette::gold, true);
+    s.setRange(key.lo, key.hi);
+    engine::SettingsStore& store = box.engine().settings();
+    s.setValueWithoutNotify(key.get(store));
+    s.onValueChanged.add(s, [&store, key](float v) { key.set(store, v); });
+  };
+  option("CameraDistance", -90, "CAMERA", Icon::Video, game::keys::CameraDistance);
+  option("FieldOfView", -210, "VIEW ANGLE", Icon::Arrow, game::keys::CameraFieldOfView);
 
   auto& done = ui::button(box, "Done", ui::at({0.5f, 0}, {0, 110}, {420, 110}), "DONE", buttonStyle(palette::green));
   wiring.onTapGo(done, &panel, *screens.main, [](MainManager& m) { m.HideSetting(); });

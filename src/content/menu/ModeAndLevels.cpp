@@ -61,10 +61,11 @@ void levelGrid(engine::SceneObject& panel, const MenuWiring& wiring, int count, 
     highlight.setActive(false);
     wiring.onTapGo(b, &panel, loading, [i](MainManager& m) { m.LoadLevel(i); });
 
-    auto& lock = ui::image(area, "Lock" + number, ui::at({0.5f, 0.5f}, at, grid.cell), {0.02f, 0.03f, 0.08f, 0.9f}, 18);
-    lock.icon = Icon::Lock;
-    lock.iconColor = {0.8f, 0.82f, 0.88f, 1};
-    lock.iconSize = 0.45f;
+    // An opaque tile of its own: the locked level's number stays hidden until it opens.
+    auto& lock = ui::image(area, "Lock" + number, ui::at({0.5f, 0.5f}, at, grid.cell), {0.09f, 0.11f, 0.2f, 1}, 18);
+    ui::text(lock.object(), "Caption", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -10}, {0, 40}}, "LEVEL", 28, palette::soft);
+    symbol(lock.object(), "Padlock", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -12}, {0, -40}}, Icon::Lock,
+           {0.8f, 0.82f, 0.88f, 1}, 0.8f);
     lock.object().setActive(i > 0);
     locks.emplace_back(lock.object());
     highlights.emplace_back(highlight);

@@ -72,7 +72,9 @@ void backdrop(engine::SceneObject& room) {
     panel.transform().setLocalEulerAngles({0, yaw, 0});
     const Color strip = i % 2 ? Color{0.15f, 0.35f, 1.0f, 1} : Color{1.0f, 0.12f, 0.1f, 1};
     solid(panel, "Strip", engine::meshes::box({0.18f, 6.5f, 0.1f}), {panelWidth / 2, 0.3f, -0.25f}, strip, strip);
-    solid(panel, "Band", engine::meshes::box({panelWidth, 0.12f, 0.1f}), {0, -2.6f, -0.25f}, {0.9f, 0.9f, 1, 1},
+    // Low along the foot of the wall, so from the menu's camera it runs behind the turntable
+    // and not through the titles.
+    solid(panel, "Band", engine::meshes::box({panelWidth, 0.12f, 0.1f}), {0, -3.6f, -0.25f}, {0.9f, 0.9f, 1, 1},
           Color{0.55f, 0.6f, 0.75f, 1});
   }
 

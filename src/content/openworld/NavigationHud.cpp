@@ -17,7 +17,7 @@ using engine::Vec2;
 namespace {
 
 constexpr int kMapPixels = 512;
-constexpr float kMapSize = 360;  // reference units
+constexpr float kMapSize = 310;  // reference units, over the rev dial in the bottom-left
 constexpr float kMapMetres = 240;  // across the map
 const Color kGoalColor{1.0f, 0.82f, 0.1f, 1};
 
@@ -30,7 +30,7 @@ engine::Image& marker(engine::SceneObject& map, const char* name, float size, en
   return m;
 }
 
-void pointer(engine::SceneObject& canvas, engine::SceneObject& player, engine::Camera& camera) {
+game::NavigationPointer& pointer(engine::SceneObject& canvas, engine::SceneObject& player, engine::Camera& camera) {
   auto& node = ui::node(canvas, "NavigationPointer", ui::at({0, 0}, {0, 0}, {110, 110}));
   auto& p = node.addComponent<game::NavigationPointer>();
   p.camera = camera;
@@ -45,16 +45,19 @@ void pointer(engine::SceneObject& canvas, engine::SceneObject& player, engine::C
   distance.bold = true;
   distance.outlineWidth = 2;
   p.distance = distance;
+  return p;
 }
 
 }  // namespace
 
-NavigationHud buildNavigationHud(engine::Scene& scene, engine::SceneObject& player, engine::Camera& camera) {
+NavigationHud buildNavigationHud(engine::Scene& scene, engine::SceneObject& player, engine::Camera& camera,
+                                 const std::vector<engine::Ref<engine::SceneObject>>& controls) {
   NavigationHud hud;
   auto& canvas = ui::canvas(scene, "HUDNavigationSystem", 6, false);
   camera.cullingMask &= ~(1u << game::Minimap::kMinimapLayer);
   hud.hudNavigationSystem = canvas;
-  pointer(canvas, player, camera);
+  auto& goalPointer = pointer(canvas, player, camera);
+  goalPointer.keepClearOf = controls;
 
   auto texture = std::make_shared<engine::RenderTexture>();
   texture->width = texture->height = kMapPixels;
@@ -68,12 +71,13 @@ NavigationHud buildNavigationHud(engine::Scene& scene, engine::SceneObject& play
   top.target = texture;
   hud.minimapCamera = eye;
 
-  auto& frame = ui::image(canvas, "MinimapFrame", ui::at({0, 1}, {230, -300}, Vec2(kMapSize + 16)),
+  auto& frame = ui::image(canvas, "MinimapFrame", ui::at({0, 1}, {205, -240}, Vec2(kMapSize + 16)),
                           {0.05f, 0.06f, 0.08f, 0.85f}, 24);
   auto& image = ui::image(frame.object(), "Minimap", ui::fill(8), {1, 1, 1, 1}, 18);
   image.texture = texture;
   image.raycastTarget = false;
   hud.minimap = frame.object();
+  goalPointer.keepClearOf.emplace_back(frame.object());
   auto& map = image.object().addComponent<game::Minimap>();
   map.minimapCamera = top;
   map.player = player;
@@ -111,6 +115,7 @@ void showRouteOnMinimap(const NavigationHud& hud, engine::LineRenderer& route) {
   o.setLayer(game::Minimap::kMinimapLayer);
   auto& line = o.addComponent<engine::LineRenderer>();
   line.width = 6;
+  line.flat = true;
   line.color = {0.15f, 0.55f, 1.0f, 1};
   map->route = route;
   map->mapRoute = line;

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/Engine.h"
 
 namespace engine {
@@ -22,9 +24,10 @@ struct NavigationHud {
 
 // The pointer to the goal (the active object tagged "TP_Point") seen through `camera`, and a
 // minimap in the top-left corner showing the player's car and the goal. Drawn over the
-// driving controls without taking their touches; `camera` stops drawing what is meant for the
-// map alone.
-NavigationHud buildNavigationHud(engine::Scene& scene, engine::SceneObject& player, engine::Camera& camera);
+// driving controls without taking their touches, the pointer moving aside from the map and
+// from `controls`; `camera` stops drawing what is meant for the map alone.
+NavigationHud buildNavigationHud(engine::Scene& scene, engine::SceneObject& player, engine::Camera& camera,
+                                 const std::vector<engine::Ref<engine::SceneObject>>& controls);
 
 // Marks every car of `traffic` (each child of it is one) on the minimap, under the car's and
 // the goal's markers.

@@ -10,11 +10,11 @@ game::LineDraw& addRouteLine(engine::SceneObject& car) {
   auto& o = car.createChild("RouteLine");
   auto& line = o.addComponent<engine::LineRenderer>();
   line.color = {0.2f, 0.75f, 1.0f, 0.65f};
+  line.flat = true;
   o.addComponent<engine::NavMeshAgent>();
   auto& draw = o.addComponent<game::LineDraw>();
-  // The ribbon faces the camera: narrower than a lane, it stays a line where the route
-  // crosses the view.
-  draw.lineWidth = 1.2f;
+  // Painted flat along the road, narrower than a lane.
+  draw.lineWidth = 1.6f;
   return draw;
 }
 

@@ -28,12 +28,24 @@ bool AudioMixer::getFloat(std::string_view name, float& decibels) const {
   return true;
 }
 
+bool AudioMixer::setTrim(std::string_view group, float decibels) {
+  const int index = groupIndex(group);
+  if (index < 0 || std::isnan(decibels)) return false;
+  groups_[index].trim = std::clamp(decibels, kSilentDecibels, kMaxDecibels);
+  return true;
+}
+
+float AudioMixer::trim(std::string_view group) const {
+  const int index = groupIndex(group);
+  return index < 0 ? 0.0f : groups_[index].trim;
+}
+
 bool AudioMixer::hasGroup(std::string_view group) const { return groupIndex(group) >= 0; }
 
 float AudioMixer::groupGain(std::string_view group) const {
   float gain = 1.0f;
   for (int i = std::max(0, groupIndex(group)); i >= 0; i = groups_[i].parent)
-    gain *= decibelsToGain(groups_[i].decibels);
+    gain *= decibelsToGain(groups_[i].decibels) * decibelsToGain(groups_[i].trim);
   return gain;
 }
 

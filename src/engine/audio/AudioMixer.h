@@ -22,9 +22,14 @@ class AudioMixer {
   bool setFloat(std::string_view parameter, float decibels);
   bool getFloat(std::string_view parameter, float& decibels) const;
 
+  // A group's fixed gain stage (its trim), under the player's volume: how loud the group sits in
+  // the mix. False for an unknown group or a value that is not a number; held to [-80, 20] dB.
+  bool setTrim(std::string_view group, float decibels);
+  float trim(std::string_view group) const;
+
   bool hasGroup(std::string_view group) const;
-  // Linear gain of the group times every group above it. An unknown or empty name is
-  // routed to Master.
+  // Linear gain of the group (its volume and trim) times every group above it. An unknown or
+  // empty name is routed to Master.
   float groupGain(std::string_view group) const;
 
  private:
@@ -32,6 +37,7 @@ class AudioMixer {
     std::string name;
     int parent;  // -1 for Master
     float decibels = 0.0f;
+    float trim = 0.0f;
   };
   struct Parameter {
     std::string name;

@@ -70,7 +70,8 @@ void AudioModule::renderBlock(float* out, int frames, float seconds) {
   float* end = out + 2 * std::size_t(frames);
   std::fill(out, end, 0.0f);
   mix(out, frames, seconds);
-  for (float* s = out; s != end; ++s) *s = std::clamp(*s, -1.0f, 1.0f);
+  limiter_.setSampleRate(outputRate());
+  limiter_.process(out, frames);
 }
 
 void AudioModule::render(Engine& engine) {

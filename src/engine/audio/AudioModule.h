@@ -5,6 +5,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSink.h"
 #include "engine/audio/ClipLibrary.h"
+#include "engine/audio/Limiter.h"
 #include "engine/audio/Spatial.h"
 #include "engine/core/EngineModule.h"
 #include "engine/core/Ref.h"
@@ -54,7 +55,7 @@ class AudioModule : public EngineModule {
   void addListener(AudioListener& listener);
   void removeListener(AudioListener& listener);
 
-  // Overwrites `out` with the next `frames` frames, held to full scale.
+  // Overwrites `out` with the next `frames` frames through the master limiter.
   void renderBlock(float* out, int frames, float seconds);
   // Adds `frames` frames into `out` (or only advances when null); `seconds` is the time since
   // the last mix, for velocities.
@@ -65,6 +66,7 @@ class AudioModule : public EngineModule {
 
   ClipLibrary clips_;
   AudioMixer mixer_;
+  Limiter limiter_;
   std::unique_ptr<AudioSink> sink_;
   float listenerVolume_ = 1.0f;
   bool paused_ = false;

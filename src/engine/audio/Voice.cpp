@@ -16,6 +16,7 @@ StereoGain panGains(float pan, int channels) {
 void Voice::restart(double frame) {
   position_ = std::max(0.0, frame);
   hasGain_ = false;
+  fadeInDone_ = 0;
 }
 
 bool Voice::render(const AudioClip& clip, double step, bool loop, StereoGain gain, float* out,
@@ -33,6 +34,7 @@ bool Voice::render(const AudioClip& clip, double step, bool loop, StereoGain gai
   hasGain_ = true;
 
   if (!out) {
+    fadeInDone_ = std::min(kFadeInFrames, fadeInDone_ + frames);
     position_ += step * frames;
     if (position_ < length) return true;
     if (!loop) return false;
@@ -52,8 +54,10 @@ bool Voice::render(const AudioClip& clip, double step, bool loop, StereoGain gai
     const float* b = next >= 0 ? data + std::size_t(next) * channels : nullptr;
     const float left = a[0] + ((b ? b[0] : 0.0f) - a[0]) * frac;
     const float right = channels == 2 ? a[1] + ((b ? b[1] : 0.0f) - a[1]) * frac : left;
-    out[2 * i] += left * (from.left + dl * float(i + 1));
-    out[2 * i + 1] += right * (from.right + dr * float(i + 1));
+    float fade = 1.0f;
+    if (fadeInDone_ < kFadeInFrames) fade = float(++fadeInDone_) / float(kFadeInFrames);
+    out[2 * i] += left * fade * (from.left + dl * float(i + 1));
+    out[2 * i + 1] += right * fade * (from.right + dr * float(i + 1));
     position_ += step;
     if (position_ >= length) {
       if (!loop) return false;

@@ -17,7 +17,10 @@ class Voice {
  public:
   // Clip frames from the start; fractional between samples.
   double position() const { return position_; }
-  // Starts again at `frame`; the next block takes its gain at once instead of ramping.
+  // Output frames a start fades in over (about 5 ms), so a sound that begins loud does not click.
+  static constexpr int kFadeInFrames = 256;
+
+  // Starts again at `frame`, fading in; the next block takes its gain at once instead of ramping.
   void restart(double frame = 0.0);
 
   // Adds `frames` output frames into `out` (interleaved stereo), moving `step` clip frames
@@ -31,6 +34,7 @@ class Voice {
   double position_ = 0.0;
   StereoGain lastGain_;
   bool hasGain_ = false;
+  int fadeInDone_ = kFadeInFrames;  // output frames of the fade-in already played
 };
 
 }  // namespace engine

@@ -273,7 +273,7 @@ void GlRenderBackend::addLines(const RenderFrame& frame, const FrameView& view) 
     std::vector<Vec3> sides(p.size());
     for (std::size_t i = 0; i < p.size(); ++i) {
       const Vec3 tangent = p[std::min(i + 1, p.size() - 1)] - p[i > 0 ? i - 1 : 0];
-      Vec3 side = glm::cross(tangent, view.position - p[i]);
+      Vec3 side = glm::cross(tangent, line.flat ? kUp : view.position - p[i]);
       if (glm::length(side) < 1e-6f) side = glm::cross(tangent, kUp);
       const float len = glm::length(side);
       sides[i] = len > 1e-6f ? side * (half / len) : Vec3(half, 0, 0);

@@ -2,6 +2,10 @@
 
 #include <SDL2/SDL.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -11,12 +15,37 @@ namespace engine {
 namespace {
 constexpr int kChannels = 2;
 constexpr int kBytesPerFrame = kChannels * static_cast<int>(sizeof(float));
-}  // namespace
 
-std::unique_ptr<SdlAudioSink> SdlAudioSink::open(Log& log) {
+// Sound libraries below SDL (ALSA above all) print their own lines on the terminal when they
+// find no device; the game reports that itself, once, so their stderr goes nowhere meanwhile.
+class QuietStderr {
+ public:
+  QuietStderr() {
+    std::fflush(stderr);
+    saved_ = ::dup(STDERR_FILENO);
+    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+    if (null >= 0) ::close(null);
+  }
+  ~QuietStderr() {
+    std::fflush(stderr);
+    if (saved_ < 0) return;
+    ::dup2(saved_, STDERR_FILENO);
+    ::close(saved_);
+  }
+  QuietStderr(const QuietStderr&) = delete;
+  QuietStderr& operator=(const QuietStderr&) = delete;
+
+ private:
+  int saved_ = -1;
+};
+
+// The default device in float stereo at 48 kHz, or 0 with SDL's reason in `error`.
+SDL_AudioDeviceID openDevice(std::string& error) {
+  QuietStderr quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    log.warn(std::string("no sound: ") + SDL_GetError());
-    return nullptr;
+    error = SDL_GetError();
+    return 0;
   }
   SDL_AudioSpec want{};
   want.freq = 48000;
@@ -26,8 +55,17 @@ std::unique_ptr<SdlAudioSink> SdlAudioSink::open(Log& log) {
   want.callback = nullptr;  // queued, not pulled
   // No allowed changes: SDL converts to whatever the device really takes.
   const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+  if (device == 0) error = SDL_GetError();
+  return device;
+}
+
+}  // namespace
+
+std::unique_ptr<SdlAudioSink> SdlAudioSink::open(Log& log) {
+  std::string error;
+  const SDL_AudioDeviceID device = openDevice(error);
   if (device == 0) {
-    log.warn(std::string("no sound: ") + SDL_GetError());
+    log.warn("no sound: " + error);
     return nullptr;
   }
   SDL_PauseAudioDevice(device, 0);

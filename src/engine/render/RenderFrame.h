@@ -57,6 +57,7 @@ struct LineStrip {
   float width = 0.1f;
   Color color;
   int layer = 0;
+  bool flat = false;  // face up instead of toward the camera
 };
 
 struct ParticleQuad {

@@ -123,7 +123,7 @@ void RenderModule::collectDrawables() {
   frame_.lines.clear();
   for (const LineRenderer* l : lines_.items()) {
     if (l->positions.size() < 2 || !(l->width > 0.0f)) continue;
-    frame_.lines.push_back({l->worldPositions(), l->width, l->color, l->object().layer()});
+    frame_.lines.push_back({l->worldPositions(), l->width, l->color, l->object().layer(), l->flat});
   }
 
   frame_.particles.clear();

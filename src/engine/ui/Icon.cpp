@@ -167,6 +167,10 @@ void drawIcon(ImDrawList& list, Icon icon, Vec2 centre, float radius, float degr
       pen.box({-0.85f, -0.5f}, {0.35f, 0.5f});
       pen.fill({{0.35f, 0}, {0.85f, -0.45f}, {0.85f, 0.45f}});
       break;
+    case Icon::Needle:  // a gauge pointer from the hub to the rim
+      pen.fill({{-0.2f, -0.07f}, {0.95f, -0.015f}, {0.95f, 0.015f}, {-0.2f, 0.07f}});
+      pen.disc({0, 0}, 0.13f);
+      break;
   }
 }
 

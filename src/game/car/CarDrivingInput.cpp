@@ -1,13 +1,18 @@
 #include "game/car/CarDrivingInput.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/input/Input.h"
 #include "game/car/VehicleCamera.h"
+#include "game/car/VehicleControl.h"
 
 namespace game {
 
 namespace {
+
+// Speed units are metres per second times 2.7.
+constexpr float kSpeedUnitsPerMetre = 2.7f;
 
 template <class T, class Send>
 void sendOnChange(T& last, T now, Send send) {
@@ -18,6 +23,25 @@ void sendOnChange(T& last, T now, Send send) {
 
 }  // namespace
 
+float CarDrivingInput::steeringLock(const VehicleControl& car) const {
+  const float metresPerSecond = car.speed / kSpeedUnitsPerMetre;
+  const float lockDegrees = car.fullLockAngle();
+  if (!(metresPerSecond > 1) || !(lockDegrees > 0)) return 1;
+  // A wheel angle d turns a car of wheel base L at speed v with v^2 tan(d) / L sideways.
+  const float gripDegrees = glm::degrees(std::atan(cornerGrip * wheelBase / (metresPerSecond * metresPerSecond)));
+  return std::clamp(gripDegrees / lockDegrees, minimumLock, 1.0f);
+}
+
+float CarDrivingInput::shapeSteering(float wanted, const VehicleControl* car, float dt) {
+  if (!car) return wanted;
+  const float target = wanted * steeringLock(*car);
+  const bool outwards = std::abs(target) > std::abs(steerShaped_) && target * steerShaped_ >= 0;
+  const float slowdown = std::clamp(car->speed / kSlowSteerSpeed, 0.0f, 1.0f);
+  const float rate = outwards ? steerOutRate * (1 - slowdown * 2 / 3) : steerBackRate;
+  steerShaped_ = engine::moveTowards(steerShaped_, target, rate * dt);
+  return steerShaped_;
+}
+
 void CarDrivingInput::onUpdate() {
   auto* input = engine().module<engine::Input>();
   VehicleCamera* camera = VehicleCamera::instance.get();
@@ -25,9 +49,10 @@ void CarDrivingInput::onUpdate() {
   const float vertical = input->getAxis("Vertical");
   const bool boost = input->getKey(engine::Key::LeftShift) || input->getKey(engine::Key::RightShift) ||
                      input->gamepadButton(engine::GamepadButton::RightShoulder);
+  const float steer = shapeSteering(input->getAxis("Horizontal"), camera->carScript.get(), engine().time().deltaTime());
   sendOnChange(forward_, std::max(vertical, 0.0f), [&](float v) { camera->CarAccelForward(v); });
   sendOnChange(back_, std::min(vertical, 0.0f), [&](float v) { camera->CarAccelBack(v); });
-  sendOnChange(steer_, input->getAxis("Horizontal"), [&](float v) { camera->CarSteer(v); });
+  sendOnChange(steer_, steer, [&](float v) { camera->CarSteer(v); });
   sendOnChange(handBrake_, input->getButton("Jump"), [&](bool v) { camera->CarHandBrake(v); });
   sendOnChange(boost_, boost, [&](bool v) { camera->CarShift(v); });
 }

@@ -3,18 +3,37 @@
 
 namespace game {
 
+class VehicleControl;
+
 // Keyboard and gamepad driving. It reads the input axes and buttons and drives through the
 // chase camera's input operations, exactly as the on-screen pedals do, so every way of driving
 // takes the same path. It writes only when what it reads changes, so an idle keyboard leaves
 // the on-screen controls in charge.
+//
+// A key is all or nothing, so steering is shaped by speed: the lock shrinks so that full
+// steering asks no more of the tyres than `cornerGrip`, and the wheel turns out more slowly
+// the faster the car goes (it always comes back to centre quickly).
 class CarDrivingInput : public engine::Component {
  public:
+  float wheelBase = 2.7f;     // metres, front to back axle
+  float cornerGrip = 8.5f;    // sideways acceleration of full steering at speed, m/s^2
+  float minimumLock = 0.12f;  // of full steering, at any speed
+  float steerOutRate = 4.0f;  // per second at rest; falls to a third of it at kSlowSteerSpeed
+  float steerBackRate = 5.0f;  // per second toward centre
+  static constexpr float kSlowSteerSpeed = 120.0f;  // speed units
+
+  // Full steering as a share of the car's own lock at `speed` (speed units); 1 when slow.
+  float steeringLock(const VehicleControl& car) const;
+
   void onUpdate() override;
 
  private:
+  float shapeSteering(float wanted, const VehicleControl* car, float dt);
+
   float forward_ = 0;
   float back_ = 0;
   float steer_ = 0;
+  float steerShaped_ = 0;
   bool handBrake_ = false;
   bool boost_ = false;
 };

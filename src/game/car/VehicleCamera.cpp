@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Operations.h"
+#include "engine/physics/PhysicsModule.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
@@ -12,6 +13,7 @@
 #include "game/car/PoliceLights.h"
 #include "game/car/VehicleControl.h"
 #include "game/menu/MainManager.h"
+#include "game/shell/StoredKeys.h"
 
 namespace game {
 
@@ -47,7 +49,12 @@ const char* respawnEvent() {
 
 void VehicleCamera::onCreate() { instance = this; }
 
-void VehicleCamera::onStart() { invoke(&VehicleCamera::DelayedCall, 1.0f); }
+void VehicleCamera::onStart() {
+  // The player's chase view options.
+  distance = keys::CameraDistance.get(engine().settings());
+  baseFieldOfView = keys::CameraFieldOfView.get(engine().settings());
+  invoke(&VehicleCamera::DelayedCall, 1.0f);
+}
 
 void VehicleCamera::DelayedCall() {
   engine::SceneObject* car = engine().scenes().findWithTag("Player");
@@ -113,7 +120,8 @@ void VehicleCamera::onUpdate() {
   }
   engine::SceneObject* car = target.get();
   if (!car) return;
-  if (_camera && carScript) _camera->fieldOfView = std::clamp(carScript->speed / 10 + 60, 60.0f, 90.0f);
+  if (_camera && carScript)
+    _camera->fieldOfView = std::clamp(carScript->speed / 10 + baseFieldOfView, baseFieldOfView, baseFieldOfView + 30);
 
   const int view = Switch - 1;
   engine::SceneObject* fixed =
@@ -131,9 +139,33 @@ void VehicleCamera::followChaseView(engine::SceneObject& car, float dt) {
   const Vec3 carAngles = car.transform().eulerAngles();
   const float pitch = smoothDampAngle(own.x, carAngles.x + Angle, xVelocity, smooth, dt);
   const float yaw = smoothDampAngle(own.y, carAngles.y, yVelocity, smooth, dt);
-  transform().setEulerAngles({pitch, yaw, 0});
-  const Vec3 back = transform().rotation() * Vec3(0, 0, -1);
-  transform().setPosition(car.transform().position() + Vec3(0, height, 0) + distance * back);
+  const Vec3 pivot = car.transform().position() + Vec3(0, height, 0);
+  // Backed up to a wall there is no room behind the car: the view rises over it instead, as far
+  // as it takes to keep the camera out of the car.
+  const float room = std::min(distance, kNearestDistance);
+  for (float rise = 0; rise <= kHighestRise; rise += kRiseStep) {
+    transform().setEulerAngles({pitch + rise, yaw, 0});
+    const Vec3 back = transform().rotation() * Vec3(0, 0, -1);
+    const Vec3 eye = clearOfWorld(car, pivot, pivot + distance * back);
+    transform().setPosition(eye);
+    if (glm::distance(eye, pivot) >= room) return;
+  }
+}
+
+Vec3 VehicleCamera::clearOfWorld(const engine::SceneObject& car, Vec3 pivot, Vec3 wanted) const {
+  auto* physics = engine().module<engine::PhysicsModule>();
+  const Vec3 offset = wanted - pivot;
+  const float length = glm::length(offset);
+  if (!physics || !(length > 1e-4f)) return wanted;
+  const Vec3 direction = offset / length;
+  const engine::Rigidbody* own = engine::attachedRigidbody(car);
+  // Moving bodies (other cars) pass; the camera only keeps out of walls and the ground.
+  for (const engine::RaycastHit& hit : physics->raycastAll(pivot, direction, length + kClearance, engine::kAllLayers,
+                                                            engine::QueryTriggers::Ignore)) {
+    if (hit.rigidbody && (hit.rigidbody.get() == own || !hit.rigidbody->isKinematic())) continue;
+    return pivot + direction * std::max(0.0f, hit.distance - kClearance);
+  }
+  return wanted;
 }
 
 void VehicleCamera::onLateUpdate() { ShowCarUI(); }
@@ -145,15 +177,17 @@ void VehicleCamera::ShowCarUI() {
   if (CarUI.speedText)
     CarUI.speedText->text = std::to_string(static_cast<long long>(std::clamp(car->speed, -1e9f, 1e9f)));
   showGear(*car);
-  thisAngle = std::clamp(car->motorRPM / 20 - 175, -180.0f, 90.0f);
+  thisAngle = needleAngle(car->motorRPM);
   if (engine::Image* needle = CarUI.tachometerNeedle.get()) {
     needle->object().transform().setLocalEulerAngles({0, 0, -thisAngle});
     // The UI draws no object rotation: the needle's arrow, upright at rest, turns instead.
-    needle->iconAngle = 90 - thisAngle;
+    needle->iconAngle = needleIconAngle(car->motorRPM);
   }
   if (engine::Image* bar = CarUI.barShiftGUI.get())
     bar->object().transform().setLocalScale({car->powerShift / 100, 1, 1});
 }
+
+float VehicleCamera::needleAngle(float rpm) { return std::clamp(rpm / 20 - 175, -180.0f, 90.0f); }
 
 void VehicleCamera::showGear(const VehicleControl& car) {
   engine::Text* label = CarUI.GearText.get();
@@ -161,7 +195,9 @@ void VehicleCamera::showGear(const VehicleControl& car) {
   static constexpr engine::Color kGreen{0, 1, 0, 1}, kRed{1, 0, 0, 1}, kWhite{1, 1, 1, 1};
   const bool moving = car.speed > 1;
   const bool forward = car.carSetting.automaticGear ? gearst >= 1 && moving : !car.NeutralGear && gearst != 0;
-  const bool reverse = car.carSetting.automaticGear ? !forward && moving : !car.NeutralGear && gearst == 0;
+  // Reverse engaged reads "R" while backing up, and also while the back pedal holds a stopped car.
+  const bool reverse = car.carSetting.automaticGear ? !forward && (moving || (gearst == 0 && car.accelBack < 0))
+                                                   : !car.NeutralGear && gearst == 0;
   std::string text = forward ? std::to_string(gearst) : (reverse ? "R" : "N");
   label->text = std::move(text);
   label->color = forward ? kGreen : (reverse ? kRed : kWhite);

@@ -23,7 +23,7 @@ class VehicleCamera : public engine::Component {
 
   engine::Ref<engine::SceneObject> target;
   float smooth = 0.3f;
-  float distance = 5;
+  float distance = 5;  // the player's option, read at the start
   float height = 1;
   float Angle = 20;
   std::vector<engine::Ref<engine::SceneObject>> cameraSwitchView;
@@ -38,6 +38,20 @@ class VehicleCamera : public engine::Component {
   engine::Ref<VehicleControl> carScript;
   engine::Ref<engine::Camera> _camera;
   int PLValue = 0;
+  // The narrowest field of view, at rest (the player's option); it widens by 30 degrees with speed.
+  float baseFieldOfView = 60;
+  // The chase view keeps this far in front of walls and above the ground.
+  static constexpr float kClearance = 0.35f;
+  // Nearer than this to the roof the camera would be inside the car: it rises over it instead,
+  // by up to kHighestRise degrees in steps of kRiseStep.
+  static constexpr float kNearestDistance = 3.2f;
+  static constexpr float kHighestRise = 70.0f;
+  static constexpr float kRiseStep = 10.0f;
+
+  // The tachometer needle's turn for an engine speed (the reading's stops included), and the
+  // direction its arrow then points in, degrees counter-clockwise from pointing right.
+  static float needleAngle(float rpm);
+  static float needleIconAngle(float rpm) { return 90 - needleAngle(rpm); }
 
   void CarAccelForward(float amount);
   // The back pedal passes a negative amount.
@@ -60,6 +74,8 @@ class VehicleCamera : public engine::Component {
 
  private:
   void followChaseView(engine::SceneObject& car, float dt);
+  // The point on the way from `pivot` to `wanted` that is clear of the world (not the car).
+  engine::Vec3 clearOfWorld(const engine::SceneObject& car, engine::Vec3 pivot, engine::Vec3 wanted) const;
   void showGear(const VehicleControl& car);
 };
 

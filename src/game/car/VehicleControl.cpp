@@ -271,11 +271,16 @@ void VehicleControl::steerWheel(WheelComponent& w) {
     col.setSteerAngle(col.steerAngle() + (full - col.steerAngle()) * 0.02f);
     return;
   }
+  col.setSteerAngle(full / speedSteerDivisor());
+}
+
+float VehicleControl::speedSteerDivisor() const {
   const float maxAngle = carSetting.maxSteerAngle;
   // Full lock up to a speed of maxSteerAngle, then less in proportion to speed.
-  const float divisor = maxAngle > 0 ? clampLowFirst(speed / maxAngle, 1, maxAngle) : 1;
-  col.setSteerAngle(full / divisor);
+  return maxAngle > 0 ? clampLowFirst(speed / maxAngle, 1, maxAngle) : 1;
 }
+
+float VehicleControl::fullLockAngle() const { return carSetting.maxSteerAngle / speedSteerDivisor(); }
 
 void VehicleControl::onFixedUpdate() {
   engine::Rigidbody* body = myRigidbody.get();

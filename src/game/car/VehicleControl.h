@@ -77,6 +77,8 @@ class VehicleControl : public engine::Component {
   // Front right, front left, back right, back left.
   std::vector<WheelComponent> wheels;
 
+  // The front wheels' steer angle at full steering input and the present speed, in degrees.
+  float fullLockAngle() const;
   void ShiftUp();
   void ShiftDown();
   // Mission hooks: fail the level, show the fade.
@@ -105,6 +107,7 @@ class VehicleControl : public engine::Component {
   void runBoost();
   void driveWheel(WheelComponent& w, float driveTorque);
   void steerWheel(WheelComponent& w);
+  float speedSteerDivisor() const;
   float engineEfficiency() const;
   float now() const;
 

@@ -17,7 +17,14 @@ void WallClipDetect::onUpdate() {
     t.setLocalPosition(engine::Vec3(0.0f));
     return;
   }
-  const engine::Vec3 pulled(0, 0, local.z + rayLength - hit->distance - 0.5f);
+  float pull = std::min(rayLength - hit->distance - 0.5f, maxPull - local.z);
+  // Never into what lies ahead (the car, the ground under a pitched view): a pull forward stops
+  // short of the first thing straight in front of the camera.
+  if (pull > 0)
+    if (const auto ahead = physics->raycast(t.position(), t.forward(), pull + kClearAhead, engine::kAllLayers,
+                                            engine::QueryTriggers::Ignore))
+      pull = std::min(pull, std::max(0.0f, ahead->distance - kClearAhead));
+  const engine::Vec3 pulled(0, 0, local.z + pull);
   const float f = std::clamp(engine().time().deltaTime() * lerpSpeed, 0.0f, 1.0f);
   t.setLocalPosition(local + (pulled - local) * f);
 }

@@ -7,7 +7,8 @@
 namespace game {
 
 // On the chase camera's rig: pulls the camera forward when a wall (physics layer 14) is right
-// behind it, so the view never shows the inside of a wall.
+// behind it, so the view never shows the inside of a wall; it stops short of whatever is in
+// front of the camera, so the pull never takes it into the car or under the ground.
 class WallClipDetect : public engine::Component {
  public:
   static constexpr int kWallLayer = 14;
@@ -15,6 +16,8 @@ class WallClipDetect : public engine::Component {
   engine::Ref<engine::SceneObject> vehCamera;  // the camera it moves
   float lerpSpeed = 10;
   float rayLength = 5;
+  static constexpr float kClearAhead = 0.5f;  // metres kept from what is in front
+  float maxPull = 1.5f;  // metres at most: the rig keeps clear of walls itself, this only fine-tunes
   std::optional<engine::RaycastHit> hit;  // the last cast's
 
   void onUpdate() override;

@@ -55,6 +55,44 @@ void NavigationPointer::show(bool visible) {
   if (distance) distance->setEnabled(visible);
 }
 
+Vec2 NavigationPointer::clearOfControls(Vec2 at, float scale, Vec2 screen) const {
+  std::vector<engine::Rect> blocked;
+  for (const engine::Ref<engine::SceneObject>& o : keepClearOf) {
+    if (!o || !o->activeInHierarchy()) continue;
+    const auto* r = o->getComponent<engine::RectTransform>();
+    if (!r) continue;
+    const engine::Rect px = r->screenRect();
+    // Pixels from the top-left to canvas units from the bottom-left, grown by the pointer's size.
+    blocked.push_back({Vec2(px.min.x, screen.y - px.max.y) / scale - clearance,
+                       Vec2(px.max.x, screen.y - px.min.y) / scale + clearance});
+  }
+  const Vec2 lo(edgeMargin), hi = screen / scale - Vec2(edgeMargin);
+  auto inside = [&](Vec2 p) {
+    for (const engine::Rect& b : blocked)
+      if (b.contains(p)) return true;
+    return false;
+  };
+  auto onScreen = [&](Vec2 p) { return p.x >= lo.x - 0.5f && p.x <= hi.x + 0.5f && p.y >= lo.y - 0.5f && p.y <= hi.y + 0.5f; };
+  if (!inside(at)) return at;
+  // Out through an edge of each rect in the way, then on from there where that lands in another:
+  // the nearest free place on the screen wins.
+  constexpr float kOut = 0.01f;
+  std::vector<Vec2> reached{at};
+  for (int depth = 0; depth < 3; ++depth) {
+    std::vector<Vec2> next;
+    for (Vec2 p : reached)
+      for (const engine::Rect& b : blocked)
+        if (b.contains(p))
+          next.insert(next.end(), {{p.x, b.max.y}, {p.x, b.min.y - kOut}, {b.min.x - kOut, p.y}, {b.max.x, p.y}});
+    const Vec2* best = nullptr;
+    for (const Vec2& p : next)
+      if (onScreen(p) && !inside(p) && (!best || glm::distance(p, at) < glm::distance(*best, at))) best = &p;
+    if (best) return *best;
+    reached = std::move(next);
+  }
+  return at;
+}
+
 void NavigationPointer::onLateUpdate() {
   engine::SceneObject* goal = trackedObject(engine(), target, targetTag);
   auto* rect = object().getComponent<engine::RectTransform>();
@@ -71,13 +109,13 @@ void NavigationPointer::onLateUpdate() {
   const engine::Vec3 px = camera->worldToScreenPoint(marked);
   const Placement p = place({px.x / scale, (screen.y - px.y) / scale}, px.z,
                             camera->transform().inverseTransformPoint(marked), screen / scale, edgeMargin);
-  rect->anchoredPosition = p.position;
+  rect->anchoredPosition = clearOfControls(p.position, scale, screen);
   if (arrow) arrow->iconAngle = p.angle;
   if (distance) {
     // On the side of the arrow toward the middle of the screen, so it never leaves the screen.
     if (auto* label = distance->object().getComponent<engine::RectTransform>()) {
       const float side = std::abs(label->anchoredPosition.y);
-      label->anchoredPosition.y = p.position.y < screen.y / scale * 0.5f ? side : -side;
+      label->anchoredPosition.y = rect->anchoredPosition.y < screen.y / scale * 0.5f ? side : -side;
     }
     const engine::Vec3 from = player ? player->transform().position() : camera->transform().position();
     distance->text = distanceText(glm::distance(from, goalAt));

@@ -43,6 +43,16 @@ inline constexpr int kArcadeLevelCount = 10;
 inline constexpr int kStoryLevelCount = 20;
 inline constexpr int kOpenWorldTaskCount = 9;  // task 0 once, then 1..8 in a cycle
 
+// A player option with a range: a stored value outside it reads as the nearest end, and a
+// missing or unreadable (not a number) one as `fallback`; writes are held to the range too.
+struct BoundedFloatKey {
+  std::string_view name;
+  float lo, hi, fallback;
+  float held(float v) const { return v != v ? fallback : std::clamp(v, lo, hi); }
+  float get(const engine::SettingsStore& s) const { return held(s.getFloat(name, fallback)); }
+  void set(engine::SettingsStore& s, float v) const { s.setFloat(name, held(v)); }
+};
+
 namespace keys {
 inline constexpr IntKey StatsSet{"StatsSet"};            // presence: first-run values written
 inline constexpr IntKey Coins{"Coins", 0};               // the coin balance, never below 0
@@ -60,6 +70,8 @@ inline constexpr IntKey PrivacyPolicy{"PrivacyPolicy"};  // presence: privacy no
 inline constexpr IntKey BackToMain{"BackToMain"};        // 1: menu opens on its main panel
 inline constexpr IntKey BackToGarage{"BackToGarage"};    // 1: a reward car has been claimed
 inline constexpr IntKey objectiveAD{"objectiveAD"};      // 1: mission loads show an interstitial
+inline constexpr BoundedFloatKey CameraDistance{"CameraDistance", 3.5f, 9.0f, 5.0f};  // chase view, metres behind
+inline constexpr BoundedFloatKey CameraFieldOfView{"CameraFieldOfView", 50.0f, 80.0f, 60.0f};  // chase view, degrees at rest
 
 // "VehicleStatus" + car index: 1 means owned.
 inline constexpr std::string_view kVehicleStatusPrefix = "VehicleStatus";

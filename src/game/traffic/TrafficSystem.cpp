@@ -23,6 +23,7 @@ constexpr int kSpawnTries = 100;
 constexpr int kRecoveryCandidates = 32;
 constexpr float kClearRadius = 3.5f;           // free room a placed car needs
 constexpr float kPlaceAbove = 0.05f;           // a placed car drops onto its wheels
+constexpr float kBelowWorld = -10.0f;          // a car this far under the ground has fallen out
 constexpr float kWheelsBand = 20.0f;           // metres inside physicsRange before the wheels come back
 
 Vec3 flat(Vec3 v) { return {v.x, 0.0f, v.z}; }
@@ -132,7 +133,8 @@ void TrafficSystem::watch(AiCarDriver& car, Watch& w, bool checkRoad, float dt) 
   w.overturned = car.transform().up().y < kOverturnedUp ? w.overturned + dt : 0.0f;
   if (checkRoad && planner)
     w.offRoad = planner->onRoad(car.transform().position()) ? 0.0f : w.offRoad + dt * kRoadCheckSteps;
-  if (w.slow > stuckSeconds || w.overturned > overturnedSeconds || w.offRoad > offRoadSeconds) {
+  const bool fallen = !(car.transform().position().y > kBelowWorld);
+  if (fallen || w.slow > stuckSeconds || w.overturned > overturnedSeconds || w.offRoad > offRoadSeconds) {
     // Whether or not a place was free, the car gets the full time again before the next try.
     recover(car);
     w = {};
