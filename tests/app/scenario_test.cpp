@@ -1,5 +1,10 @@
 #include "ScenarioFixture.h"
 
+#include <fstream>
+#include <iterator>
+
+#include "content/city/DataFiles.h"
+
 using nlohmann::json;
 
 namespace {
@@ -119,6 +124,22 @@ TEST_F(ScenarioTest, UnknownStartSceneIsRefused) {
   app::Options o;
   o.scene = "garage";
   EXPECT_EQ(run("state\n", o).code, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The demo that ./play runs without a display walks from the splash to a story briefing.
+TEST_F(ScenarioTest, TheHeadlessDemoReachesTheFirstStoryBriefing) {
+  std::ifstream demo(content::dataFile("demo.scenario"));
+  ASSERT_TRUE(demo) << "data/demo.scenario";
+  const std::string script((std::istreambuf_iterator<char>(demo)), std::istreambuf_iterator<char>());
+  auto r = run(script);
+  ASSERT_EQ(r.code, 0) << r.errors;
+  ASSERT_FALSE(r.states.empty());
+  EXPECT_EQ(r.states.back()["scene"]["index"], 4);
+  EXPECT_EQ(r.states.back()["level"]["phase"], "briefing");
 }
 
 }  // namespace
