@@ -27,10 +27,14 @@ def vehicle(kind, start, speed):
 
 
 def intro(seconds, spawn, focus, actors):
-    """A high look over the mission's area, a pass over its goal, and down to the car."""
+    """A high look over the mission's area, a pass over its goal, and down to the car.
+
+    The flying keys stay above the tallest buildings (52 m), so the camera never skims a roof;
+    it comes down over the car at the end."""
     keys = [
-        {"time": 0, "eye": dict(focus, offset=add(focus, [-45, 55, -45])), "look": focus},
-        {"time": round(seconds * 0.55, 2), "eye": dict(focus, offset=add(focus, [40, 30, -25])), "look": focus},
+        {"time": 0, "eye": dict(focus, offset=add(focus, [-45, 85, -45])), "look": focus},
+        {"time": round(seconds * 0.5, 2), "eye": dict(focus, offset=add(focus, [40, 70, -25])), "look": focus},
+        {"time": round(seconds * 0.8, 2), "eye": dict(spawn, offset=add(spawn, [10, 62, -24])), "look": spawn},
         {"time": seconds, "eye": dict(spawn, offset=add(spawn, [10, 9, -24])), "look": spawn},
     ]
     return {"seconds": seconds, "keys": keys, "actors": actors}
