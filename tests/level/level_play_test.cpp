@@ -193,3 +193,18 @@ TEST_F(LevelPlayTest, FirstMissionLoadShowsNoInterstitial) {
 }
 
 }  // namespace
+
+namespace {
+
+// The first story level is the bike chase: its busted meter belongs to the drive, not to the
+// intro's letter-box shots.
+TEST_F(LevelPlayTest, MissionMeterShowsWhileDrivingOnly) {
+  auto r = play("wait 3\ntap LevelPanels/Briefing/Card/Start\nwait 2\nstate\nwait 13\nstate\n", scene("4"));
+  ASSERT_EQ(r.states.size(), 2u);
+  EXPECT_EQ(r.states[0]["level"]["phase"], "intro");
+  EXPECT_FALSE(visible(r.states[0], "MissionCanvas/Driving/BustedMeter/Back"));
+  EXPECT_EQ(r.states[1]["level"]["phase"], "driving");
+  EXPECT_TRUE(visible(r.states[1], "MissionCanvas/Driving/BustedMeter/Back"));
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include "content/UiKit.h"
 #include "engine/render/Animation.h"
 #include "engine/ui/RectTransform.h"
+#include "game/hud/HiddenInCutscenes.h"
 #include "game/hud/HudMeter.h"
 
 namespace content {
@@ -27,7 +28,9 @@ engine::SceneObject& banner(engine::SceneObject& canvas, const char* name, const
 MissionOverlays buildMissionOverlays(engine::Scene& scene) {
   auto& canvas = ui::canvas(scene, "MissionCanvas", 7, false);
   MissionOverlays o;
-  o.hud = addMissionHud(canvas);
+  auto& driving = ui::node(canvas, "Driving", ui::fill());
+  canvas.addComponent<game::HiddenInCutscenes>().hidden = driving;
+  o.hud = addMissionHud(driving);
   // Under the level's countdown and its task and instruction lines.
   for (game::HudMeter* meter : {o.hud.busted.get(), o.hud.security.get()})
     if (meter)
