@@ -15,17 +15,17 @@ namespace {
 // A patrol car in the force's livery, taken by the thieves: the mission vehicles' chassis
 // and driver under a police body without its light bar.
 engine::SceneObject& buildStolenPoliceCar(engine::Scene& scene) {
-  MissionVehicleSpec spec;
-  spec.name = "StolenPoliceCar";
-  spec.build = civilianBuild(CivilianModel::Sedan);
-  spec.targetSpeed = 50;
+  MissionVehicleSpec design;
+  design.name = "StolenPoliceCar";
+  design.build = civilianBuild(CivilianModel::Sedan);
+  design.targetSpeed = 50;
   CarLook look;
-  look.length = spec.build.length;
-  look.width = spec.build.width;
-  look.wheelBase = spec.build.wheelBase;
-  look.track = spec.build.track;
-  spec.body = carBodyMesh(look, spec.build.wheelRadius);
-  return buildMissionVehicle(scene, spec);
+  look.length = design.build.length;
+  look.width = design.build.width;
+  look.wheelBase = design.build.wheelBase;
+  look.track = design.build.track;
+  design.body = carBodyMesh(look, design.build.wheelRadius);
+  return buildMissionVehicle(scene, design);
 }
 
 }  // namespace

@@ -15,9 +15,9 @@ using engine::Color;
 using parts::block;
 
 engine::SceneObject& buildAmbulance(engine::Scene& scene, const std::string& tag) {
-  MissionVehicleSpec spec{.name = "Ambulance", .build = civilianBuild(CivilianModel::Van), .tag = tag, .targetSpeed = 45};
-  spec.build.bodyHeight = 2.3f;  // the taller box body
-  const CivilianBuild& b = spec.build;
+  MissionVehicleSpec design{.name = "Ambulance", .build = civilianBuild(CivilianModel::Van), .tag = tag, .targetSpeed = 45};
+  design.build.bodyHeight = 2.3f;  // the taller box body
+  const CivilianBuild& b = design.build;
   const float x = b.width / 2, z = b.length / 2, roof = b.bodyHeight;
   const Color red{0.85f, 0.06f, 0.06f, 1};
   std::vector<engine::meshes::MeshPart> extras{
@@ -28,8 +28,8 @@ engine::SceneObject& buildAmbulance(engine::Scene& scene, const std::string& tag
   parts::cross(extras, {x + 0.01f, 1.7f, -0.8f}, {1, 0, 0}, 0.7f, red);
   parts::cross(extras, {0, 1.65f, -z - 0.01f}, {0, 0, -1}, 0.6f, red);
   parts::cross(extras, {0, roof + 0.01f, -0.9f}, engine::kUp, 1.0f, red);
-  spec.body = vanBody({0.95f, 0.95f, 0.95f, 1}, b, extras);
-  auto& ambulance = buildMissionVehicle(scene, spec);
+  design.body = vanBody({0.95f, 0.95f, 0.95f, 1}, b, extras);
+  auto& ambulance = buildMissionVehicle(scene, design);
 
   // Warning lamps over the cab, lit: red on the left, blue on the right.
   for (const auto& [name, side, lens, glow] :

@@ -12,8 +12,8 @@ using parts::rod;
 
 engine::SceneObject& buildMayorsCar(engine::Scene& scene, const std::string& tag) {
   // A stately pace the escort can hold.
-  MissionVehicleSpec spec{.name = "MayorsCar", .build = {5.8f, 1.9f, 3.6f, 1.62f, 0.35f, 2100, 1.5f}, .tag = tag, .targetSpeed = 30};
-  const float z = spec.build.length / 2, x = spec.build.width / 2;
+  MissionVehicleSpec design{.name = "MayorsCar", .build = {5.8f, 1.9f, 3.6f, 1.62f, 0.35f, 2100, 1.5f}, .tag = tag, .targetSpeed = 30};
+  const float z = design.build.length / 2, x = design.build.width / 2;
   const Color pole{0.8f, 0.8f, 0.82f, 1};
   std::vector<engine::meshes::MeshPart> flags;
   // A flag on each front wing: the town's blue and gold.
@@ -24,8 +24,8 @@ engine::SceneObject& buildMayorsCar(engine::Scene& scene, const std::string& tag
     flags.push_back(block({fx - 0.007f, 1.2f, fz - 0.32f}, {fx + 0.007f, 1.26f, fz}, {0.95f, 0.78f, 0.2f, 1}));
   }
   // Black with chrome trim along the sides.
-  spec.body = saloonBody({{0.04f, 0.04f, 0.05f, 1}, {0.07f, 0.07f, 0.08f, 1}, {0.72f, 0.74f, 0.78f, 1}}, spec.build, flags);
-  return buildMissionVehicle(scene, spec);
+  design.body = saloonBody({{0.04f, 0.04f, 0.05f, 1}, {0.07f, 0.07f, 0.08f, 1}, {0.72f, 0.74f, 0.78f, 1}}, design.build, flags);
+  return buildMissionVehicle(scene, design);
 }
 
 }  // namespace content

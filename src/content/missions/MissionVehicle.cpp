@@ -17,23 +17,23 @@ constexpr float kBrakePerWeight = 0.7f;
 
 }  // namespace
 
-engine::SceneObject& buildMissionVehicle(engine::Scene& scene, const MissionVehicleSpec& spec) {
-  auto& vehicle = scene.createObject(spec.name);
-  vehicle.setTag(spec.tag);
-  drawCarPart(vehicle.createChild("Body"), spec.body);
-  buildVehicleChassis(vehicle, spec.build);
+engine::SceneObject& buildMissionVehicle(engine::Scene& scene, const MissionVehicleSpec& design) {
+  auto& vehicle = scene.createObject(design.name);
+  vehicle.setTag(design.tag);
+  drawCarPart(vehicle.createChild("Body"), design.body);
+  buildVehicleChassis(vehicle, design.build);
 
   auto& driver = vehicle.addComponent<game::AiCarDriver>();
-  driver.targetSpeed = spec.targetSpeed;
-  const int wheels = spec.build.track > 0 ? 4 : 2;
-  const float share = spec.build.mass / float(wheels) * glm::length(engine::PhysicsModule::kGravity) * spec.build.wheelRadius;
+  driver.targetSpeed = design.targetSpeed;
+  const int wheels = design.build.track > 0 ? 4 : 2;
+  const float share = design.build.mass / float(wheels) * glm::length(engine::PhysicsModule::kGravity) * design.build.wheelRadius;
   driver.maxMotorTorque = share * kMotorPerWeight;
   driver.maxBrakeTorque = share * kBrakePerWeight;
 
   vehicle.addComponent<game::VehicleEngineSound>();
   // Rolled onto its side in a chase, it is put back on its wheels.
   auto& flipCheck = vehicle.createChild("FlipCheck");
-  flipCheck.transform().setLocalPosition({0, spec.build.wheelRadius, 0});
+  flipCheck.transform().setLocalPosition({0, design.build.wheelRadius, 0});
   flipCheck.addComponent<game::RotationChecker>();
   return vehicle;
 }

@@ -22,6 +22,6 @@ struct MissionVehicleSpec {
 // (it stands until given a planner and a route), its engine note, and the flip check that
 // rolls it back onto its wheels when it lies on its side ("FlipCheck"). Origin on the ground
 // between the wheels, +z forward; the caller places it and sends it on its way.
-engine::SceneObject& buildMissionVehicle(engine::Scene& scene, const MissionVehicleSpec& spec);
+engine::SceneObject& buildMissionVehicle(engine::Scene& scene, const MissionVehicleSpec& design);
 
 }  // namespace content

@@ -11,8 +11,8 @@ using parts::block;
 using parts::rod;
 
 engine::SceneObject& buildRobbersVan(engine::Scene& scene, const std::string& tag) {
-  MissionVehicleSpec spec{.name = "RobbersVan", .build = civilianBuild(CivilianModel::Van), .tag = tag, .targetSpeed = 48};
-  const CivilianBuild& b = spec.build;
+  MissionVehicleSpec design{.name = "RobbersVan", .build = civilianBuild(CivilianModel::Van), .tag = tag, .targetSpeed = 48};
+  const CivilianBuild& b = design.build;
   const float x = b.width / 2, z = b.length / 2, roof = b.bodyHeight;
   const Color primer{0.55f, 0.42f, 0.35f, 1}, steel{0.6f, 0.6f, 0.62f, 1};
   std::vector<engine::meshes::MeshPart> extras{
@@ -25,8 +25,8 @@ engine::SceneObject& buildRobbersVan(engine::Scene& scene, const std::string& ta
   for (float side : {-0.45f, 0.45f}) extras.push_back(rod({side, roof + 0.08f, -z + 0.2f}, {side, roof + 0.08f, 0.9f}, 0.025f, steel));
   for (float along = -z + 0.3f; along < 0.9f; along += 0.45f)
     extras.push_back(rod({-0.45f, roof + 0.08f, along}, {0.45f, roof + 0.08f, along}, 0.018f, steel));
-  spec.body = vanBody({0.32f, 0.33f, 0.35f, 1}, b, extras);
-  return buildMissionVehicle(scene, spec);
+  design.body = vanBody({0.32f, 0.33f, 0.35f, 1}, b, extras);
+  return buildMissionVehicle(scene, design);
 }
 
 }  // namespace content

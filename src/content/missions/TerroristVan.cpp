@@ -11,8 +11,8 @@ using parts::block;
 using parts::rod;
 
 engine::SceneObject& buildTerroristVan(engine::Scene& scene, const std::string& tag) {
-  MissionVehicleSpec spec{.name = "TerroristVan", .build = civilianBuild(CivilianModel::Van), .tag = tag, .targetSpeed = 50};
-  const CivilianBuild& b = spec.build;
+  MissionVehicleSpec design{.name = "TerroristVan", .build = civilianBuild(CivilianModel::Van), .tag = tag, .targetSpeed = 50};
+  const CivilianBuild& b = design.build;
   const float x = b.width / 2, z = b.length / 2, roof = b.bodyHeight;
   const Color black{0.05f, 0.05f, 0.05f, 1}, crate{0.45f, 0.33f, 0.18f, 1}, rack{0.12f, 0.12f, 0.12f, 1};
   std::vector<engine::meshes::MeshPart> extras{
@@ -32,8 +32,8 @@ engine::SceneObject& buildTerroristVan(engine::Scene& scene, const std::string& 
       block({0.05f, roof + 0.05f, -1.7f}, {0.7f, roof + 0.35f, -0.9f}, parts::shade(crate, 0.8f)),
       block({-0.6f, roof + 0.05f, -0.6f}, {0.6f, roof + 0.3f, 0.6f}, {0.2f, 0.25f, 0.15f, 1}),
   };
-  spec.body = vanBody({0.3f, 0.34f, 0.2f, 1}, b, extras);
-  return buildMissionVehicle(scene, spec);
+  design.body = vanBody({0.3f, 0.34f, 0.2f, 1}, b, extras);
+  return buildMissionVehicle(scene, design);
 }
 
 }  // namespace content

@@ -13,7 +13,6 @@ namespace game {
 namespace {
 
 constexpr float kPopUpAgainSeconds = 60.0f;
-constexpr float kFadeSeconds = 3.0f;
 
 }  // namespace
 
@@ -143,8 +142,7 @@ void GameplayManager::waitfortraningpopup() {
 void GameplayManager::LoadMission(int /*missionno*/) {
   if (phase_ != PlayPhase::Briefing) return;  // a second tap of Start loads nothing more
   phase_ = PlayPhase::Intro;
-  show(Fadeinout, true);
-  invoke(&GameplayManager::waittoturnofffade, kFadeSeconds);
+  fadeThrough();
   show(hudnavigationsystem, false);
   show(cutsceneframe, true);
   show(missionsAlert, false);

@@ -10,9 +10,6 @@ namespace game {
 
 namespace {
 
-constexpr float kEndCutsceneSeconds = 7.0f;
-constexpr float kFadeSeconds = 3.0f;
-constexpr int kCompletionCoins = 2000;
 constexpr int kRewardedSpeedUp = 3;
 
 }  // namespace
@@ -37,14 +34,7 @@ void GameplayManager::cutsceneoff() {
   engine().time().setTimeScale(1);
   const bool muted = musicAtOrBelowMute();
   setCameraListeners(!muted, !muted);
-  setCurrentTrack(true);
-  if (auto* without = musicwithoutlevel.get()) without->pause();
-  if (auto* within = musicwithinlevel.get()) within->play();
-  show(hudnavigationsystem, true);
-  show({CutsceneCamera, cutsceneframe}, false);
-  show(MainCamera, true);
-  show(Fadeinout, true);
-  invoke(&GameplayManager::waittoturnofffade, kFadeSeconds);
+  backToTheDrive();
   show({CarControllerCanvas, missionsInstructions}, true);
   // The intro is over: switched off, it starts again when the task is played another time.
   if (engine::SceneObject* intro = at(AllCutscenes, _levelNumber)) intro->setActive(false);

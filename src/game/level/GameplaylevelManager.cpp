@@ -74,8 +74,7 @@ void GameplaylevelManager::loadrandomlevels() {
 void GameplaylevelManager::LoadMission(int /*missionno*/) {
   if (phase_ != PlayPhase::Briefing) return;  // a second tap of Start loads nothing more
   phase_ = PlayPhase::Intro;
-  show(Fadeinout, true);
-  invoke(&GameplaylevelManager::waittoturnofffade, 3.0f);
+  fadeThrough();
   show(hudnavigationsystem, false);
   show(cutsceneframe, true);
   if (engine::SceneObject* intro = at(AllCutscenes, LevelNum)) intro->setActive(true);

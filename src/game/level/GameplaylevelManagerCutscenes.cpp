@@ -7,12 +7,6 @@
 
 namespace game {
 
-namespace {
-
-constexpr float kEndCutsceneSeconds = 7.0f;
-
-}  // namespace
-
 void GameplaylevelManager::Playcutscene(float value) {
   setCurrentTrack(true);
   pauseBothMusic();
@@ -26,14 +20,7 @@ void GameplaylevelManager::cutsceneoff() {
   phase_ = PlayPhase::Driving;
   engine().time().setTimeScale(1);
   restoreSpedUpSound();
-  setCurrentTrack(true);
-  if (auto* without = musicwithoutlevel.get()) without->pause();
-  if (auto* within = musicwithinlevel.get()) within->play();
-  show(hudnavigationsystem, true);
-  show({CutsceneCamera, cutsceneframe}, false);
-  show(MainCamera, true);
-  show(Fadeinout, true);
-  invoke(&GameplaylevelManager::waittoturnofffade, 3.0f);
+  backToTheDrive();
   setCameraListeners(!musicBelowMute(), !musicBelowMute());
   if (engine::SceneObject* intro = at(AllCutscenes, LevelNum)) intro->setActive(false);
   show({missionsInstructions, CarControllerCanvas}, true);

@@ -12,7 +12,6 @@ namespace game {
 
 namespace {
 
-constexpr int kCompletionCoins = 2000;
 constexpr int kNewCarIndex = 1;
 
 }  // namespace

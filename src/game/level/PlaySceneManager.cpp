@@ -26,6 +26,7 @@ namespace game {
 namespace {
 
 constexpr float kMuteThreshold = 0.2f;
+constexpr float kFadeSeconds = 3.0f;
 constexpr float kHeldDrag = 20.0f;
 constexpr int kTwoTimesReward = 2000;
 constexpr int kExtraCoinsReward = 200;
@@ -112,6 +113,21 @@ void PlaySceneManager::switchPoliceLights(bool on) {
 }
 
 void PlaySceneManager::waittoturnofffade() { show(Fadeinout, false); }
+
+void PlaySceneManager::fadeThrough() {
+  show(Fadeinout, true);
+  invoke(&PlaySceneManager::waittoturnofffade, kFadeSeconds);
+}
+
+void PlaySceneManager::backToTheDrive() {
+  setCurrentTrack(true);
+  if (auto* without = musicwithoutlevel.get()) without->pause();
+  if (auto* within = musicwithinlevel.get()) within->play();
+  show(hudnavigationsystem, true);
+  show({CutsceneCamera, cutsceneframe}, false);
+  show(MainCamera, true);
+  fadeThrough();
+}
 void PlaySceneManager::showFadeinout() { show(Fadeinout, true); }
 
 // --- rewarded offers on the result panels ---

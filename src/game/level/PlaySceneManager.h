@@ -140,6 +140,8 @@ class PlaySceneManager : public engine::Component, public LevelHooks {
   void exposeOperations(engine::OperationTable& ops) override;
 
  protected:
+  static constexpr int kCompletionCoins = 2000;       // a level or task completed
+  static constexpr float kEndCutsceneSeconds = 7.0f;  // the end cutscene before the result
   PlayPhase phase_ = PlayPhase::FreeDriving;
   bool paused_ = false;
   // Set once the run's outcome is decided (end cutscene started, or failed): further
@@ -162,10 +164,16 @@ class PlaySceneManager : public engine::Component, public LevelHooks {
   VehicleControl* carScript() const;
   engine::SettingsStore& store() const { return engine().settings(); }
 
-  // 3.1's memory tier on the cameras' far clip, the minimap and the traffic.
+  // The memory tier on the cameras' far clip, the minimap and the traffic.
   void applyMemoryTier();
   // Picks AllPoliceCars[index], activates it and takes its rigid body.
   void selectCar(int index);
+
+  // A black fade over the screen that clears itself after a few seconds.
+  void fadeThrough();
+  // From a cutscene back to the drive: the mission's music, the chase camera and the
+  // navigation HUD, under a fade.
+  void backToTheDrive();
 
   // The music pair: which track is current; both paused or the current one played.
   void setCurrentTrack(bool inMission);
