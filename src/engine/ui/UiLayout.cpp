@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Opacity.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
@@ -30,18 +31,19 @@ struct ScreenMapping {
 };
 
 void collect(const ScreenMapping& screen, SceneObject& object, const LayoutFrame& frame, Selectable* owner,
-             std::vector<UiNode>& out) {
-  UiNode node{&object, screen.toScreen(frame.inCanvas()), nullptr, nullptr, owner};
+             float alpha, std::vector<UiNode>& out) {
+  UiNode node{&object, screen.toScreen(frame.inCanvas()), nullptr, nullptr, owner, alpha};
   for (auto& c : object.components()) {
     if (!c->isActiveAndEnabled()) continue;
     if (!node.graphic) node.graphic = dynamic_cast<Graphic*>(c.get());
     if (!node.control) node.control = dynamic_cast<Selectable*>(c.get());
+    if (auto* opacity = dynamic_cast<Opacity*>(c.get())) node.alpha *= opacity->alpha();
   }
   if (node.control) node.owner = node.control;
   out.push_back(node);
   for (SceneObject* child : object.transform().children())
     if (child->activeSelf() && !child->getComponent<Canvas>())
-      collect(screen, *child, childFrame(*child, frame), node.owner, out);
+      collect(screen, *child, childFrame(*child, frame), node.owner, node.alpha, out);
 }
 
 }  // namespace
@@ -49,7 +51,7 @@ void collect(const ScreenMapping& screen, SceneObject& object, const LayoutFrame
 std::vector<UiNode> collectNodes(const Canvas& canvas) {
   std::vector<UiNode> nodes;
   if (canvas.isActiveAndEnabled())
-    collect({canvas.scaleFactor(), canvas.screenSize().y}, canvas.object(), rootFrame(canvas), nullptr, nodes);
+    collect({canvas.scaleFactor(), canvas.screenSize().y}, canvas.object(), rootFrame(canvas), nullptr, 1, nodes);
   return nodes;
 }
 

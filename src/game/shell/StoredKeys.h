@@ -4,10 +4,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/core/Settings.h"
+#include "engine/input/Gamepad.h"
+#include "engine/input/Key.h"
 
 namespace game {
 
@@ -53,6 +56,22 @@ struct BoundedFloatKey {
   void set(engine::SettingsStore& s, float v) const { s.setFloat(name, held(v)); }
 };
 
+// What one action is bound to: two keys and one gamepad input, any of them possibly none.
+struct ControlBinding {
+  std::optional<engine::Key> key, altKey;
+  std::optional<engine::PadInput> pad;
+  bool operator==(const ControlBinding&) const = default;
+};
+
+// A binding, stored as three words: the key names and the pad input's name ("up w
+// right_trigger"), "-" for none. A missing key reads as `fallback`, and so does each word that is
+// missing or names nothing known.
+struct BindingKey {
+  std::string_view name;
+  ControlBinding get(const engine::SettingsStore& s, const ControlBinding& fallback) const;
+  void set(engine::SettingsStore& s, const ControlBinding& binding) const;
+};
+
 namespace keys {
 inline constexpr IntKey StatsSet{"StatsSet"};            // presence: first-run values written
 inline constexpr IntKey Coins{"Coins", 0};               // the coin balance, never below 0
@@ -72,6 +91,19 @@ inline constexpr IntKey BackToGarage{"BackToGarage"};    // 1: a reward car has 
 inline constexpr IntKey objectiveAD{"objectiveAD"};      // 1: mission loads show an interstitial
 inline constexpr BoundedFloatKey CameraDistance{"CameraDistance", 3.5f, 9.0f, 5.0f};  // chase view, metres behind
 inline constexpr BoundedFloatKey CameraFieldOfView{"CameraFieldOfView", 50.0f, 80.0f, 60.0f};  // chase view, degrees at rest
+// Controls
+inline constexpr BindingKey BindAccelerate{"BindAccelerate"};
+inline constexpr BindingKey BindBrake{"BindBrake"};
+inline constexpr BindingKey BindSteerLeft{"BindSteerLeft"};
+inline constexpr BindingKey BindSteerRight{"BindSteerRight"};
+inline constexpr BindingKey BindHandBrake{"BindHandBrake"};
+inline constexpr BindingKey BindBoost{"BindBoost"};
+inline constexpr BindingKey BindShiftUp{"BindShiftUp"};
+inline constexpr BindingKey BindShiftDown{"BindShiftDown"};
+inline constexpr BindingKey BindSiren{"BindSiren"};
+inline constexpr BindingKey BindCamera{"BindCamera"};
+inline constexpr BindingKey BindResetCar{"BindResetCar"};
+inline constexpr BindingKey BindPause{"BindPause"};
 
 // "VehicleStatus" + car index: 1 means owned.
 inline constexpr std::string_view kVehicleStatusPrefix = "VehicleStatus";
