@@ -13,11 +13,11 @@ using engine::Vec2;
 using game::BindingSlot;
 
 // Columns, as centres and widths across the card; rows from the top.
-constexpr float kLabelX = -790, kLabelWidth = 560;
-constexpr float kCellX[] = {-105, 145, 415};
-constexpr float kCellWidth[] = {230, 230, 270};
+constexpr float kLabelX = -810, kLabelWidth = 470;
+constexpr float kCellX[] = {-210, 35, 320};
+constexpr float kCellWidth[] = {230, 230, 310};
 constexpr const char* kCellNames[] = {"Key", "AltKey", "Pad"};
-constexpr float kOnScreenX = 580, kOnScreenWidth = 260;
+constexpr float kOnScreenLeft = 500, kOnScreenWidth = 330;
 constexpr float kHeaderY = -175, kFirstRowY = -232, kRowStep = 54, kRowHeight = 48;
 
 ui::Place cell(float x, float width, float y) { return ui::at({0.5f, 1}, {x, y}, {width, kRowHeight}); }
@@ -42,7 +42,7 @@ void buildControlsCard(engine::SceneObject& screen, engine::SceneObject& openedF
   for (int i = 0; i < 3; ++i)
     ui::text(c, std::string(kCellNames[i]) + "Header", cell(kCellX[i], kCellWidth[i], kHeaderY), headers[i], 28,
              palette::gold).bold = true;
-  ui::text(c, "OnScreenHeader", leftCell(kOnScreenX - kOnScreenWidth / 2, kOnScreenWidth, kHeaderY), "ON SCREEN", 28,
+  ui::text(c, "OnScreenHeader", leftCell(kOnScreenLeft, kOnScreenWidth, kHeaderY), "ON SCREEN", 28,
            palette::gold, engine::TextAlign::Left).bold = true;
 
   float y = kFirstRowY;
@@ -54,7 +54,7 @@ void buildControlsCard(engine::SceneObject& screen, engine::SceneObject& openedF
     for (int i = 0; i < 3; ++i) {
       const ui::Place place = cell(kCellX[i], kCellWidth[i], y);
       if (editable) {
-        auto& b = ui::button(row, kCellNames[i], place, "", buttonStyle(palette::grey, engine::Icon::None, 28));
+        auto& b = ui::button(row, kCellNames[i], place, "-", buttonStyle(palette::grey, engine::Icon::None, 28));
         const auto slot = static_cast<BindingSlot>(i);
         b.onClick.add(b, [panel = engine::Ref(panel), a = action.action, slot] {
           if (panel) panel->listen(a, slot);
@@ -67,14 +67,13 @@ void buildControlsCard(engine::SceneObject& screen, engine::SceneObject& openedF
       }
     }
     panel.rows.push_back(cells);
-    ui::text(row, "OnScreen", leftCell(kOnScreenX - kOnScreenWidth / 2, kOnScreenWidth + 20, y),
+    ui::text(row, "OnScreen", leftCell(kOnScreenLeft, kOnScreenWidth, y),
              action.onScreen.empty() ? "-" : std::string(action.onScreen), 28, palette::soft, engine::TextAlign::Left);
     y -= kRowStep;
   }
 
   ui::text(c, "Touch", ui::at({0.5f, 1}, {0, y - 12}, {1600, 70}),
-           "On screen, the pedals and arrows sit on the side chosen in SETTINGS; they fade out while keys or a "
-           "gamepad drive and come back at a touch or a click.",
+           "The on-screen controls fade out while keys or a gamepad drive, and come back at a touch or a click.",
            26, palette::soft);
 
   auto& back = ui::button(c, "Back", ui::at({0.5f, 0}, {editable ? 230.0f : 0.0f, 70}, {380, 90}), "BACK",

@@ -82,6 +82,7 @@ void ControlsPanel::refresh() {
       const bool waiting = waiting_ && waiting_->first == row.action && waiting_->second == slot;
       cell->text = waiting ? (slot == BindingSlot::Pad ? "PRESS A BUTTON" : "PRESS A KEY")
                            : cellText(bindings_.of(row.action), slot);
+      cell->color = waiting ? waitingColor : cellColor;
     }
   if (engine::Text* line = hint.get())
     line->text = waiting_ ? "Press the new " + std::string(waiting_->second == BindingSlot::Pad ? "gamepad button" : "key") +

@@ -30,6 +30,8 @@ class ControlsPanel : public engine::Component {
   engine::Ref<engine::SceneObject> openedFrom;
   bool editable = true;
   std::string idleHint;
+  engine::Color cellColor{1, 1, 1, 1};
+  engine::Color waitingColor{1, 0.77f, 0.18f, 1};  // the cell waiting for its key
 
   void listen(DrivingAction action, BindingSlot slot);
   // Every action back to its default keys and gamepad input.
