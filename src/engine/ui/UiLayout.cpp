@@ -1,5 +1,7 @@
 #include "engine/ui/UiLayout.h"
 
+#include <typeinfo>
+
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -37,7 +39,8 @@ void collect(const ScreenMapping& screen, SceneObject& object, const LayoutFrame
     if (!c->isActiveAndEnabled()) continue;
     if (!node.graphic) node.graphic = dynamic_cast<Graphic*>(c.get());
     if (!node.control) node.control = dynamic_cast<Selectable*>(c.get());
-    if (auto* opacity = dynamic_cast<Opacity*>(c.get())) node.alpha *= opacity->alpha();
+    // a type test rather than a cast: this runs for every component of every UI object
+    if (typeid(*c) == typeid(Opacity)) node.alpha *= static_cast<const Opacity&>(*c).alpha();
   }
   if (node.control) node.owner = node.control;
   out.push_back(node);
