@@ -37,9 +37,6 @@ class ControlsPanel : public engine::Component {
   // Every action back to its default keys and gamepad input.
   void ResetBindings();
 
-  bool listening() const { return waiting_.has_value(); }
-  const ControlBindings& bindings() const { return bindings_; }
-
   void onEnable() override;
   void onUpdate() override;
   void exposeOperations(engine::OperationTable& ops) override;
