@@ -29,14 +29,14 @@ namespace engine {
 // "Jump" (space or gamepad B). "Mouse X" (mouse motion) cannot be rebound.
 class Input : public EngineModule {
  public:
-  // A trigger or stick direction past this counts as pressed.
-  static constexpr float kPressThreshold = 0.5f;
-
-  Input();
   // Stick travel inside this is ignored; the rest is rescaled to 0..1.
   static constexpr float kStickDeadZone = 0.19f;
   // "Mouse X" per pixel of mouse motion.
   static constexpr float kMouseSensitivity = 0.1f;
+  // A trigger or stick direction past this counts as pressed.
+  static constexpr float kPressThreshold = 0.5f;
+
+  Input();
 
   // --- injection ---
   void setKey(Key key, bool down);
