@@ -46,6 +46,16 @@ std::filesystem::path defaultDataDir() {
   return std::filesystem::current_path() / "patrol-city-data";
 }
 
+engine::DisplayMode startDisplayMode(const Options& options, engine::DisplayMode stored) {
+  if (options.windowSizeGiven) {
+    stored.width = options.windowWidth;
+    stored.height = options.windowHeight;
+    stored.fullscreen = false;
+  }
+  if (options.fullscreen) stored.fullscreen = true;
+  return stored;
+}
+
 std::variant<Options, std::string> parseCommandLine(int argc, const char* const* argv) {
   Options o;
   for (int i = 1; i < argc; ++i) {
@@ -87,6 +97,7 @@ std::variant<Options, std::string> parseCommandLine(int argc, const char* const*
       if (!w || !h || *w > 16384 || *h > 16384) return "--window needs a size like 1280x720";
       o.windowWidth = *w;
       o.windowHeight = *h;
+      o.windowSizeGiven = true;
     } else if (arg == "--screenshot") {
       auto v = value();
       if (!v || v->empty()) return "--screenshot needs a file name";

@@ -75,8 +75,17 @@ bool Window::pumpEvents(Engine& engine) {
         default: break;
       }
     }
-    if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) setFullscreen(!fullscreen());
+    if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
+      setFullscreen(!fullscreen());
+      DisplayMode mode = engine.device().displayMode();
+      mode.fullscreen = fullscreen();
+      engine.device().setDisplayMode(mode);
+    }
     if (input) bridge_.handle(e, *input, size);
+  }
+  if (engine.device().displayRequests() != appliedRequests_) {
+    appliedRequests_ = engine.device().displayRequests();
+    apply(engine.device().displayMode());
   }
   engine.device().setScreenSize(width(), height());
   return !closed_;
@@ -84,6 +93,16 @@ bool Window::pumpEvents(Engine& engine) {
 
 void Window::setFullscreen(bool on) {
   SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void Window::apply(const DisplayMode& mode) {
+  setFullscreen(mode.fullscreen);
+  // A size set while the window fills the screen would only show once it is left.
+  if (!mode.fullscreen) {
+    SDL_SetWindowSize(window_, std::max(mode.width, 1), std::max(mode.height, 1));
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  }
+  SDL_GL_SetSwapInterval(mode.vsync ? 1 : 0);
 }
 
 bool Window::fullscreen() const {
