@@ -35,7 +35,7 @@ void buildDisplayPanel(const MenuScreens& screens, const MenuWiring& wiring) {
   // shown on the stored choice. `set` is the panel's operation for the row.
   using Set = void (DisplayOptionsPanel::*)(int);
   auto row = [&](std::string name, float y, std::string caption, std::span<const Choice> choices, Set set,
-                 std::span<engine::Ref<engine::SceneObject>> marks) {
+                 std::span<engine::Ref<engine::SceneObject>> marks, float fontSize = 42) {
     ui::text(box, name + "Label", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {90, y}, {330, 80}}, std::move(caption), 42,
              palette::soft, engine::TextAlign::Left).bold = true;
     // Two choices sit where the settings card's LEFT / RIGHT do; three share the same span.
@@ -44,7 +44,7 @@ void buildDisplayPanel(const MenuScreens& screens, const MenuWiring& wiring) {
     for (std::size_t i = 0; i < choices.size(); ++i) {
       const float x = -150 + width / 2 + static_cast<float>(i) * (width + gap);
       auto& b = ui::button(box, choices[i].name, ui::at({0.5f, 0.5f}, {x, y}, {width, 100}), choices[i].caption,
-                           buttonStyle(palette::grey, Icon::None, pair ? 42.0f : 30.0f));
+                           buttonStyle(palette::grey, Icon::None, fontSize));
       wiring.onTap(b, [ref, set, v = static_cast<int>(i)](game::MainManager&) {
         if (ref) ((*ref).*set)(v);
       });
@@ -56,20 +56,20 @@ void buildDisplayPanel(const MenuScreens& screens, const MenuWiring& wiring) {
   };
 
   const std::array<Choice, 2> fullscreen{{{"FullscreenOff", "OFF"}, {"FullscreenOn", "ON"}}};
-  row("Fullscreen", 280, "FULL SCREEN", fullscreen, &DisplayOptionsPanel::SetFullscreen, options.fullscreenMarks);
+  row("Fullscreen", 270, "FULL SCREEN", fullscreen, &DisplayOptionsPanel::SetFullscreen, options.fullscreenMarks);
   std::array<Choice, game::kWindowSizeCount> sizes;
   const char* sizeNames[] = {"Window1280x720", "Window1600x900", "Window1920x1080"};
   for (std::size_t i = 0; i < sizes.size(); ++i)
     sizes[i] = {sizeNames[i], std::to_string(game::kWindowSizes[i].width) + "x" +
                                   std::to_string(game::kWindowSizes[i].height)};
-  row("WindowSize", 150, "WINDOW", sizes, &DisplayOptionsPanel::SetWindowSize, options.windowSizeMarks);
+  row("WindowSize", 130, "WINDOW", sizes, &DisplayOptionsPanel::SetWindowSize, options.windowSizeMarks, 30);
   const std::array<Choice, 2> vsync{{{"VsyncOff", "OFF"}, {"VsyncOn", "ON"}}};
-  row("Vsync", 20, "VSYNC", vsync, &DisplayOptionsPanel::SetVsync, options.vsyncMarks);
+  row("Vsync", -10, "VSYNC", vsync, &DisplayOptionsPanel::SetVsync, options.vsyncMarks);
   const std::array<Choice, DisplayOptionsPanel::kQualityCount> quality{
       {{"QualityLow", "LOW"}, {"QualityMedium", "MEDIUM"}, {"QualityHigh", "HIGH"}}};
-  row("Quality", -110, "GRAPHICS", quality, &DisplayOptionsPanel::SetQuality, options.qualityMarks);
+  row("Quality", -150, "GRAPHICS", quality, &DisplayOptionsPanel::SetQuality, options.qualityMarks, 36);
 
-  auto& note = ui::text(box, "QualityNote", ui::at({0.5f, 0.5f}, {0, -215}, {960, 60}), "", 32, palette::soft);
+  auto& note = ui::text(box, "QualityNote", ui::at({0.5f, 0.5f}, {0, -260}, {960, 60}), "", 32, palette::soft);
   options.qualityNote = note;
   options.qualityNotes = {"For slower computers: fewer pixels and lights, no small props far away",
                           "Sharper picture and more lights, small props further out",
