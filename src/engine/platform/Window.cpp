@@ -42,7 +42,8 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, Log& log) {
     return nullptr;
   }
   SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
-  return std::unique_ptr<Window>(new Window(window, context));
+  return std::unique_ptr<Window>(
+      new Window(window, context, {options.width, options.height, options.fullscreen, options.vsync}));
 }
 
 Window::~Window() {
@@ -77,8 +78,9 @@ bool Window::pumpEvents(Engine& engine) {
     }
     if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
       setFullscreen(!fullscreen());
+      shown_.fullscreen = fullscreen();
       DisplayMode mode = engine.device().displayMode();
-      mode.fullscreen = fullscreen();
+      mode.fullscreen = shown_.fullscreen;
       engine.device().setDisplayMode(mode);
     }
     if (input) bridge_.handle(e, *input, size);
@@ -96,13 +98,16 @@ void Window::setFullscreen(bool on) {
 }
 
 void Window::apply(const DisplayMode& mode) {
-  setFullscreen(mode.fullscreen);
+  // Only what changed: a vsync switch must not move or resize a window the player has placed.
+  const bool leftFullscreen = shown_.fullscreen && !mode.fullscreen;
+  if (mode.fullscreen != fullscreen()) setFullscreen(mode.fullscreen);
   // A size set while the window fills the screen would only show once it is left.
-  if (!mode.fullscreen) {
+  if (!mode.fullscreen && (leftFullscreen || mode.width != shown_.width || mode.height != shown_.height)) {
     SDL_SetWindowSize(window_, std::max(mode.width, 1), std::max(mode.height, 1));
     SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
   }
-  SDL_GL_SetSwapInterval(mode.vsync ? 1 : 0);
+  if (mode.vsync != shown_.vsync) SDL_GL_SetSwapInterval(mode.vsync ? 1 : 0);
+  shown_ = mode;
 }
 
 bool Window::fullscreen() const {

@@ -34,7 +34,8 @@ class Window {
   bool pumpEvents(Engine& engine);
 
   void setFullscreen(bool on);
-  // Full screen or a window of the mode's size (centred), and the swap interval.
+  // Full screen or a window of the mode's size (centred), and the swap interval: whichever of
+  // them differs from the mode last applied.
   void apply(const DisplayMode& mode);
   bool fullscreen() const;
   // Drawable size in pixels.
@@ -43,13 +44,15 @@ class Window {
   void swap();
 
  private:
-  Window(SDL_Window* window, SDL_GLContext context) : window_(window), context_(context) {}
+  Window(SDL_Window* window, SDL_GLContext context, const DisplayMode& shown)
+      : window_(window), context_(context), shown_(shown) {}
 
   SDL_Window* window_;
   SDL_GLContext context_;
   InputBridge bridge_;
   bool closed_ = false;
   bool pausedByMinimize_ = false;
+  DisplayMode shown_;  // as last opened or applied
   std::uint64_t appliedRequests_ = 0;
 };
 
