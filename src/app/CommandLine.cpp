@@ -32,7 +32,7 @@ std::string usage() {
          "  --memory-mb N         pretend the device has N MB of memory\n"
          "  --script FILE|-       run a scenario from FILE or standard input, then exit\n"
          "  --scene N|NAME        start in scene N (0-4) or a fixture scene by name\n"
-         "  --window WxH          window size (default 1280x720)\n"
+         "  --window WxH          a window of this size (default: the stored size, 1280x720 at first)\n"
          "  --fullscreen          start in fullscreen (F11 toggles)\n"
          "  --screenshot FILE.png write what the player sees to FILE.png and exit\n"
          "  --at S                take the screenshot after S seconds (default 1)\n"
@@ -47,7 +47,7 @@ std::filesystem::path defaultDataDir() {
 }
 
 engine::DisplayMode startDisplayMode(const Options& options, engine::DisplayMode stored) {
-  if (options.windowSizeGiven) {
+  if (options.windowWidth > 0 && options.windowHeight > 0) {
     stored.width = options.windowWidth;
     stored.height = options.windowHeight;
     stored.fullscreen = false;
@@ -97,7 +97,6 @@ std::variant<Options, std::string> parseCommandLine(int argc, const char* const*
       if (!w || !h || *w > 16384 || *h > 16384) return "--window needs a size like 1280x720";
       o.windowWidth = *w;
       o.windowHeight = *h;
-      o.windowSizeGiven = true;
     } else if (arg == "--screenshot") {
       auto v = value();
       if (!v || v->empty()) return "--screenshot needs a file name";

@@ -15,9 +15,8 @@ struct Options {
   std::optional<int> memoryMB;
   std::optional<std::string> script;  // a file, or "-" for standard input
   std::optional<std::string> scene;   // a build index or a fixture's name
-  int windowWidth = 1280;
-  int windowHeight = 720;
-  bool windowSizeGiven = false;  // --window
+  int windowWidth = 0;  // --window; 0: the stored window size
+  int windowHeight = 0;
   bool fullscreen = false;
   std::optional<std::filesystem::path> screenshot;
   double screenshotAt = 1.0;
