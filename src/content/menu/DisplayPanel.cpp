@@ -71,8 +71,8 @@ void buildDisplayPanel(const MenuScreens& screens, const MenuWiring& wiring) {
 
   auto& note = ui::text(box, "QualityNote", ui::at({0.5f, 0.5f}, {0, -260}, {960, 60}), "", 32, palette::soft);
   options.qualityNote = note;
-  options.qualityNotes = {"For slower computers: fewer pixels and lights, no small props far away",
-                          "Sharper picture and more lights, small props further out",
+  options.qualityNotes = {"For slower computers: fewer pixels, lights and far props",
+                          "Between the two: a sharper picture, more lights and props",
                           "Every pixel, light and prop"};
 
   auto& done = ui::button(box, "Back", ui::at({0.5f, 0}, {0, 85}, {420, 100}), "BACK", buttonStyle(palette::green));
