@@ -96,8 +96,9 @@ void BM_OpenWorldPathQuery(benchmark::State& state) {
 BENCHMARK(BM_OpenWorldPathQuery)->Unit(benchmark::kMicrosecond);
 
 // The open world drawn at 1280 x 720 as a player sees it at the start: the town from the chase
-// camera, the minimap's second view, the route line and the HUD. Reports the spread of frame
-// times and the peak memory of the windowed open world.
+// camera, the minimap's second view, the route line and the HUD, at the graphics quality given
+// (0 low, 1 medium, 2 high). Reports the spread of frame times and the peak memory of the
+// windowed open world.
 void BM_OpenWorldFrame(benchmark::State& state) {
   if (const char* d = std::getenv("DISPLAY"); !d || !*d) {
     state.SkipWithError("no display (run under Xvfb)");
@@ -108,6 +109,7 @@ void BM_OpenWorldFrame(benchmark::State& state) {
   engine::Engine engine;
   addGameModules(engine, true);
   auto& render = *engine.module<engine::RenderModule>();
+  render.setQuality(static_cast<engine::QualityLevel>(state.range(0)));
   auto platform = engine::WindowedPlatform::create(engine, {1280, 720, false, false});
   if (!platform) {
     state.SkipWithError("no GL window");
@@ -131,7 +133,12 @@ void BM_OpenWorldFrame(benchmark::State& state) {
   state.counters["items"] = static_cast<double>(render.frame().items.size());
   state.counters["peak_MB"] = bench::peakMemoryMB();
 }
-BENCHMARK(BM_OpenWorldFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_OpenWorldFrame)
+    ->ArgName("quality")
+    ->DenseRange(0, 2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3.0);
 
 // Five minutes of the open world without a window, as the headless runs of the game play it:
 // the player's car waits at the station while the town's traffic drives.
