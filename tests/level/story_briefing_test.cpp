@@ -85,6 +85,7 @@ TEST_F(StoryBriefingTest, TheNewsRoomOpensTheIntroThenTheFlyoverShowsTheLevelThe
   EXPECT_EQ(state["level"]["phase"], "intro");
   EXPECT_TRUE(newsRoomShown());
   EXPECT_FALSE(shown("Intro1/LevelStart")) << "the level's props wait for the news to end";
+  EXPECT_EQ(state["car"]["drag"], 20) << "held at its spawn while the intro runs";
   const json atSpawn = state;
 
   state = run("wait 9\nstate\n");  // 10 s in
