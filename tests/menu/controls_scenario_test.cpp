@@ -53,7 +53,7 @@ TEST_F(ControlsScenario, AKeyBoundInTheMenuDrivesTheNextLevel) {
   EXPECT_EQ(std::count(back["visible"].begin(), back["visible"].end(), json("MenuCanvas/SettingsPanel/Card/Done")), 1);
   EXPECT_EQ(back["settings"]["BindAccelerate"], "i w right_trigger");
 
-  const auto level = run("wait 3\ntap LevelPanels/Briefing/Card/Start\nwait 12\n"
+  const auto level = run("wait 3\ntap LevelPanels/Briefing/Card/Start\nwait 30\n"
                          "key down up\nwait 2\nkey up up\nstate\n"
                          "key down i\nwait 3\nstate\n",
                          at("4"));
