@@ -58,7 +58,7 @@ TEST_F(LevelDataTest, ShippedLevelsLoadWithEveryPointOnTheTown) {
   ASSERT_EQ(book.story.size(), 20u);
   ASSERT_EQ(book.arcade.size(), 10u);
   for (const auto* mode : {&book.story, &book.arcade})
-    for (const content::LevelSpec& level : *mode) {
+    for (const content::LevelDefinition& level : *mode) {
       EXPECT_FALSE(level.title.empty());
       EXPECT_GE(level.introSeconds, content::kMinIntroSeconds);
       EXPECT_LE(level.introSeconds, content::kMaxIntroSeconds);
@@ -67,12 +67,12 @@ TEST_F(LevelDataTest, ShippedLevelsLoadWithEveryPointOnTheTown) {
     }
   // A story level ends in its completion volume (at the end of its way, at the station's bay
   // after a chase, or at an escort's destination once the car is there) or in a parking bay.
-  for (const content::LevelSpec& level : book.story)
+  for (const content::LevelDefinition& level : book.story)
     EXPECT_TRUE(level.hasFinish || level.hasBay || level.hasEscort) << level.title;
   // The story opens with the briefing at the station, and each briefing's intro has room for
   // the news and a flyover after it.
   EXPECT_TRUE(book.story.front().briefing);
-  for (const content::LevelSpec& level : book.story)
+  for (const content::LevelDefinition& level : book.story)
     if (level.briefing) {
       EXPECT_GE(level.introSeconds, game::storymodelevels::kBriefingSeconds + content::kMinFlyoverSeconds) << level.title;
       EXPECT_GE(level.introKeys.at(1).time, game::storymodelevels::kBriefingSeconds)

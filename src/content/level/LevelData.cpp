@@ -107,7 +107,7 @@ class Reader {
     return true;
   }
 
-  void mission(const Json& j, const std::string& where, bool story, LevelSpec& l) const {
+  void mission(const Json& j, const std::string& where, bool story, LevelDefinition& l) const {
     const std::string& k = l.kind;
     l.checkpoints = points(j, "checkpoints", where, l.spawn, kCheckpointOffRoad);
     l.hasFinish = optionalPoint(j, "finish", where, l.spawn, kFinishOffRoad, l.finish);
@@ -162,9 +162,9 @@ class Reader {
     if (!needsFinish && l.hasFinish) fail(where + ".finish", "this level ends otherwise");
   }
 
-  LevelSpec level(const Json& j, const std::string& where, bool story) const {
+  LevelDefinition level(const Json& j, const std::string& where, bool story) const {
     if (!j.is_object()) fail(where, "not an object");
-    LevelSpec l;
+    LevelDefinition l;
     l.title = text(j, "title", where);
     l.kind = text(j, "kind", where);
     l.task = text(j, "task", where);
@@ -223,12 +223,12 @@ class Reader {
     return mode == Mode::Arcade && index >= 1 && index <= 5 ? arcade[index - 1] : "";
   }
 
-  std::vector<LevelSpec> mode(const Json& root, const char* name, std::size_t count, Mode mode) const {
+  std::vector<LevelDefinition> mode(const Json& root, const char* name, std::size_t count, Mode mode) const {
     const Json& list = need(root, name, "top level");
     if (!list.is_array()) fail(name, "not a list");
     if (list.size() != count)
       fail(name, "has " + std::to_string(list.size()) + " levels, the game has " + std::to_string(count));
-    std::vector<LevelSpec> out;
+    std::vector<LevelDefinition> out;
     for (std::size_t i = 0; i < list.size(); ++i) {
       const std::string where = std::string(name) + "[" + std::to_string(i) + "]";
       out.push_back(level(list[i], where, mode == Mode::Story));

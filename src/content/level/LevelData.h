@@ -46,7 +46,7 @@ inline constexpr const char* kEscort = "escort";              // keep close to a
 inline constexpr const char* kParking = "parking";            // drive into a marked bay
 inline constexpr const char* kCrashSite = "crash";            // reach the aeroplane crash site
 
-struct LevelSpec {
+struct LevelDefinition {
   std::string title;
   std::string kind;  // one of the mission kinds above
   std::string task;
@@ -79,9 +79,9 @@ struct LevelSpec {
 };
 
 struct LevelBook {
-  std::vector<LevelSpec> story;      // 20
-  std::vector<LevelSpec> arcade;     // 10
-  std::vector<LevelSpec> openWorld;  // the open world's chain of tasks
+  std::vector<LevelDefinition> story;      // 20
+  std::vector<LevelDefinition> arcade;     // 10
+  std::vector<LevelDefinition> openWorld;  // the open world's chain of tasks
 };
 
 // A level entry the game cannot play; the message names the entry and the fault.

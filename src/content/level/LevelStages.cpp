@@ -24,7 +24,7 @@ namespace {
 
 constexpr float kEndSeconds = 7.0f;
 
-void checkpointChain(engine::SceneObject& mission, const LevelSpec& level) {
+void checkpointChain(engine::SceneObject& mission, const LevelDefinition& level) {
   engine::ClipPtr chime;
   if (auto* audio = mission.engine().module<engine::AudioModule>()) chime = audio->clips().get("checkpoint");
   auto& chain = mission.createChild("CheckPoints");
@@ -62,7 +62,7 @@ void actor(engine::SceneObject& parent, const LevelActor& a) {
 }
 
 // The intro's camera flight and, in its "LevelStart" group, the props it shows.
-engine::SceneObject& introCutscene(engine::Scene& scene, const LevelSpec& level, int index) {
+engine::SceneObject& introCutscene(engine::Scene& scene, const LevelDefinition& level, int index) {
   auto& intro = scene.createObject("Intro" + std::to_string(index + 1));
   auto& eye = intro.createChild("Eye");
   EyeKeys keys;
@@ -92,7 +92,7 @@ engine::SceneObject& endCutscene(engine::Scene& scene, int index) {
 
 // The mission's set-up: its texts for the HUD, the station's briefing on a briefing level
 // (which shows the intro's props when it ends) and the level's own end rig.
-void levelSetup(engine::SceneObject& mission, const StageKit& kit, const LevelSpec& level,
+void levelSetup(engine::SceneObject& mission, const StageKit& kit, const LevelDefinition& level,
                 engine::SceneObject& levelStart, engine::SceneObject* ownRig) {
   auto& channels = mission.engine().channels();
   auto* task = &channels.get<std::string>("LevelTask");
@@ -149,7 +149,7 @@ engine::SceneObject& buildEndRig(engine::Scene& scene, const std::string& kind, 
   return rig;
 }
 
-engine::SceneObject* buildLevelStage(engine::Scene& scene, const StageKit& kit, const LevelSpec& level, int index,
+engine::SceneObject* buildLevelStage(engine::Scene& scene, const StageKit& kit, const LevelDefinition& level, int index,
                                      bool story) {
   game::PlaySceneManager& manager = kit.manager;
   auto& mission = scene.createObject("Mission" + std::to_string(index + 1));

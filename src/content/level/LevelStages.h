@@ -33,7 +33,7 @@ struct StageKit {
 // end cutscene around the car, and the level's own end-camera rig when it has one. Appends
 // them to the manager's per-level arrays. Returns the level's own end rig, or none for the plain
 // orbit.
-engine::SceneObject* buildLevelStage(engine::Scene& scene, const StageKit& kit, const LevelSpec& level, int index,
+engine::SceneObject* buildLevelStage(engine::Scene& scene, const StageKit& kit, const LevelDefinition& level, int index,
                                      bool story);
 
 // The end-cutscene camera rig of the given kind ("orbit", "crane", "sweep"), anchored on the

@@ -15,7 +15,7 @@ namespace {
 // A patrol car in the force's livery, taken by the thieves: the mission vehicles' chassis
 // and driver under a police body without its light bar.
 engine::SceneObject& buildStolenPoliceCar(engine::Scene& scene) {
-  MissionVehicleSpec design;
+  MissionVehicleDesign design;
   design.name = "StolenPoliceCar";
   design.build = civilianBuild(CivilianModel::Sedan);
   design.targetSpeed = 50;

@@ -116,7 +116,7 @@ engine::SceneObject& parkingBay(engine::SceneObject& parent, const StageKit& kit
 
 // The start volume on the way: the mission's vehicles wait hidden in the group it returns
 // and appear with a 9-second scene when the car drives in.
-engine::SceneObject& startTrigger(engine::SceneObject& mission, const StageKit& kit, const LevelSpec& level,
+engine::SceneObject& startTrigger(engine::SceneObject& mission, const StageKit& kit, const LevelDefinition& level,
                                   int index, Vec3 lookAt) {
   auto& group = mission.createChild("StartActors");
   group.setActive(false);
@@ -154,7 +154,7 @@ void thingsForLevel(engine::SceneObject& mission, engine::SceneObject& vehicle, 
   vehicle.setActive(false);
 }
 
-void chase(engine::SceneObject& mission, const StageKit& kit, const LevelSpec& level, int index, bool story) {
+void chase(engine::SceneObject& mission, const StageKit& kit, const LevelDefinition& level, int index, bool story) {
   engine::SceneObject* holder = &mission;
   if (level.hasStartTrigger) holder = &startTrigger(mission, kit, level, index, level.suspects.front().start.position);
   std::vector<engine::SceneObject*> suspects;
@@ -206,7 +206,7 @@ void chase(engine::SceneObject& mission, const StageKit& kit, const LevelSpec& l
   handOver(mission, suspects);
 }
 
-void escort(engine::SceneObject& mission, const StageKit& kit, const LevelSpec& level, int index, bool story) {
+void escort(engine::SceneObject& mission, const StageKit& kit, const LevelDefinition& level, int index, bool story) {
   engine::SceneObject* holder = &mission;
   if (level.hasStartTrigger) holder = &startTrigger(mission, kit, level, index, level.escorted.start.position);
   auto& car = placedVehicle(*holder, kit, level.escorted, index * 10 + 1);
@@ -236,7 +236,7 @@ void escort(engine::SceneObject& mission, const StageKit& kit, const LevelSpec& 
   handOver(mission, {&car});
 }
 
-void crashSite(engine::SceneObject& mission, const LevelSpec& level) {
+void crashSite(engine::SceneObject& mission, const LevelDefinition& level) {
   engine::Scene& scene = mission.scene();
   const Vec3 site = level.hasFinish ? level.finish.position : level.checkpoints.back().position;
   const Aeroplane plane = buildAeroplane(scene);
@@ -270,7 +270,7 @@ void crashSite(engine::SceneObject& mission, const LevelSpec& level) {
 }
 
 // The scanning scene: the cameras sweep over the level's checkpoints with beams over them.
-void scan(engine::SceneObject& mission, const StageKit& kit, const LevelSpec& level, int index) {
+void scan(engine::SceneObject& mission, const StageKit& kit, const LevelDefinition& level, int index) {
   engine::Scene& scene = mission.scene();
   auto& marks = scene.createObject("ScanMarks" + std::to_string(index + 1));
   EyeKeys keys;
@@ -302,7 +302,7 @@ void scan(engine::SceneObject& mission, const StageKit& kit, const LevelSpec& le
 
 }  // namespace
 
-void buildMissionGoals(engine::SceneObject& mission, const StageKit& kit, const LevelSpec& level, int index,
+void buildMissionGoals(engine::SceneObject& mission, const StageKit& kit, const LevelDefinition& level, int index,
                        bool story) {
   if (level.kind == kChase || level.kind == kTwoVehicleChase) chase(mission, kit, level, index, story);
   if (level.kind == kEscort) escort(mission, kit, level, index, story);

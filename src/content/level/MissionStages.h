@@ -4,7 +4,7 @@
 namespace content {
 
 // The goals of `level`'s mission kind under `mission`, the level's mission object.
-void buildMissionGoals(engine::SceneObject& mission, const StageKit& kit, const LevelSpec& level, int index,
+void buildMissionGoals(engine::SceneObject& mission, const StageKit& kit, const LevelDefinition& level, int index,
                        bool story);
 
 }  // namespace content

@@ -113,7 +113,7 @@ BriefingSet stationBriefing(engine::Scene& scene, const City& city) {
 }  // namespace
 
 std::vector<engine::SceneObject*> buildPlayWorld(engine::Scene& scene, const TownScene& world,
-                                                const std::vector<LevelSpec>& levels, int first,
+                                                const std::vector<LevelDefinition>& levels, int first,
                                                 bool story, const PlayWorldTraffic& traffic,
                                                 game::PlaySceneManager& m) {
   const auto planner = std::make_shared<CityRoutePlanner>(world.town);
@@ -123,7 +123,7 @@ std::vector<engine::SceneObject*> buildPlayWorld(engine::Scene& scene, const Tow
   m.CutsceneCamera = addCutsceneCamera(scene);
   const MissionOverlays overlays = buildMissionOverlays(scene);
   StageKit kit{world.city, m, planner, overlays.hud, overlays.bustedui, overlays.scanningpannel};
-  const bool briefings = story && std::any_of(levels.begin(), levels.end(), [](const LevelSpec& l) { return l.briefing; });
+  const bool briefings = story && std::any_of(levels.begin(), levels.end(), [](const LevelDefinition& l) { return l.briefing; });
   const BriefingSet newsRoom = briefings ? stationBriefing(scene, world.city) : BriefingSet{};
   if (briefings) kit.briefing = &newsRoom;
   std::vector<engine::SceneObject*> ownRigs;
@@ -198,7 +198,7 @@ void buildPlayScene(engine::Scene& scene, bool story) {
     scene.engine().scenes().loadScene(game::scenes::kMenu);
     return;
   }
-  const std::vector<LevelSpec>& levels = story ? book->story : book->arcade;
+  const std::vector<LevelDefinition>& levels = story ? book->story : book->arcade;
 
   auto& managerObject = scene.createObject("GameplaylevelManager");
   auto& m = managerObject.addComponent<game::GameplaylevelManager>();

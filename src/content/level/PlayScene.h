@@ -33,7 +33,7 @@ struct PlayWorldTraffic {
 // end-of-intro marker. Sets the manager's fields for all of them. Returns each level's own end
 // rig, or none where the level ends on the plain orbit.
 std::vector<engine::SceneObject*> buildPlayWorld(engine::Scene& scene, const TownScene& world,
-                                                const std::vector<LevelSpec>& levels, int first,
+                                                const std::vector<LevelDefinition>& levels, int first,
                                                 bool story, const PlayWorldTraffic& traffic,
                                                 game::PlaySceneManager& m);
 

@@ -15,7 +15,7 @@ using engine::Color;
 using parts::block;
 
 engine::SceneObject& buildAmbulance(engine::Scene& scene, const std::string& tag) {
-  MissionVehicleSpec design{.name = "Ambulance", .build = civilianBuild(CivilianModel::Van), .tag = tag, .targetSpeed = 45};
+  MissionVehicleDesign design{.name = "Ambulance", .build = civilianBuild(CivilianModel::Van), .tag = tag, .targetSpeed = 45};
   design.build.bodyHeight = 2.3f;  // the taller box body
   const CivilianBuild& b = design.build;
   const float x = b.width / 2, z = b.length / 2, roof = b.bodyHeight;

@@ -12,7 +12,7 @@ using parts::rod;
 
 engine::SceneObject& buildMayorsCar(engine::Scene& scene, const std::string& tag) {
   // A stately pace the escort can hold.
-  MissionVehicleSpec design{.name = "MayorsCar", .build = {5.8f, 1.9f, 3.6f, 1.62f, 0.35f, 2100, 1.5f}, .tag = tag, .targetSpeed = 30};
+  MissionVehicleDesign design{.name = "MayorsCar", .build = {5.8f, 1.9f, 3.6f, 1.62f, 0.35f, 2100, 1.5f}, .tag = tag, .targetSpeed = 30};
   const float z = design.build.length / 2, x = design.build.width / 2;
   const Color pole{0.8f, 0.8f, 0.82f, 1};
   std::vector<engine::meshes::MeshPart> flags;

@@ -17,7 +17,7 @@ constexpr float kBrakePerWeight = 0.7f;
 
 }  // namespace
 
-engine::SceneObject& buildMissionVehicle(engine::Scene& scene, const MissionVehicleSpec& design) {
+engine::SceneObject& buildMissionVehicle(engine::Scene& scene, const MissionVehicleDesign& design) {
   auto& vehicle = scene.createObject(design.name);
   vehicle.setTag(design.tag);
   drawCarPart(vehicle.createChild("Body"), design.body);

@@ -9,7 +9,7 @@
 namespace content {
 
 // What sets one mission vehicle apart: its name, proportions and weight, its body, its tag.
-struct MissionVehicleSpec {
+struct MissionVehicleDesign {
   std::string name;
   CivilianBuild build;  // a track of 0 makes a two-wheeler
   std::shared_ptr<const engine::Mesh> body = nullptr;  // in the vehicle's frame, origin on the ground
@@ -22,6 +22,6 @@ struct MissionVehicleSpec {
 // (it stands until given a planner and a route), its engine note, and the flip check that
 // rolls it back onto its wheels when it lies on its side ("FlipCheck"). Origin on the ground
 // between the wheels, +z forward; the caller places it and sends it on its way.
-engine::SceneObject& buildMissionVehicle(engine::Scene& scene, const MissionVehicleSpec& design);
+engine::SceneObject& buildMissionVehicle(engine::Scene& scene, const MissionVehicleDesign& design);
 
 }  // namespace content

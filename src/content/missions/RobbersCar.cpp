@@ -10,7 +10,7 @@ using engine::Color;
 using parts::block;
 
 engine::SceneObject& buildRobbersCar(engine::Scene& scene, const std::string& tag) {
-  MissionVehicleSpec design{.name = "RobbersCar", .build = civilianBuild(CivilianModel::Sedan), .tag = tag, .targetSpeed = 55};
+  MissionVehicleDesign design{.name = "RobbersCar", .build = civilianBuild(CivilianModel::Sedan), .tag = tag, .targetSpeed = 55};
   const float z = design.build.length / 2, x = design.build.width / 2;
   const Color wing{0.1f, 0.1f, 0.1f, 1};
   // The rear wing on its two posts.

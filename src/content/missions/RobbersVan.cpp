@@ -11,7 +11,7 @@ using parts::block;
 using parts::rod;
 
 engine::SceneObject& buildRobbersVan(engine::Scene& scene, const std::string& tag) {
-  MissionVehicleSpec design{.name = "RobbersVan", .build = civilianBuild(CivilianModel::Van), .tag = tag, .targetSpeed = 48};
+  MissionVehicleDesign design{.name = "RobbersVan", .build = civilianBuild(CivilianModel::Van), .tag = tag, .targetSpeed = 48};
   const CivilianBuild& b = design.build;
   const float x = b.width / 2, z = b.length / 2, roof = b.bodyHeight;
   const Color primer{0.55f, 0.42f, 0.35f, 1}, steel{0.6f, 0.6f, 0.62f, 1};

@@ -11,7 +11,7 @@ using parts::block;
 using parts::rod;
 
 engine::SceneObject& buildTerroristVan(engine::Scene& scene, const std::string& tag) {
-  MissionVehicleSpec design{.name = "TerroristVan", .build = civilianBuild(CivilianModel::Van), .tag = tag, .targetSpeed = 50};
+  MissionVehicleDesign design{.name = "TerroristVan", .build = civilianBuild(CivilianModel::Van), .tag = tag, .targetSpeed = 50};
   const CivilianBuild& b = design.build;
   const float x = b.width / 2, z = b.length / 2, roof = b.bodyHeight;
   const Color black{0.05f, 0.05f, 0.05f, 1}, crate{0.45f, 0.33f, 0.18f, 1}, rack{0.12f, 0.12f, 0.12f, 1};

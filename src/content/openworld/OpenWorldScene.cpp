@@ -31,7 +31,7 @@ void buildOpenWorldScene(engine::Scene& scene) {
     scene.engine().scenes().loadScene(game::scenes::kMenu);
     return;
   }
-  const std::vector<LevelSpec>& tasks = book->openWorld;
+  const std::vector<LevelDefinition>& tasks = book->openWorld;
 
   auto& m = scene.createObject("GameplayManager").addComponent<game::GameplayManager>();
   const int stored = game::keys::LevelOpenWorld.get(scene.engine().settings());
