@@ -4,6 +4,10 @@
 #include "content/car/ChaseCamera.h"
 #include "content/car/DrivingHud.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Opacity.h"
+#include "game/car/CarDrivingInput.h"
+#include "game/car/ControlBindings.h"
+#include "game/hud/TouchControlsFade.h"
 #include "game/car/PoliceLights.h"
 #include "game/car/VehicleCamera.h"
 #include "game/car/WallClipDetect.h"
@@ -25,7 +29,7 @@ struct DrivingControlsTest : CarFixture {
     car = &policeCar();
     camera = &build([](engine::Scene& s) -> VehicleCamera& { return content::buildChaseCamera(s); });
     build([&](engine::Scene& s) {
-      camera->CarUI = content::buildDrivingHud(s).carUI;
+      content::attachDrivingHud(*camera, content::buildDrivingHud(s));
       return 0;
     });
     canvas = engine.scenes().find("CarControllerCanvas");
@@ -122,6 +126,92 @@ TEST_F(DrivingControlsTest, CameraResetAndSirenButtonsReachTheCamera) {
   ASSERT_FALSE(ui.tap(control("SirenButton")));
   ASSERT_FALSE(ui.tap(control("SirenButton")));
   EXPECT_FALSE(car->object().getComponent<game::PoliceLights>()->activeLight);
+}
+
+// A rebinding made in the controls panel is stored; the next play scene binds it as its driving
+// input comes up, and the car drives with the new key and no longer with the old one.
+TEST_F(DrivingControlsTest, AnAccelerateKeyRemappedInTheStoreDrivesTheCar) {
+  game::ControlBindings bindings = game::ControlBindings::load(engine.settings());
+  bindings.bindKey(game::DrivingAction::Accelerate, game::BindingSlot::Key, Key::I);
+  bindings.save(engine.settings(), game::DrivingAction::Accelerate);
+  auto* keys = camera->object().getComponent<game::CarDrivingInput>();
+  keys->setEnabled(false);
+  keys->setEnabled(true);
+
+  key(Key::Up, true);
+  EXPECT_EQ(car->accelFwd, 0) << "Up is no longer bound";
+  key(Key::Up, false);
+  key(Key::I, true, 100);
+  EXPECT_GT(car->accelFwd, 0.5f);
+  EXPECT_GT(car->speed, 10);
+  key(Key::I, false, 40);
+  EXPECT_EQ(car->accelFwd, 0);
+  key(Key::W, true);
+  EXPECT_GT(car->accelFwd, 0.5f) << "the other key is kept";
+}
+
+// The siren, camera and reset keys do what their buttons do, and only while the buttons are up.
+TEST_F(DrivingControlsTest, SirenCameraAndResetKeysActOnlyWhileTheControlsAreUp) {
+  seconds(1.1);
+  const int switched = camera->PLValue;
+  key(Key::L, true, 1);
+  key(Key::L, false, 1);
+  EXPECT_NE(camera->PLValue, switched);
+  key(Key::C, true, 1);
+  key(Key::C, false, 1);
+  EXPECT_EQ(camera->Switch, 1);
+  key(Key::R, true, 1);
+  key(Key::R, false, 1);
+  EXPECT_EQ(std::count(loggedEvents().begin(), loggedEvents().end(), "User_clicked_RespawnBtn_On_GamePlay"), 1);
+
+  canvas->setActive(false);  // a cutscene or a panel
+  key(Key::L, true, 1);
+  key(Key::L, false, 1);
+  key(Key::C, true, 1);
+  key(Key::C, false, 1);
+  EXPECT_NE(camera->PLValue, switched);
+  EXPECT_EQ(camera->Switch, 1);
+}
+
+// The on-screen controls fade out at a key press and come back at a tap, which still drives; the
+// HUD read-outs stay, and the scene's own hiding of the canvas is left alone.
+TEST_F(DrivingControlsTest, OnScreenControlsFadeOutForKeysAndComeBackAtATap) {
+  auto* fade = canvas->getComponent<game::TouchControlsFade>();
+  ASSERT_NE(fade, nullptr);
+  auto alpha = [&](const char* name) { return control(name).object().getComponent<engine::Opacity>()->alpha(); };
+  auto visible = [&](const std::string& path) {
+    const auto paths = ui.visiblePaths();
+    return std::find(paths.begin(), paths.end(), path) != paths.end();
+  };
+  EXPECT_TRUE(visible("CarControllerCanvas/RightHanded/AccelPedal"));
+  key(Key::Up, true, 30);
+  EXPECT_FALSE(fade->shown());
+  for (const char* name : {"AccelPedal", "SteerLeft", "HandBrake", "Boost", "SirenButton"}) EXPECT_EQ(alpha(name), 0) << name;
+  EXPECT_FALSE(visible("CarControllerCanvas/RightHanded/AccelPedal"));
+  EXPECT_TRUE(visible("CarControllerCanvas/Speed")) << "the HUD stays";
+  key(Key::Up, false, 40);
+
+  ASSERT_FALSE(ui.press(control("AccelPedal"))) << "a faded pedal still takes the press";
+  EXPECT_EQ(car->accelFwd, 1);
+  step(30);
+  EXPECT_TRUE(fade->shown());
+  EXPECT_EQ(alpha("AccelPedal"), 1);
+  ASSERT_FALSE(ui.release(control("AccelPedal")));
+
+  input.setGamepadConnected(true);
+  input.setGamepadButton(engine::GamepadButton::B, true);
+  step(30);
+  EXPECT_FALSE(fade->shown()) << "a gamepad press fades them too";
+  canvas->setActive(false);
+  input.addMouseDelta({40, 0});
+  step(30);
+  EXPECT_FALSE(canvas->activeSelf()) << "only the scene brings the canvas back";
+  canvas->setActive(true);
+  step(30);
+  EXPECT_EQ(alpha("AccelPedal"), 0) << "a mouse move while the canvas was down is not seen";
+  input.addMouseDelta({40, 0});
+  step(30);
+  EXPECT_EQ(alpha("AccelPedal"), 1) << "moving the mouse brings them back";
 }
 
 struct WallClipTest : CarFixture {

@@ -167,6 +167,49 @@ TEST_F(LevelPlayTest, PauseHoldsTheCountdownAndFocusLossPauses) {
   EXPECT_EQ(r.states[4]["level"]["phase"], "paused");
 }
 
+// The pause card's "?" opens the controls help over it; resuming takes both away, and the next
+// pause shows the card alone.
+TEST_F(LevelPlayTest, ThePausePanelOpensTheControlsHelp) {
+  auto r = play(std::string(kStart) +
+                    "tap InGameCanvas/PauseButton\ntap LevelPanels/Pause/Card/Controls\nwait 0.2\nstate\n"
+                    "key down escape\nwait 0.1\nkey up escape\nwait 0.5\nstate\n"
+                    "tap InGameCanvas/PauseButton\nwait 0.2\nstate\n"
+                    "tap LevelPanels/Pause/Card/Controls\ntap LevelPanels/Controls/Card/Back\nwait 0.2\nstate\n",
+                scene("4"));
+  ASSERT_EQ(r.states.size(), 4u);
+  EXPECT_TRUE(visible(r.states[0], "LevelPanels/Controls/Card/Accelerate/Key/Label"));
+  EXPECT_EQ(r.states[0]["texts"]["LevelPanels/Controls/Card/Accelerate/Key/Label"], "Up");
+  EXPECT_FALSE(visible(r.states[0], "LevelPanels/Controls/Card/Reset")) << "read-only in play";
+  EXPECT_EQ(r.states[1]["level"]["phase"], "driving");
+  EXPECT_FALSE(visible(r.states[1], "LevelPanels/Controls"));
+  EXPECT_TRUE(visible(r.states[2], "LevelPanels/Pause/Card/Resume"));
+  EXPECT_FALSE(visible(r.states[2], "LevelPanels/Controls")) << "the help went with the pause";
+  EXPECT_FALSE(visible(r.states[3], "LevelPanels/Controls"));
+  EXPECT_TRUE(visible(r.states[3], "LevelPanels/Pause/Card/Resume")) << "BACK returns to the pause card";
+}
+
+// Driving with a key fades the on-screen controls out; a press on the faded pedal drives and
+// brings them back. The scene's own hiding of the controls (the pause) does not undo the fade,
+// and a tap on the pause card counts as touch.
+TEST_F(LevelPlayTest, OnScreenControlsHideForKeysAndReturnAtATap) {
+  const std::string pedal = "CarControllerCanvas/LeftHanded/AccelPedal";
+  const std::string pause = "key down escape\nwait 0.1\nkey up escape\nwait 0.3\n";
+  auto r = play(std::string(kStart) + "state\nkey down w\nwait 1\nkey up w\nwait 0.5\nstate\n" + pause + pause +
+                    "state\nhold " + pedal + "\nwait 2\nstate\nrelease " + pedal + "\nkey down s\nwait 0.5\n" +
+                    "key up s\n" + pause + "tap LevelPanels/Pause/Card/Resume\nwait 0.5\nstate\n",
+                scene("4"));
+  ASSERT_EQ(r.states.size(), 5u);
+  EXPECT_TRUE(visible(r.states[0], pedal));
+  EXPECT_FALSE(visible(r.states[1], pedal));
+  EXPECT_TRUE(visible(r.states[1], "CarControllerCanvas/Speed")) << "the HUD stays";
+  EXPECT_EQ(r.states[2]["level"]["phase"], "driving");
+  EXPECT_FALSE(visible(r.states[2], pedal)) << "paused and resumed by key";
+  EXPECT_TRUE(visible(r.states[3], pedal));
+  EXPECT_GT(r.states[3]["car"]["speed"].get<double>(), r.states[2]["car"]["speed"].get<double>() + 5);
+  EXPECT_EQ(r.states[4]["level"]["phase"], "driving");
+  EXPECT_TRUE(visible(r.states[4], pedal)) << "resumed by a tap";
+}
+
 // Small devices drop the minimap (and the traffic below 2500 MB).
 TEST_F(LevelPlayTest, MemoryTiersDropTheMinimapOnSmallDevices) {
   const struct {

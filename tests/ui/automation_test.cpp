@@ -1,5 +1,8 @@
 #include "UiFixture.h"
 
+#include <cmath>
+
+#include "engine/ui/Opacity.h"
 #include "engine/ui/Text.h"
 
 
@@ -89,6 +92,21 @@ TEST_F(AutomationTest, VisiblePathsInDrawOrder) {
   EXPECT_EQ(ui.visiblePaths(), (Lines{"InGameCanvas/pause", "InGameCanvas/coins", "Menu/play"}));
   label.setEnabled(false);
   EXPECT_EQ(ui.visiblePaths(), (Lines{"InGameCanvas/pause", "Menu/play"}));
+}
+
+// A faded-out control is not seen but still answers a tap, with everything under it.
+TEST_F(AutomationTest, FadedOutControlsAreNotVisibleButStillTakeTaps) {
+  auto& opacity = pause->object().addComponent<engine::Opacity>();
+  auto& caption = box(pause->object(), "caption", {0, 0}).addComponent<engine::Text>();
+  caption.text = "II";
+  opacity.setAlpha(0.4f);
+  EXPECT_EQ(ui.visiblePaths(), (Lines{"InGameCanvas/pause", "InGameCanvas/pause/caption"})) << "partly faded is seen";
+  opacity.setAlpha(0);
+  EXPECT_EQ(ui.visiblePaths(), Lines{});
+  EXPECT_EQ(ui.tap(*pause), std::nullopt);
+  EXPECT_EQ(journal, (Lines{"pause.press", "pause.release", "pause.click"}));
+  opacity.setAlpha(std::nanf(""));
+  EXPECT_EQ(opacity.alpha(), 1.0f) << "not a number reads as fully shown";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Opacity.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiModule.h"
@@ -69,6 +70,22 @@ TEST_F(DrawingTest, EachGraphicAddsGeometryAndHiddenOnesDoNot) {
   EXPECT_GT(vertices(), withText);
 
   canvas.getComponent<engine::Canvas>()->setEnabled(false);
+  EXPECT_EQ(vertices(), empty);
+}
+
+TEST_F(DrawingTest, AFadedOutSubtreeDrawsNothing) {
+  auto& canvas = scene->createObject("Canvas");
+  canvas.addComponent<engine::Canvas>();
+  const int empty = vertices();
+  auto& group = canvas.createChild("group");
+  group.addComponent<engine::RectTransform>();
+  graphic<engine::Image>(group, "panel");
+  auto& opacity = group.addComponent<engine::Opacity>();
+  const int shown = vertices();
+  ASSERT_GT(shown, empty);
+  opacity.setAlpha(0.5f);
+  EXPECT_EQ(vertices(), shown) << "half faded still draws";
+  opacity.setAlpha(0);
   EXPECT_EQ(vertices(), empty);
 }
 

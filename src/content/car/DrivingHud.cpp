@@ -5,7 +5,10 @@
 #include <string>
 
 #include "content/UiKit.h"
+#include "engine/ui/Opacity.h"
+#include "game/car/CarDrivingInput.h"
 #include "game/car/VehicleCamera.h"
+#include "game/hud/TouchControlsFade.h"
 
 namespace content {
 
@@ -149,7 +152,16 @@ DrivingHud buildDrivingHud(engine::Scene& scene) {
     hud.controls.insert(hud.controls.end(), {set->accelerate, set->brake, set->steerLeft, set->steerRight});
   for (engine::SceneObject* o : canvas.transform().children())
     if (o != hud.rightHanded.group.get() && o != hud.leftHanded.group.get()) hud.controls.emplace_back(*o);
+
+  auto& fade = canvas.addComponent<game::TouchControlsFade>();
+  for (const auto& control : hud.controls)
+    if (control->getComponent<engine::Button>()) fade.controls.emplace_back(control->addComponent<engine::Opacity>());
   return hud;
+}
+
+void attachDrivingHud(game::VehicleCamera& chase, const DrivingHud& hud) {
+  chase.CarUI = hud.carUI;
+  if (auto* keys = chase.object().getComponent<game::CarDrivingInput>()) keys->touchControls = hud.canvas;
 }
 
 }  // namespace content

@@ -8,6 +8,10 @@ namespace engine {
 class Text;
 }
 
+namespace game {
+class VehicleCamera;
+}
+
 namespace content {
 
 // One layout of the pedals and steering buttons, under its own group object.
@@ -28,7 +32,11 @@ struct DrivingHud {
 // The driving canvas "CarControllerCanvas": accelerator and brake pedals, steering buttons,
 // hand brake and boost (press and release), camera, reset and siren buttons, and the HUD
 // (tachometer with needle, boost bar, speed and gear). Every control goes through the chase
-// camera's operations, so it drives whichever car the camera follows.
+// camera's operations, so it drives whichever car the camera follows. The controls fade out
+// while the keyboard or a gamepad drives (the HUD stays).
 DrivingHud buildDrivingHud(engine::Scene& scene);
+// The chase camera shows the HUD's car read-outs, and its keys and buttons act while the
+// canvas is up.
+void attachDrivingHud(game::VehicleCamera& chase, const DrivingHud& hud);
 
 }  // namespace content

@@ -164,7 +164,7 @@ void buildTrackScene(engine::Scene& scene) {
   auto& chase = buildChaseCamera(scene);
   chase.transform().setPosition(kStart + Vec3(0, 2.5f, -6));
   const DrivingHud hud = buildDrivingHud(scene);
-  chase.CarUI = hud.carUI;
+  attachDrivingHud(chase, hud);
   control.speedtext = hud.speedReadout;
 }
 

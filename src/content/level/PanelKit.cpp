@@ -1,5 +1,6 @@
 #include "content/level/PanelKit.h"
 
+#include "content/menu/ControlsCard.h"
 #include "engine/ui/Slider.h"
 #include "game/analytics/LogEvent.h"
 #include "game/level/ChannelText.h"
@@ -168,6 +169,13 @@ void buildPause(engine::SceneObject& panels, PlaySceneManager& m) {
          [](PlaySceneManager& g) { g.home(); });
   button(c, "Resume", ui::at({0.5f, 0}, {220, 100}, {380, 110}), "RESUME", palette::green, Icon::None,
          [](PlaySceneManager& g) { g.LevelResume(); });
+  // The controls help over the pause card.
+  auto& help = menu::screen(panels, "Controls", true);
+  menu::buildControlsCard(help, pause, false);
+  button(c, "Controls", ui::at({0, 1}, {80, -80}, {96, 96}), "?", palette::blue, Icon::None,
+         [shown = engine::Ref(help)](PlaySceneManager&) {
+           if (shown) shown->setActive(true);
+         }, 56);
   auto& events = pause.addComponent<game::PanelOnOffEvents>();
   events.panelOnEvent = "Pause_Panel_Open";
   events.panelOffEvent = "Pause_Panel_Close";

@@ -151,7 +151,7 @@ std::vector<engine::SceneObject*> buildPlayWorld(engine::Scene& scene, const Tow
   chase.transform().setRotation(car.transform().rotation());
 
   const DrivingHud hud = buildDrivingHud(scene);
-  chase.CarUI = hud.carUI;
+  attachDrivingHud(chase, hud);
   for (const auto& c : m.AllPoliceCars) c->getComponent<game::VehicleControl>()->speedtext = hud.speedReadout;
   m.CarControllerCanvas = hud.canvas;
   m.rightcontrols = hud.rightHanded.group;

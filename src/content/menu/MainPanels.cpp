@@ -1,4 +1,5 @@
 // The gift box on entry, the main menu, the settings and the exit question.
+#include "content/menu/ControlsCard.h"
 #include "content/menu/MenuPanels.h"
 #include "game/shell/StoredKeys.h"
 
@@ -147,7 +148,7 @@ std::pair<engine::Slider*, engine::Slider*> buildSettingsPanel(const MenuScreens
              palette::soft, engine::TextAlign::Left).bold = true;
   };
 
-  label("ControlsLabel", 280, "CONTROLS");
+  label("ControlsLabel", 280, "PEDALS");
   // Each layout button carries its marker: a check and an underline, shown on the chosen side.
   auto side = [&](std::string name, float x, std::string caption, int value) -> engine::SceneObject& {
     auto& b = ui::button(box, std::move(name), ui::at({0.5f, 0.5f}, {x, 280}, {300, 100}), std::move(caption),
@@ -181,6 +182,12 @@ std::pair<engine::Slider*, engine::Slider*> buildSettingsPanel(const MenuScreens
   };
   option("CameraDistance", -90, "CAMERA", Icon::Video, game::keys::CameraDistance);
   option("FieldOfView", -210, "VIEW ANGLE", Icon::Arrow, game::keys::CameraFieldOfView);
+
+  // The key and gamepad bindings, and what every control does.
+  auto& controls = ui::button(box, "Controls", ui::at({0.5f, 0.5f}, {-250, -310}, {440, 90}), "CONTROLS",
+                              buttonStyle(palette::blue, Icon::None, 38));
+  wiring.onTapGo(controls, nullptr, *screens.controls);
+  buildControlsCard(*screens.controls, panel, true);
 
   auto& display = ui::button(box, "Display", ui::at({0.5f, 0.5f}, {250, -310}, {440, 90}), "DISPLAY",
                              buttonStyle(palette::blue, Icon::None, 38));

@@ -12,6 +12,7 @@ struct MenuScreens {
   engine::SceneObject* rewards = nullptr;
   engine::SceneObject* main = nullptr;
   engine::SceneObject* settings = nullptr;
+  engine::SceneObject* controls = nullptr;  // over the settings
   engine::SceneObject* display = nullptr;  // over the settings, opened from them
   engine::SceneObject* exit = nullptr;
   engine::SceneObject* garage = nullptr;

@@ -45,6 +45,7 @@ void buildMenuScene(engine::Scene& scene) {
   screens.main = &screen(canvas, "MainPanel", false);
   screens.garage = &screen(canvas, "GaragePanel", false);
   screens.settings = &screen(canvas, "SettingsPanel", true);
+  screens.controls = &screen(canvas, "ControlsPanel", true);
   screens.display = &screen(canvas, "DisplayPanel", true);
   screens.exit = &screen(canvas, "ExitPanel", true);
   screens.modes = &screen(canvas, "ModePanel", true);

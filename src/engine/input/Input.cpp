@@ -24,7 +24,17 @@ float applyDeadZone(float v) {
   return std::copysign((magnitude - Input::kStickDeadZone) / (1 - Input::kStickDeadZone), v);
 }
 
+constexpr std::string_view kMouseX = "Mouse X";
+
 }  // namespace
+
+Input::Input() {
+  using P = PadInput;
+  bindAxis("Horizontal", {{Key::Left, Key::A}, {P::LeftStickLeft}}, {{Key::Right, Key::D}, {P::LeftStickRight}});
+  bindAxis("Vertical", {{Key::Down, Key::S}, {P::LeftTrigger, P::LeftStickDown}},
+           {{Key::Up, Key::W}, {P::RightTrigger, P::LeftStickUp}});
+  bindButton("Jump", {{Key::Space}, {P::B}});
+}
 
 void Input::setKey(Key key, bool down) { keys_.set(index(key), down); }
 
@@ -50,18 +60,31 @@ void Input::setGamepadButton(GamepadButton button, bool down) {
   if (gamepadConnected_) pad_.set(index(button), down);
 }
 
+void Input::bindButton(std::string name, InputBinding binding) {
+  BoundButton& b = buttons_[std::move(name)];
+  b.binding = std::move(binding);
+  b.heldBefore = held(b.binding);
+}
+
+void Input::bindAxis(std::string name, InputBinding negative, InputBinding positive) {
+  if (name == kMouseX) return;
+  BoundAxis& a = axes_[std::move(name)];
+  a.negative = std::move(negative);
+  a.positive = std::move(positive);
+}
+
 void Input::beginFrame(Engine& engine) {
-  jumpHeldBefore_ = jumpHeld();
+  for (auto& [name, b] : buttons_) b.heldBefore = held(b.binding);
   keys_.latch();
   pad_.latch();
   pointers_.latch();
+  padAxesBefore_ = padAxes_;
   padAxes_ = padAxesInjected_;
   mouseDelta_ = mouseDeltaInjected_;
   mouseDeltaInjected_ = Vec2{0.0f};
 
   float dt = engine.time().unscaledDeltaTime();
-  for (Axis axis : {Axis::Horizontal, Axis::Vertical})
-    smoothed_[static_cast<int>(axis)].step(rawAxis(axis), dt);
+  for (auto& [name, a] : axes_) a.smoothed.step(rawAxis(a), dt);
 }
 
 float Input::gamepadAxis(GamepadAxis axis) const {
@@ -70,64 +93,112 @@ float Input::gamepadAxis(GamepadAxis axis) const {
   return isTrigger(axis) ? v : applyDeadZone(v);
 }
 
-float Input::rawAxis(Axis axis) const {
-  auto key = [this](Key k) { return getKey(k) ? 1.0f : 0.0f; };
-  switch (axis) {
-    case Axis::Horizontal:
-      return std::clamp(std::max(key(Key::Right), key(Key::D)) - std::max(key(Key::Left), key(Key::A)) +
-                            gamepadAxis(GamepadAxis::LeftX),
-                        -1.0f, 1.0f);
-    case Axis::Vertical:
-      return std::clamp(std::max(key(Key::Up), key(Key::W)) - std::max(key(Key::Down), key(Key::S)) +
-                            gamepadAxis(GamepadAxis::TriggerRight) - gamepadAxis(GamepadAxis::TriggerLeft) +
-                            gamepadAxis(GamepadAxis::LeftY),
-                        -1.0f, 1.0f);
-    case Axis::MouseX:
-      return mouseDelta_.x * kMouseSensitivity;
+float Input::padValue(PadInput p, const std::array<float, kPadAxes>& axes) const {
+  const auto i = index(p);
+  if (i < kPadButtons) return gamepadButton(static_cast<GamepadButton>(i)) ? 1.0f : 0.0f;
+  auto read = [&](GamepadAxis axis, float sign) {
+    const float v = axes[index(axis)];
+    return std::max(0.0f, sign * (isTrigger(axis) ? v : applyDeadZone(v)));
+  };
+  switch (p) {
+    case PadInput::LeftTrigger: return read(GamepadAxis::TriggerLeft, 1);
+    case PadInput::RightTrigger: return read(GamepadAxis::TriggerRight, 1);
+    case PadInput::LeftStickLeft: return read(GamepadAxis::LeftX, -1);
+    case PadInput::LeftStickRight: return read(GamepadAxis::LeftX, 1);
+    case PadInput::LeftStickUp: return read(GamepadAxis::LeftY, 1);
+    case PadInput::LeftStickDown: return read(GamepadAxis::LeftY, -1);
+    case PadInput::RightStickLeft: return read(GamepadAxis::RightX, -1);
+    case PadInput::RightStickRight: return read(GamepadAxis::RightX, 1);
+    case PadInput::RightStickUp: return read(GamepadAxis::RightY, 1);
+    case PadInput::RightStickDown: return read(GamepadAxis::RightY, -1);
+    default: return 0;
   }
-  return 0;
 }
 
-bool Input::axisByName(std::string_view name, Axis& axis) const {
-  if (name == "Horizontal")
-    axis = Axis::Horizontal;
-  else if (name == "Vertical")
-    axis = Axis::Vertical;
-  else if (name == "Mouse X")
-    axis = Axis::MouseX;
-  else {
-    warnUnknown(name);
-    return false;
-  }
-  return true;
+// Buttons keep a press and release between two frames (a quick tap); axes compare frames.
+bool Input::padInputDown(PadInput p) const {
+  if (index(p) < kPadButtons) return gamepadButtonDown(static_cast<GamepadButton>(index(p)));
+  return padValue(p, padAxes_) >= kPressThreshold && padValue(p, padAxesBefore_) < kPressThreshold;
+}
+
+bool Input::padInputUp(PadInput p) const {
+  if (index(p) < kPadButtons) return gamepadButtonUp(static_cast<GamepadButton>(index(p)));
+  return padValue(p, padAxes_) < kPressThreshold && padValue(p, padAxesBefore_) >= kPressThreshold;
+}
+
+std::optional<Key> Input::firstKeyDown() const {
+  for (std::size_t i = 0; i < kKeys; ++i)
+    if (keys_.pressed(i)) return static_cast<Key>(i);
+  return std::nullopt;
+}
+
+std::optional<PadInput> Input::firstPadInputDown() const {
+  for (std::size_t i = 0; i < static_cast<std::size_t>(PadInput::Count); ++i)
+    if (padInputDown(static_cast<PadInput>(i))) return static_cast<PadInput>(i);
+  return std::nullopt;
+}
+
+float Input::strength(const InputBinding& b) const {
+  float v = 0;
+  for (Key k : b.keys)
+    if (getKey(k)) v = 1;
+  for (PadInput p : b.pads) v = std::max(v, padInput(p));
+  return v;
+}
+
+bool Input::anyDown(const InputBinding& b) const {
+  return std::any_of(b.keys.begin(), b.keys.end(), [&](Key k) { return getKeyDown(k); }) ||
+         std::any_of(b.pads.begin(), b.pads.end(), [&](PadInput p) { return padInputDown(p); });
+}
+
+bool Input::anyUp(const InputBinding& b) const {
+  return std::any_of(b.keys.begin(), b.keys.end(), [&](Key k) { return getKeyUp(k); }) ||
+         std::any_of(b.pads.begin(), b.pads.end(), [&](PadInput p) { return padInputUp(p); });
+}
+
+float Input::rawAxis(const BoundAxis& a) const {
+  return std::clamp(strength(a.positive) - strength(a.negative), -1.0f, 1.0f);
+}
+
+const Input::BoundAxis* Input::axis(std::string_view name) const {
+  auto it = axes_.find(name);
+  if (it != axes_.end()) return &it->second;
+  warnUnknown(name);
+  return nullptr;
+}
+
+const Input::BoundButton* Input::button(std::string_view name) const {
+  auto it = buttons_.find(name);
+  if (it != buttons_.end()) return &it->second;
+  warnUnknown(name);
+  return nullptr;
 }
 
 float Input::getAxis(std::string_view name) const {
-  Axis axis;
-  if (!axisByName(name, axis)) return 0;
-  return axis == Axis::MouseX ? rawAxis(axis) : smoothed_[static_cast<int>(axis)].value();
+  if (name == kMouseX) return mouseDelta_.x * kMouseSensitivity;
+  const BoundAxis* a = axis(name);
+  return a ? a->smoothed.value() : 0;
 }
 
 float Input::getAxisRaw(std::string_view name) const {
-  Axis axis;
-  return axisByName(name, axis) ? rawAxis(axis) : 0;
+  if (name == kMouseX) return mouseDelta_.x * kMouseSensitivity;
+  const BoundAxis* a = axis(name);
+  return a ? rawAxis(*a) : 0;
 }
 
-bool Input::isJump(std::string_view name) const {
-  if (name == "Jump") return true;
-  warnUnknown(name);
-  return false;
+bool Input::getButton(std::string_view name) const {
+  const BoundButton* b = button(name);
+  return b && held(b->binding);
 }
-
-bool Input::getButton(std::string_view name) const { return isJump(name) && jumpHeld(); }
 
 bool Input::getButtonDown(std::string_view name) const {
-  return isJump(name) && !jumpHeldBefore_ &&
-         (getKeyDown(Key::Space) || gamepadButtonDown(GamepadButton::B));
+  const BoundButton* b = button(name);
+  return b && !b->heldBefore && anyDown(b->binding);
 }
 
 bool Input::getButtonUp(std::string_view name) const {
-  return isJump(name) && !jumpHeld() && (getKeyUp(Key::Space) || gamepadButtonUp(GamepadButton::B));
+  const BoundButton* b = button(name);
+  return b && !held(b->binding) && anyUp(b->binding);
 }
 
 int Input::touchCount() const {

@@ -1,5 +1,7 @@
 #pragma once
 #include <array>
+#include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -9,6 +11,7 @@
 #include "engine/core/Math.h"
 #include "engine/input/ButtonLatch.h"
 #include "engine/input/Gamepad.h"
+#include "engine/input/InputBinding.h"
 #include "engine/input/Key.h"
 #include "engine/input/PointerTracker.h"
 #include "engine/input/SmoothedAxis.h"
@@ -20,15 +23,20 @@ namespace engine {
 // any time; beginFrame makes them this frame's, so every query is stable for the whole frame
 // and "down"/"up" read true in exactly one frame. Works the same without a window.
 //
-// Virtual axes: "Horizontal" (arrows, A/D, left stick X), "Vertical" (arrows, W/S, right minus
-// left trigger, left stick Y), "Mouse X" (mouse motion). Virtual buttons: "Jump" (space or
-// gamepad B).
+// Virtual axes and buttons are bound by name to keys and gamepad inputs; a game binds its own
+// and may rebind these at any time. Bound from the start: the axes "Horizontal" (arrows, A/D,
+// left stick X) and "Vertical" (arrows, W/S, right minus left trigger, left stick Y), the button
+// "Jump" (space or gamepad B). "Mouse X" (mouse motion) cannot be rebound.
 class Input : public EngineModule {
  public:
   // Stick travel inside this is ignored; the rest is rescaled to 0..1.
   static constexpr float kStickDeadZone = 0.19f;
   // "Mouse X" per pixel of mouse motion.
   static constexpr float kMouseSensitivity = 0.1f;
+  // A trigger or stick direction past this counts as pressed.
+  static constexpr float kPressThreshold = 0.5f;
+
+  Input();
 
   // --- injection ---
   void setKey(Key key, bool down);
@@ -47,6 +55,10 @@ class Input : public EngineModule {
   bool getKeyUp(Key key) const { return keys_.released(index(key)); }
 
   // --- virtual axes and buttons (unknown names read 0 / false, with one warning) ---
+  // Replaces what the name was bound to. A button is held while any of its inputs is; an axis
+  // reads its strongest positive input minus its strongest negative one.
+  void bindButton(std::string name, InputBinding binding);
+  void bindAxis(std::string name, InputBinding negative, InputBinding positive);
   // Smoothed on unscaled time; "Mouse X" is motion and is never smoothed.
   float getAxis(std::string_view name) const;
   float getAxisRaw(std::string_view name) const;
@@ -74,12 +86,27 @@ class Input : public EngineModule {
   bool gamepadButton(GamepadButton b) const { return pad_.held(index(b)); }
   bool gamepadButtonDown(GamepadButton b) const { return pad_.pressed(index(b)); }
   bool gamepadButtonUp(GamepadButton b) const { return pad_.released(index(b)); }
+  // A button reads 0 or 1, a trigger as given, a stick direction after the dead zone.
+  float padInput(PadInput p) const { return padValue(p, padAxes_); }
+  // Pressed this frame: a button went down, an axis crossed kPressThreshold.
+  bool padInputDown(PadInput p) const;
+  bool padInputUp(PadInput p) const;
+
+  // --- what was pressed this frame, for a control being rebound (lowest first) ---
+  std::optional<Key> firstKeyDown() const;
+  std::optional<PadInput> firstPadInputDown() const;
 
   void beginFrame(Engine& engine) override;
 
  private:
-  enum class Axis { Horizontal, Vertical, MouseX };
-  static constexpr int kAxisCount = 3;
+  struct BoundAxis {
+    InputBinding negative, positive;
+    SmoothedAxis smoothed;
+  };
+  struct BoundButton {
+    InputBinding binding;
+    bool heldBefore = false;
+  };
   static constexpr auto kKeys = static_cast<std::size_t>(Key::Count);
   static constexpr auto kPadButtons = static_cast<std::size_t>(GamepadButton::Count);
   static constexpr auto kPadAxes = static_cast<std::size_t>(GamepadAxis::Count);
@@ -89,10 +116,14 @@ class Input : public EngineModule {
     return static_cast<std::size_t>(e);
   }
   const Touch* mouseContact() const;
-  bool axisByName(std::string_view name, Axis& axis) const;
-  bool jumpHeld() const { return getKey(Key::Space) || gamepadButton(GamepadButton::B); }
-  bool isJump(std::string_view name) const;
-  float rawAxis(Axis axis) const;
+  float padValue(PadInput p, const std::array<float, kPadAxes>& axes) const;
+  float strength(const InputBinding& b) const;
+  bool held(const InputBinding& b) const { return strength(b) >= kPressThreshold; }
+  bool anyDown(const InputBinding& b) const;
+  bool anyUp(const InputBinding& b) const;
+  float rawAxis(const BoundAxis& axis) const;
+  const BoundAxis* axis(std::string_view name) const;
+  const BoundButton* button(std::string_view name) const;
   void warnUnknown(std::string_view name) const;
 
   ButtonLatch<kKeys> keys_;
@@ -100,11 +131,12 @@ class Input : public EngineModule {
   PointerTracker pointers_;
   std::array<float, kPadAxes> padAxesInjected_{};
   std::array<float, kPadAxes> padAxes_{};
+  std::array<float, kPadAxes> padAxesBefore_{};
   bool gamepadConnected_ = false;
   Vec2 mouseDeltaInjected_{0.0f};
   Vec2 mouseDelta_{0.0f};
-  bool jumpHeldBefore_ = false;
-  std::array<SmoothedAxis, kAxisCount> smoothed_{};
+  std::map<std::string, BoundAxis, std::less<>> axes_;
+  std::map<std::string, BoundButton, std::less<>> buttons_;
   mutable std::set<std::string, std::less<>> warned_;
 };
 

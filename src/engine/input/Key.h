@@ -15,5 +15,9 @@ enum class Key {
 // The automation's key names: "up", "page_down", "left_shift", "f11", "return", "a".."z",
 // "0".."9". Anything else has no key.
 std::optional<Key> keyFromName(std::string_view name);
+// The inverse of keyFromName; also the name a key is stored under.
+std::string_view keyName(Key key);
+// What a player reads on the key: "Up", "Page Down", "Left Shift", "W", "7".
+std::string_view keyLabel(Key key);
 
 }  // namespace engine

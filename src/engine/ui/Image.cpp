@@ -7,7 +7,7 @@
 namespace engine {
 
 void Image::draw(const UiPaint& paint, const Rect& screen) const {
-  Color c = drawColor();
+  Color c = drawColor(paint);
   float radius = cornerRadius * paint.scale;
   if (texture && texture->uiTextureId) {
     paint.list.AddImageRounded(texture->uiTextureId, {screen.min.x, screen.min.y}, {screen.max.x, screen.max.y},
@@ -19,7 +19,7 @@ void Image::draw(const UiPaint& paint, const Rect& screen) const {
   }
   if (icon != Icon::None) {
     float r = std::min(screen.width(), screen.height()) * 0.5f * iconSize;
-    drawIcon(paint.list, icon, screen.center(), r, iconAngle, multiply(iconColor, tint()));
+    drawIcon(paint.list, icon, screen.center(), r, iconAngle, multiply(multiply(iconColor, tint()), {1, 1, 1, paint.alpha}));
   }
 }
 

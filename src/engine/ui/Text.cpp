@@ -45,7 +45,7 @@ std::vector<std::string_view> layoutLines(const ImFont& font, float pixels, std:
 }  // namespace
 
 void Text::draw(const UiPaint& paint, const Rect& screen) const {
-  Color c = drawColor();
+  Color c = drawColor(paint);
   if (text.empty() || c.a <= 0) return;
   float pixels = fontSize * paint.scale;
   const ImFont* font = paint.fonts.pick(bold, pixels);

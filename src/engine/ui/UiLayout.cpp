@@ -1,8 +1,11 @@
 #include "engine/ui/UiLayout.h"
 
+#include <typeinfo>
+
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Opacity.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
@@ -30,18 +33,20 @@ struct ScreenMapping {
 };
 
 void collect(const ScreenMapping& screen, SceneObject& object, const LayoutFrame& frame, Selectable* owner,
-             std::vector<UiNode>& out) {
-  UiNode node{&object, screen.toScreen(frame.inCanvas()), nullptr, nullptr, owner};
+             float alpha, std::vector<UiNode>& out) {
+  UiNode node{&object, screen.toScreen(frame.inCanvas()), nullptr, nullptr, owner, alpha};
   for (auto& c : object.components()) {
     if (!c->isActiveAndEnabled()) continue;
     if (!node.graphic) node.graphic = dynamic_cast<Graphic*>(c.get());
     if (!node.control) node.control = dynamic_cast<Selectable*>(c.get());
+    // a type test rather than a cast: this runs for every component of every UI object
+    if (typeid(*c) == typeid(Opacity)) node.alpha *= static_cast<const Opacity&>(*c).alpha();
   }
   if (node.control) node.owner = node.control;
   out.push_back(node);
   for (SceneObject* child : object.transform().children())
     if (child->activeSelf() && !child->getComponent<Canvas>())
-      collect(screen, *child, childFrame(*child, frame), node.owner, out);
+      collect(screen, *child, childFrame(*child, frame), node.owner, node.alpha, out);
 }
 
 }  // namespace
@@ -49,7 +54,7 @@ void collect(const ScreenMapping& screen, SceneObject& object, const LayoutFrame
 std::vector<UiNode> collectNodes(const Canvas& canvas) {
   std::vector<UiNode> nodes;
   if (canvas.isActiveAndEnabled())
-    collect({canvas.scaleFactor(), canvas.screenSize().y}, canvas.object(), rootFrame(canvas), nullptr, nodes);
+    collect({canvas.scaleFactor(), canvas.screenSize().y}, canvas.object(), rootFrame(canvas), nullptr, 1, nodes);
   return nodes;
 }
 

@@ -20,6 +20,7 @@ struct UiNode {
   Graphic* graphic;   // the object's live graphic, if any
   Selectable* control;  // the object's live control, if any
   Selectable* owner;  // the nearest live control at or above it within the canvas
+  float alpha;  // the product of the Opacity components at and above it within the canvas
 };
 
 // The canvas' object and its active descendants in hierarchy (draw) order; nested canvases and

@@ -127,6 +127,7 @@ std::optional<UiModule::Capture> UiModule::takeCapture(int pointer) {
 }
 
 void UiModule::pointerDown(int pointer, Vec2 pixels) {
+  ++pointerPresses_;
   if (auto old = takeCapture(pointer))
     if (Selectable* c = old->control.get()) c->pointerCancel();
   focusVisible_ = false;
@@ -197,7 +198,7 @@ std::vector<std::string> UiModule::visiblePaths() const {
   std::vector<std::string> paths;
   for (Canvas* canvas : canvasesInDrawOrder())
     for (const UiNode& node : collectNodes(*canvas))
-      if (node.graphic || node.control) paths.push_back(node.object->path());
+      if ((node.graphic || node.control) && node.alpha > 0) paths.push_back(node.object->path());
   return paths;
 }
 
@@ -263,8 +264,10 @@ void UiModule::render(Engine& engine) {
   ImDrawList& list = drawing_->begin(screen, engine.time().unscaledDeltaTime());
   for (Canvas* canvas : canvasesInDrawOrder()) {
     UiPaint paint{list, drawing_->fonts(), canvas->scaleFactor()};
-    for (const UiNode& node : collectNodes(*canvas))
-      if (node.graphic) node.graphic->draw(paint, node.screen);
+    for (const UiNode& node : collectNodes(*canvas)) {
+      paint.alpha = node.alpha;
+      if (node.graphic && node.alpha > 0) node.graphic->draw(paint, node.screen);
+    }
   }
   drawFocus(list);
   drawing_->end();

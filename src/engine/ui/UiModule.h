@@ -55,6 +55,8 @@ class UiModule : public EngineModule {
   bool isOverUi(Vec2 pixels) const { return raycast(pixels).has_value(); }
 
   Selectable* selected() const { return selected_.get(); }
+  // Pointer presses routed so far (the automation's included), wherever they landed.
+  int pointerPresses() const { return pointerPresses_; }
   void setSelected(Selectable* control);
 
   // --- automation: a pointer at the control's centre. Each returns an error text, or nullopt
@@ -63,7 +65,7 @@ class UiModule : public EngineModule {
   std::optional<std::string> press(Selectable& control);
   std::optional<std::string> release(Selectable& control);
   // Paths of the active objects that carry a live graphic or control, on live canvases, in
-  // draw order.
+  // draw order; objects faded out to nothing (Opacity) are left out.
   std::vector<std::string> visiblePaths() const;
 
   // Canvases register while enabled.
@@ -96,6 +98,7 @@ class UiModule : public EngineModule {
   bool focusVisible_ = false;
   Vec2 stickDirection_{0.0f};
   int nextAutomationPointer_ = -1;
+  int pointerPresses_ = 0;
   std::unique_ptr<UiDrawing> drawing_;
 };
 

@@ -9,12 +9,13 @@ namespace engine {
 
 class UiFonts;
 
-// What a graphic draws with: the frame's draw list, the baked fonts and the canvas' pixels per
-// reference unit.
+// What a graphic draws with: the frame's draw list, the baked fonts, the canvas' pixels per
+// reference unit and the opacity its object is drawn at (see Opacity).
 struct UiPaint {
   ImDrawList& list;
   const UiFonts& fonts;
   float scale;
+  float alpha = 1;
 };
 
 // Packed RGBA for the draw list.

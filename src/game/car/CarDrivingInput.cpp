@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/input/Input.h"
+#include "game/car/ControlBindings.h"
 #include "game/car/VehicleCamera.h"
 #include "game/car/VehicleControl.h"
 
@@ -42,19 +43,31 @@ float CarDrivingInput::shapeSteering(float wanted, const VehicleControl* car, fl
   return steerShaped_;
 }
 
+void CarDrivingInput::onEnable() { applyStoredBindings(engine()); }
+
+void CarDrivingInput::pressButtons(const engine::Input& input, VehicleCamera& camera) {
+  if (VehicleControl* car = camera.carScript.get(); car && car->activeControl && !car->carSetting.automaticGear) {
+    if (input.getButtonDown(inputs::ShiftUp)) car->ShiftUp();
+    if (input.getButtonDown(inputs::ShiftDown)) car->ShiftDown();
+  }
+  if (!touchControls || !touchControls->activeInHierarchy()) return;
+  if (input.getButtonDown(inputs::Siren)) camera.PoliceLightSwitch();
+  if (input.getButtonDown(inputs::Camera)) camera.CameraSwitch();
+  if (input.getButtonDown(inputs::ResetCar)) camera.RestCar();
+}
+
 void CarDrivingInput::onUpdate() {
   auto* input = engine().module<engine::Input>();
   VehicleCamera* camera = VehicleCamera::instance.get();
   if (!input || !camera) return;
-  const float vertical = input->getAxis("Vertical");
-  const bool boost = input->getKey(engine::Key::LeftShift) || input->getKey(engine::Key::RightShift) ||
-                     input->gamepadButton(engine::GamepadButton::RightShoulder);
-  const float steer = shapeSteering(input->getAxis("Horizontal"), camera->carScript.get(), engine().time().deltaTime());
+  const float vertical = input->getAxis(inputs::Throttle);
+  const float steer = shapeSteering(input->getAxis(inputs::Steer), camera->carScript.get(), engine().time().deltaTime());
   sendOnChange(forward_, std::max(vertical, 0.0f), [&](float v) { camera->CarAccelForward(v); });
   sendOnChange(back_, std::min(vertical, 0.0f), [&](float v) { camera->CarAccelBack(v); });
   sendOnChange(steer_, steer, [&](float v) { camera->CarSteer(v); });
-  sendOnChange(handBrake_, input->getButton("Jump"), [&](bool v) { camera->CarHandBrake(v); });
-  sendOnChange(boost_, boost, [&](bool v) { camera->CarShift(v); });
+  sendOnChange(handBrake_, input->getButton(inputs::HandBrake), [&](bool v) { camera->CarHandBrake(v); });
+  sendOnChange(boost_, input->getButton(inputs::Boost), [&](bool v) { camera->CarShift(v); });
+  pressButtons(*input, *camera);
 }
 
 }  // namespace game

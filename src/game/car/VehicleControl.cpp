@@ -137,14 +137,6 @@ void VehicleControl::ShiftDown() {
   shiftDelay = t + 0.1f;
 }
 
-void VehicleControl::onUpdate() {
-  if (carSetting.automaticGear || !activeControl) return;
-  auto* input = engine().module<engine::Input>();
-  if (!input) return;
-  if (input->getKeyDown(engine::Key::PageUp)) ShiftUp();
-  if (input->getKeyDown(engine::Key::PageDown)) ShiftDown();
-}
-
 void VehicleControl::readInputs() {
   const bool anyDrive = carWheels.wheels.frontWheelDrive || carWheels.wheels.backWheelDrive;
   if (!activeControl) {

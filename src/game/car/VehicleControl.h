@@ -90,7 +90,6 @@ class VehicleControl : public engine::Component {
 
   void exposeOperations(engine::OperationTable& ops) override;
   void onCreate() override;
-  void onUpdate() override;
   void onFixedUpdate() override;
   void onTriggerEnter(engine::Collider& other) override;
   void onCollisionEnter(const engine::Collision& collision) override;

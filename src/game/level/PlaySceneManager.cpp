@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Operations.h"
 #include "engine/input/Input.h"
+#include "game/car/DrivingActions.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
@@ -315,8 +316,7 @@ void PlaySceneManager::rememberBeforePause() {
 
 void PlaySceneManager::onUpdate() {
   const auto* input = engine().module<engine::Input>();
-  const bool pauseKey = input && (input->getKeyDown(engine::Key::Escape) ||
-                                  input->gamepadButtonDown(engine::GamepadButton::Start));
+  const bool pauseKey = input && input->getButtonDown(inputs::Pause);
   if (pauseKey) {
     if (paused_)
       LevelResume();

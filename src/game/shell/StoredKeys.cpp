@@ -2,8 +2,44 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <sstream>
 
 namespace game {
+
+namespace {
+
+constexpr std::string_view kNone = "-";
+
+template <class Code, class FromName>
+std::optional<Code> word(std::istringstream& in, std::optional<Code> fallback, FromName fromName) {
+  std::string w;
+  if (!(in >> w)) return fallback;
+  if (w == kNone) return std::nullopt;
+  if (auto code = fromName(w)) return code;
+  return fallback;
+}
+
+template <class Code, class Name>
+std::string word(std::optional<Code> code, Name name) {
+  return code ? std::string(name(*code)) : std::string(kNone);
+}
+
+}  // namespace
+
+ControlBinding BindingKey::get(const engine::SettingsStore& s, const ControlBinding& fallback) const {
+  if (!s.hasKey(name)) return fallback;
+  std::istringstream in(s.getString(name));
+  ControlBinding b;
+  b.key = word(in, fallback.key, engine::keyFromName);
+  b.altKey = word(in, fallback.altKey, engine::keyFromName);
+  b.pad = word(in, fallback.pad, engine::padInputFromName);
+  return b;
+}
+
+void BindingKey::set(engine::SettingsStore& s, const ControlBinding& b) const {
+  s.setString(name, word(b.key, engine::keyName) + " " + word(b.altKey, engine::keyName) + " " +
+                        word(b.pad, engine::padInputName));
+}
 
 namespace keys {
 std::string vehicleStatusName(int carIndex) {

@@ -4,10 +4,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/core/Settings.h"
+#include "engine/input/Gamepad.h"
+#include "engine/input/Key.h"
 
 namespace game {
 
@@ -65,6 +68,22 @@ struct ChoiceKey {
 
 inline constexpr int kWindowSizeCount = 3;  // 1280 x 720, 1600 x 900, 1920 x 1080
 
+// What one action is bound to: two keys and one gamepad input, any of them possibly none.
+struct ControlBinding {
+  std::optional<engine::Key> key, altKey;
+  std::optional<engine::PadInput> pad;
+  bool operator==(const ControlBinding&) const = default;
+};
+
+// A binding, stored as three words: the key names and the pad input's name ("up w
+// right_trigger"), "-" for none. A missing key reads as `fallback`, and so does each word that is
+// missing or names nothing known.
+struct BindingKey {
+  std::string_view name;
+  ControlBinding get(const engine::SettingsStore& s, const ControlBinding& fallback) const;
+  void set(engine::SettingsStore& s, const ControlBinding& binding) const;
+};
+
 namespace keys {
 inline constexpr IntKey StatsSet{"StatsSet"};            // presence: first-run values written
 inline constexpr IntKey Coins{"Coins", 0};               // the coin balance, never below 0
@@ -89,6 +108,19 @@ inline constexpr ChoiceKey Fullscreen{"Fullscreen", 2, 0};                     /
 inline constexpr ChoiceKey WindowSize{"WindowSize", kWindowSizeCount, 0};      // the window's size, when not full screen
 inline constexpr ChoiceKey VSync{"VSync", 2, 1};                               // 1: frames wait for the screen's refresh
 inline constexpr ChoiceKey GraphicsQuality{"GraphicsQuality", 3, 2};           // 0 low, 1 medium, 2 high
+// Controls
+inline constexpr BindingKey BindAccelerate{"BindAccelerate"};
+inline constexpr BindingKey BindBrake{"BindBrake"};
+inline constexpr BindingKey BindSteerLeft{"BindSteerLeft"};
+inline constexpr BindingKey BindSteerRight{"BindSteerRight"};
+inline constexpr BindingKey BindHandBrake{"BindHandBrake"};
+inline constexpr BindingKey BindBoost{"BindBoost"};
+inline constexpr BindingKey BindShiftUp{"BindShiftUp"};
+inline constexpr BindingKey BindShiftDown{"BindShiftDown"};
+inline constexpr BindingKey BindSiren{"BindSiren"};
+inline constexpr BindingKey BindCamera{"BindCamera"};
+inline constexpr BindingKey BindResetCar{"BindResetCar"};
+inline constexpr BindingKey BindPause{"BindPause"};
 
 // "VehicleStatus" + car index: 1 means owned.
 inline constexpr std::string_view kVehicleStatusPrefix = "VehicleStatus";
