@@ -57,8 +57,14 @@ TEST_F(AudioSinkTest, PlatformInstallsAndRemovesItsBackendAndSink) {
   EXPECT_NE(render.backend(), nullptr);
   EXPECT_NE(audio.sink(), nullptr);
   EXPECT_EQ(engine.device().screenWidth(), 320);
-  engine.frame(1.0 / 60);
-  EXPECT_GT(audio.sink()->queuedFrames(), 0);
+  // The device drains the queue in real time, so a test thread held up for longer than the
+  // queue lasts would find it empty: the mix must have reached the device within a few frames.
+  bool heard = false;
+  for (int i = 0; i < 10 && !heard; ++i) {
+    engine.frame(1.0 / 60);
+    heard = audio.sink()->queuedFrames() > 0;
+  }
+  EXPECT_TRUE(heard);
 
   platform.reset();
   EXPECT_EQ(render.backend(), nullptr);
