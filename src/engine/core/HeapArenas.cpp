@@ -8,8 +8,9 @@ namespace engine {
 
 void useFewHeapArenas() {
 #if defined(M_ARENA_MAX)
-  // Two rather than one: the main thread and the rest do not wait on each other's frees.
-  mallopt(M_ARENA_MAX, 2);
+  // Four: fewer make the start wait, while the sound makers' threads allocate, on the lock of
+  // the arena they share with the main thread.
+  mallopt(M_ARENA_MAX, 4);
 #endif
 }
 
