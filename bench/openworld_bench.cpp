@@ -19,7 +19,9 @@
 #include "engine/platform/WindowedPlatform.h"
 #include "engine/render/RenderModule.h"
 #include "engine/ui/UiModule.h"
+#include "game/level/GameplaylevelManager.h"
 #include "game/shell/ModeId.h"
+#include "game/shell/StoredKeys.h"
 #include "FrameTimes.h"
 #include "Memory.h"
 
@@ -100,10 +102,12 @@ void BM_OpenWorldPathQuery(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenWorldPathQuery)->Unit(benchmark::kMicrosecond);
 
-// The open world drawn at 1280 x 720 as a player sees it at the start: the town from the chase
-// camera, the minimap's second view, the route line and the HUD. Reports the spread of frame
-// times and the peak memory of the windowed open world.
-void BM_OpenWorldFrame(benchmark::State& state) {
+// A play scene in its window at 1280 x 720 at the given graphics quality, timed frame by frame
+// after `settle` frames; the spread of frame times, the items drawn and the peak memory as
+// counters.
+template <class Prepare>
+void timeWindowedFrames(benchmark::State& state, int sceneIndex, engine::QualityLevel quality, int settle,
+                        Prepare prepare) {
   if (const char* d = std::getenv("DISPLAY"); !d || !*d) {
     state.SkipWithError("no display (run under Xvfb)");
     return;
@@ -113,30 +117,60 @@ void BM_OpenWorldFrame(benchmark::State& state) {
   engine::Engine engine;
   addGameModules(engine, true);
   auto& render = *engine.module<engine::RenderModule>();
+  render.setQuality(quality);
   auto platform = engine::WindowedPlatform::create(engine, {1280, 720, false, false});
   if (!platform) {
     state.SkipWithError("no GL window");
     return;
   }
   content::registerScenes(engine);
-  engine.scenes().loadScene(game::scenes::kOpenWorld);
-  for (int i = 0; i < 30; ++i) {  // loaded, settled, the first route drawn
+  prepare(engine, -1);
+  engine.scenes().loadScene(sceneIndex);
+  const auto frame = [&] {
     platform->pumpEvents();
     engine.frame(1.0 / 60);
+  };
+  for (int i = 0; i < settle; ++i) {
+    frame();
+    prepare(engine, i);
   }
   bench::FrameTimes times;
-  for (auto _ : state) {
-    times.time([&] {
-      platform->pumpEvents();
-      engine.frame(1.0 / 60);
-    });
-  }
+  for (auto _ : state) times.time(frame);
   times.report(state);
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["items"] = static_cast<double>(render.frame().items.size());
   state.counters["peak_MB"] = bench::peakMemoryMB();
 }
-BENCHMARK(BM_OpenWorldFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+// The open world drawn at 1280 x 720 as a player sees it at the start: the town from the chase
+// camera, the minimap's second view, the route line and the HUD, at the graphics quality given
+// (0 low, 1 medium, 2 high). Reports the spread of frame times and the peak memory of the
+// windowed open world.
+void BM_OpenWorldFrame(benchmark::State& state) {
+  // Loaded, settled, the first route drawn.
+  timeWindowedFrames(state, game::scenes::kOpenWorld, static_cast<engine::QualityLevel>(state.range(0)), 30,
+                     [](engine::Engine&, int) {});
+}
+BENCHMARK(BM_OpenWorldFrame)
+    ->ArgName("quality")
+    ->DenseRange(0, 2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3.0);
+
+// The story's first level during its intro: 0 the flyover after the briefing (what the whole
+// intro was before the briefing came), 1 the briefing's news room drawn over it; high quality.
+void BM_StoryIntroFrame(benchmark::State& state) {
+  constexpr int kStartAt = 60;  // the mission started 1 s after the load
+  const int intoIntro = state.range(0) == 1 ? 2 * 60 : 20 * 60;
+  timeWindowedFrames(state, game::scenes::kStory, engine::QualityLevel::High, kStartAt + intoIntro,
+                     [](engine::Engine& engine, int frame) {
+                       if (frame < 0) game::keys::Level.set(engine.settings(), 0);
+                       if (frame == kStartAt)
+                         if (auto* level = game::GameplaylevelManager::instance.get()) level->LoadMission(0);
+                     });
+}
+BENCHMARK(BM_StoryIntroFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 // Five minutes of the open world without a window, as the headless runs of the game play it:
 // the player's car waits at the station while the town's traffic drives.

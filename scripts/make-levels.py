@@ -26,15 +26,25 @@ def vehicle(kind, start, speed):
     return {"vehicle": kind, "start": start, "speed": speed}
 
 
-def intro(seconds, spawn, focus, actors):
+# The briefing at the station (the news room) that opens the flagged story levels, before
+# their flyover; the game's briefing runs this long.
+BRIEFING_SECONDS = 18
+
+
+def intro(flyover, spawn, focus, actors, briefing=False):
     """A high look over the mission's area, a pass over its goal, and down to the car.
 
     The flying keys stay above the tallest buildings (52 m), so the camera never skims a roof;
-    it comes down over the car at the end."""
-    keys = [
-        {"time": 0, "eye": dict(focus, offset=add(focus, [-45, 85, -45])), "look": focus},
-        {"time": round(seconds * 0.5, 2), "eye": dict(focus, offset=add(focus, [40, 70, -25])), "look": focus},
-        {"time": round(seconds * 0.8, 2), "eye": dict(spawn, offset=add(spawn, [10, 62, -24])), "look": spawn},
+    it comes down over the car at the end. A briefing holds the first look while the news room
+    is on screen, and the flyover follows it."""
+    start = BRIEFING_SECONDS if briefing else 0
+    seconds = start + flyover
+    high = {"eye": dict(focus, offset=add(focus, [-45, 85, -45])), "look": focus}
+    keys = [{"time": 0, **high}] if briefing else []
+    keys += [
+        {"time": start, **high},
+        {"time": round(start + flyover * 0.5, 2), "eye": dict(focus, offset=add(focus, [40, 70, -25])), "look": focus},
+        {"time": round(start + flyover * 0.8, 2), "eye": dict(spawn, offset=add(spawn, [10, 62, -24])), "look": spawn},
         {"time": seconds, "eye": dict(spawn, offset=add(spawn, [10, 9, -24])), "look": spawn},
     ]
     return {"seconds": seconds, "keys": keys, "actors": actors}
@@ -55,17 +65,21 @@ def actors(near, kinds):
 STATION = p("spawn_player")
 
 
-def level(title, kind, task, instruction, spawn, focus, seconds, end, **mission):
+def level(title, kind, task, instruction, spawn, focus, seconds, end, briefing=False, **mission):
+    """`seconds` is the flyover's length; a briefing level's intro opens with the briefing."""
     out = {"title": title, "kind": kind, "task": task, "instruction": instruction, "spawn": spawn}
+    if briefing:
+        out["briefing"] = True
     out.update(mission)
-    out["intro"] = intro(seconds, spawn, focus, actors(focus, ["cones", "barrier", "patrolcar"][: 1 + seconds // 10]))
+    props = actors(focus, ["cones", "barrier", "patrolcar"][: 1 + seconds // 10])
+    out["intro"] = intro(seconds, spawn, focus, props, briefing)
     out["end"] = {"rig": end}
     return out
 
 
 story = [
     level("THE GETAWAY BIKE", "chase", "A biker snatched a bag near the station: stop him",
-          "Stay close to the bike until he is busted", STATION, j(6, 5), 10, "orbit",
+          "Stay close to the bike until he is busted", STATION, j(6, 5), 10, "orbit", briefing=True,
           suspects=[vehicle("bike", j(5, 5), 30)], healthSpeed=0.4, finish=STATION),
     level("NIGHT WATCH", "checkpoints", "Patrol the north-west streets", "Drive through the glowing checkpoints",
           STATION, j(3, 7), 9, "crane", checkpoints=[j(4, 6), j(3, 7), j(2, 8)], finish=j(1, 8)),
@@ -75,7 +89,7 @@ story = [
     level("PARK IT", "parking", "Leave the car in the lot across town", "Drive into the marked bay",
           STATION, p("parking_bay_2"), 9, "orbit", bay=p("parking_bay_2")),
     level("BANK JOB", "chase", "Robbers are leaving the bank in a black car", "Catch the robbers' car",
-          STATION, j(2, 3), 12, "crane", suspects=[vehicle("robberscar", j(5, 4), 38)], healthSpeed=0.28,
+          STATION, j(2, 3), 10, "crane", briefing=True, suspects=[vehicle("robberscar", j(5, 4), 38)], healthSpeed=0.28,
           finish=STATION),
     level("MAYDAY", "crash", "An aeroplane came down by the airfield", "Get to the crash site",
           STATION, p("crash_field"), 14, "sweep", checkpoints=[j(8, 5), p("field_entrance")]),
@@ -83,15 +97,15 @@ story = [
           "Drive to the checkpoints the scan shows", STATION, j(7, 7), 12, "orbit",
           checkpoints=[j(6, 6), j(7, 7), j(8, 8)], scan=j(6, 6), finish=j(9, 8)),
     level("TWO CARS", "twochase", "Two getaway cars split up", "Arrest both vehicles", STATION, j(7, 2), 13,
-          "crane", suspects=[vehicle("robberscar", j(5, 4), 30), vehicle("robbersvan", j(4, 5), 28)],
-          healthSpeed=0.45, finish=STATION),
+          "crane", suspects=[vehicle("robberscar", j(5, 4), 26), vehicle("robbersvan", j(4, 5), 24)],
+          healthSpeed=0.6, finish=STATION),
     level("QUIET ROUTE", "escort", "A witness must reach the court safely", "Meet the car and follow it",
           STATION, j(2, 5), 12, "sweep", escorted=vehicle("mayorscar", j(2, 5), 30),
           route=[j(2, 7), j(1, 7), j(1, 8)], startTrigger=j(3, 5)),
     level("TIGHT SPOT", "parking", "Park at the lot on the west side", "Drive into the marked bay",
           STATION, p("parking_bay_7"), 10, "orbit", bay=p("parking_bay_7")),
     level("VAN ON THE RUN", "chase", "A van full of explosives is on the move", "Find the van and stop it",
-          STATION, j(6, 2), 14, "crane", suspects=[vehicle("terroristvan", j(6, 4), 40)], healthSpeed=0.25,
+          STATION, j(6, 2), 11, "crane", briefing=True, suspects=[vehicle("terroristvan", j(6, 4), 40)], healthSpeed=0.25,
           startTrigger=j(5, 4), finish=STATION),
     level("THE LONG LOOP", "checkpoints", "Show the new officer the whole south side",
           "Drive through the glowing checkpoints", STATION, j(2, 2), 13, "sweep",
@@ -117,7 +131,7 @@ story = [
           19, "crane", suspects=[vehicle("terroristvan", j(5, 4), 32), vehicle("robbersvan", j(7, 3), 28)],
           healthSpeed=0.42, finish=STATION),
     level("LAST DUTY", "escort", "Bring the mayor home after the ceremony", "Meet the car and follow it",
-          STATION, j(6, 3), 20, "sweep", escorted=vehicle("mayorscar", j(7, 4), 32),
+          STATION, j(6, 3), 12, "sweep", briefing=True, escorted=vehicle("mayorscar", j(7, 4), 32),
           route=[j(8, 4), j(8, 6), j(7, 6)], startTrigger=j(6, 3)),
 ]
 

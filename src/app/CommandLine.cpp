@@ -32,7 +32,7 @@ std::string usage() {
          "  --memory-mb N         pretend the device has N MB of memory\n"
          "  --script FILE|-       run a scenario from FILE or standard input, then exit\n"
          "  --scene N|NAME        start in scene N (0-4) or a fixture scene by name\n"
-         "  --window WxH          window size (default 1280x720)\n"
+         "  --window WxH          a window of this size (default: the stored size, 1280x720 at first)\n"
          "  --fullscreen          start in fullscreen (F11 toggles)\n"
          "  --screenshot FILE.png write what the player sees to FILE.png and exit\n"
          "  --at S                take the screenshot after S seconds (default 1)\n"
@@ -44,6 +44,16 @@ std::filesystem::path defaultDataDir() {
   if (const char* home = std::getenv("HOME"); home && *home)
     return std::filesystem::path(home) / ".local" / "share" / "patrol-city";
   return std::filesystem::current_path() / "patrol-city-data";
+}
+
+engine::DisplayMode startDisplayMode(const Options& options, engine::DisplayMode stored) {
+  if (options.windowWidth > 0 && options.windowHeight > 0) {
+    stored.width = options.windowWidth;
+    stored.height = options.windowHeight;
+    stored.fullscreen = false;
+  }
+  if (options.fullscreen) stored.fullscreen = true;
+  return stored;
 }
 
 std::variant<Options, std::string> parseCommandLine(int argc, const char* const* argv) {

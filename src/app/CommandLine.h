@@ -4,6 +4,8 @@
 #include <string>
 #include <variant>
 
+#include "engine/core/Device.h"
+
 namespace app {
 
 struct Options {
@@ -13,8 +15,8 @@ struct Options {
   std::optional<int> memoryMB;
   std::optional<std::string> script;  // a file, or "-" for standard input
   std::optional<std::string> scene;   // a build index or a fixture's name
-  int windowWidth = 1280;
-  int windowHeight = 720;
+  int windowWidth = 0;  // --window; 0: the stored window size
+  int windowHeight = 0;
   bool fullscreen = false;
   std::optional<std::filesystem::path> screenshot;
   double screenshotAt = 1.0;
@@ -24,6 +26,10 @@ struct Options {
 // Returns the options, or an error text for a bad command line.
 std::variant<Options, std::string> parseCommandLine(int argc, const char* const* argv);
 std::string usage();
+
+// The window this run opens with: the stored display options, except that --window (a window
+// of that size) and --fullscreen win for this run. Neither is stored.
+engine::DisplayMode startDisplayMode(const Options& options, engine::DisplayMode stored);
 
 // $XDG_DATA_HOME/patrol-city, else ~/.local/share/patrol-city.
 std::filesystem::path defaultDataDir();

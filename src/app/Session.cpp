@@ -2,6 +2,7 @@
 #include "app/StopSignals.h"
 
 #include "game/menu/MainManager.h"
+#include "game/shell/DisplayOptions.h"
 #include "game/shell/ModeId.h"
 
 #include <charconv>
@@ -62,18 +63,24 @@ Session::Session(const Options& options) {
   engine_->addModule<engine::PhysicsModule>();
   engine_->addModule<engine::NavModule>();
   // A headless run draws nothing, so it builds no render frames either.
-  engine_->addModule<engine::RenderModule>().setBuildsFramesWithoutBackend(!options.headless);
+  auto& render = engine_->addModule<engine::RenderModule>();
+  render.setBuildsFramesWithoutBackend(!options.headless);
+  render.setQuality(game::storedQuality(engine_->settings()));
   engine_->addModule<engine::AudioModule>();
   content::registerScenes(*engine_);
-  if (!options.headless) openWindow(options);
+  // Headless the mode is only kept, for the options panel to show and change.
+  engine_->device().setDisplayMode(startDisplayMode(options, game::storedDisplayMode(engine_->settings())));
+  if (!options.headless) openWindow();
 }
 
-void Session::openWindow(const Options& options) {
+void Session::openWindow() {
 #if PATROL_HAS_PLATFORM
+  const engine::DisplayMode& mode = engine_->device().displayMode();
   engine::WindowOptions w;
-  w.width = options.windowWidth;
-  w.height = options.windowHeight;
-  w.fullscreen = options.fullscreen;
+  w.width = mode.width;
+  w.height = mode.height;
+  w.fullscreen = mode.fullscreen;
+  w.vsync = mode.vsync;
   if (auto window = engine::WindowedPlatform::create(*engine_, w))
     platform_ = std::make_unique<Platform>(Platform{std::move(window)});
 #else

@@ -42,7 +42,7 @@ class Session {
 
  private:
   struct Platform;
-  void openWindow(const Options& options);
+  void openWindow();
   std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<Platform> platform_;  // after the engine: torn down first
   std::string screenshotFile_;

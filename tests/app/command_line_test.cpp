@@ -33,3 +33,31 @@ TEST(CommandLineTest, BadOptionsAreRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// --window and --fullscreen win over the stored display options for the run they are given to.
+TEST(CommandLineTest, WindowFlagsWinOverTheStoredDisplayOptions) {
+  const engine::DisplayMode stored{1600, 900, true, false};
+  struct Case {
+    const char* what;
+    std::vector<const char*> args;
+    engine::DisplayMode expected;
+  };
+  const Case cases[] = {
+      {"no flags: the stored options", {}, stored},
+      {"--window: a window of that size", {"--window", "800x600"}, {800, 600, false, false}},
+      {"--fullscreen: full screen, the stored size kept for later", {"--fullscreen"}, {1600, 900, true, false}},
+      {"both: full screen, leaving it for that size", {"--window", "800x600", "--fullscreen"}, {800, 600, true, false}},
+  };
+  for (const Case& c : cases) {
+    auto r = parse(c.args);
+    ASSERT_TRUE(std::holds_alternative<app::Options>(r)) << c.what;
+    EXPECT_EQ(app::startDisplayMode(std::get<app::Options>(r), stored), c.expected) << c.what;
+  }
+  auto windowed = parse({"--window", "800x600"});
+  EXPECT_EQ(app::startDisplayMode(std::get<app::Options>(windowed), {1280, 720, false, true}),
+            (engine::DisplayMode{800, 600, false, true}));
+}
+
+}  // namespace

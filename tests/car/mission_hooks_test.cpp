@@ -112,7 +112,15 @@ TEST_P(LastCheckpointTest, EndsTheMissionOnlyInArcadeAndOpenWorld) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, LastCheckpointTest,
                          ::testing::Values(LastCheckpoint{ModeId::ArcadeMode, 1, 0}, LastCheckpoint{ModeId::OpenWorld, 0, 1},
-                                           LastCheckpoint{ModeId::StoryMode, 0, 0}));
+                                           LastCheckpoint{ModeId::StoryMode, 0, 0}),
+                         [](const auto& info) {
+                           switch (info.param.mode) {
+                             case ModeId::ArcadeMode: return std::string("Arcade");
+                             case ModeId::OpenWorld: return std::string("OpenWorld");
+                             case ModeId::StoryMode: break;
+                           }
+                           return std::string("Story");
+                         });
 
 TEST_F(MissionHooksTest, ChainEndingInAnIntermediateCheckpointStaysOnItsLast) {
   managers();

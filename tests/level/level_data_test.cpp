@@ -8,6 +8,7 @@
 #include "ShippedTown.h"
 #include "content/level/LevelData.h"
 #include "engine/core/Engine.h"
+#include "game/level/storymodelevels.h"
 
 using nlohmann::json;
 
@@ -68,6 +69,15 @@ TEST_F(LevelDataTest, ShippedLevelsLoadWithEveryPointOnTheTown) {
   // after a chase, or at an escort's destination once the car is there) or in a parking bay.
   for (const content::LevelSpec& level : book.story)
     EXPECT_TRUE(level.hasFinish || level.hasBay || level.hasEscort) << level.title;
+  // The story opens with the briefing at the station, and each briefing's intro has room for
+  // the news and a flyover after it.
+  EXPECT_TRUE(book.story.front().briefing);
+  for (const content::LevelSpec& level : book.story)
+    if (level.briefing) {
+      EXPECT_GE(level.introSeconds, game::storymodelevels::kBriefingSeconds + content::kMinFlyoverSeconds) << level.title;
+      EXPECT_GE(level.introKeys.at(1).time, game::storymodelevels::kBriefingSeconds)
+          << level.title << ": the flight waits for the news";
+    }
 }
 
 // Each broken file is refused whole, never half-loaded, with the file, the entry and the fault.
@@ -106,6 +116,12 @@ TEST_F(LevelDataTest, BrokenFilesAreRefusedWithTheEntryAndTheFault) {
       {"unknown end rig", [](json& j) { j["arcade"][0]["end"]["rig"] = "drone"; }, "arcade[0].end.rig"},
       {"story level without finish", [](json& j) { j["story"][7].erase("finish"); }, "story[7]: missing \"finish\""},
       {"title that is no text", [](json& j) { j["story"][4]["title"] = 12; }, "story[4].title: not a text"},
+      {"a briefing in the arcade", [](json& j) { j["arcade"][3]["briefing"] = true; },
+       "arcade[3].briefing: only story levels"},
+      {"a briefing flag that is no flag", [](json& j) { j["story"][0]["briefing"] = "yes"; },
+       "story[0].briefing: not true or false"},
+      {"a briefing with no time for the flyover", [](json& j) { j["story"][0]["intro"]["seconds"] = 20; },
+       "story[0].intro.seconds: a briefing's intro lasts the briefing and a flyover"},
       {"an open-world task missing", [](json& j) { j["openWorld"].erase(j["openWorld"].begin()); },
        "openWorld: has 8 levels"},
       {"an open-world task that cannot end", [](json& j) { j["openWorld"][4]["checkpoints"] = json::array(); },

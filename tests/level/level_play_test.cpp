@@ -8,8 +8,9 @@ using nlohmann::json;
 
 namespace {
 
-// Briefing up at 3 s; Start, then the intro runs before the countdown does.
-constexpr const char* kStart = "wait 3\ntap LevelPanels/Briefing/Card/Start\nwait 12\n";
+// Briefing up at 3 s; Start, then the intro runs before the countdown does (the story's first
+// intro, with the news room and the flyover, lasts 28 s).
+constexpr const char* kStart = "wait 3\ntap LevelPanels/Briefing/Card/Start\nwait 30\n";
 
 class LevelPlayTest : public ScenarioFixture {
  protected:
@@ -75,7 +76,7 @@ TEST_F(LevelPlayTest, StoryLevelWonByTheAutopilotPaysOnceThenOffersTheNewCar) {
 
 TEST_F(LevelPlayTest, ArcadeLevelWonByTheAutopilotOffersTheRewardedCoins) {
   auto r = play(std::string(kStart) +
-                    "autopilot on\nwait 110\nstate\n"
+                    "autopilot on\nwait 130\nstate\n"
                     "tap LevelPanels/LevelComplete/Card/ExtraCoins\nwait 1\ncall AdsManager AdsManager Reward\nstate\n",
                 scene("3"));
   ASSERT_EQ(r.states.size(), 2u);
@@ -199,7 +200,7 @@ namespace {
 // The first story level is the bike chase: its busted meter belongs to the drive, not to the
 // intro's letter-box shots.
 TEST_F(LevelPlayTest, MissionMeterShowsWhileDrivingOnly) {
-  auto r = play("wait 3\ntap LevelPanels/Briefing/Card/Start\nwait 2\nstate\nwait 13\nstate\n", scene("4"));
+  auto r = play("wait 3\ntap LevelPanels/Briefing/Card/Start\nwait 2\nstate\nwait 27\nstate\n", scene("4"));
   ASSERT_EQ(r.states.size(), 2u);
   EXPECT_EQ(r.states[0]["level"]["phase"], "intro");
   EXPECT_FALSE(visible(r.states[0], "MissionCanvas/Driving/BustedMeter/Back"));

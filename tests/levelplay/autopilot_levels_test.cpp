@@ -71,7 +71,10 @@ TEST_P(AutopilotLevelsTest, CompletesTheLevelInsideItsTimeAndIsPaidOnce) {
   }
   ASSERT_TRUE(state["level"]["phase"] == "end" || state["level"]["phase"] == "complete");
   ASSERT_GE(drivingFrom, 0);
-  EXPECT_LT(state["time"].get<double>() - drivingFrom, 300.0);
+  const double driven = state["time"].get<double>() - drivingFrom;
+  EXPECT_LT(driven, 300.0);
+  // How much of the countdown was left (to the 5-second sampling), kept in the XML report.
+  RecordProperty("secondsLeft", std::to_string(static_cast<int>(300.0 - driven)));
   state = runScript(session, "wait 12\nstate\n");
   EXPECT_EQ(state["level"]["phase"], "complete");
   EXPECT_EQ(state["settings"]["Coins"], 2000) << "one completion, one payment";

@@ -122,7 +122,12 @@ INSTANTIATE_TEST_SUITE_P(Progress, LevelProgress,
                          ::testing::Values(ProgressCase{0, 0}, ProgressCase{3, 3}, ProgressCase{9, 9},
                                            ProgressCase{10, 10}, ProgressCase{19, 19},
                                            // after the last level the last one stays highlighted
-                                           ProgressCase{20, 19}, ProgressCase{-2, 0}));
+                                           ProgressCase{20, 19}, ProgressCase{-2, 0}),
+                         [](const auto& info) {
+                           const int stored = info.param.progress;
+                           return (stored < 0 ? "StoredMinus" + std::to_string(-stored) : "Stored" + std::to_string(stored)) +
+                                  "Highlights" + std::to_string(info.param.highlighted);
+                         });
 
 TEST_F(MenuStart, LockOverlaysTakeThePressesMeantForLockedLevels) {
   keys::StatsSet.set(store(), 1);

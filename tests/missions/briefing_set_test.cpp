@@ -58,3 +58,30 @@ TEST_F(BriefingSetTest, TheEndOfTheBriefingPutsTheSetAwayAndShowsTheLevel) {
 }
 
 }  // namespace
+
+namespace {
+
+// A skip may come before the briefing ever started: the level's start objects still appear and
+// nothing of the briefing is left on screen.
+TEST_F(BriefingSetTest, StoppingBeforeItStartedShowsTheLevelAndHidesTheSet) {
+  for (const auto& part : {set.tvscreen, set.policeman, set.tvscreencamera}) part->setActive(true);
+  briefing->StopCutScene();
+  for (const auto& part : {set.tvscreen, set.policeman, set.tvscreencamera}) EXPECT_FALSE(part->activeSelf()) << part->name();
+  EXPECT_TRUE(start->activeSelf());
+  seconds(20);
+  for (const auto& part : {set.tvscreen, set.policeman, set.tvscreencamera}) EXPECT_FALSE(part->activeSelf()) << part->name();
+}
+
+TEST_F(BriefingSetTest, StoppingInTheMiddleEndsItForGood) {
+  briefing->PlayCutScene();
+  seconds(5);
+  briefing->StopCutScene();
+  EXPECT_FALSE(set.tvscreen->activeSelf());
+  EXPECT_TRUE(start->activeSelf());
+  start->setActive(false);
+  seconds(15);
+  EXPECT_FALSE(set.tvscreen->activeSelf());
+  EXPECT_FALSE(start->activeSelf()) << "the stopped briefing does not end a second time";
+}
+
+}  // namespace

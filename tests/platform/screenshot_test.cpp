@@ -92,6 +92,18 @@ struct ScreenshotTest : ::testing::Test {
     o.transform().lookAt(target, up);
     return o.addComponent<Camera>();
   }
+  // A canvas with a 150-unit square badge 30 units in from its bottom-left corner.
+  SceneObject& uiBadge(Color color) {
+    SceneObject& ui = scene().createObject("ui");
+    ui.addComponent<Canvas>();
+    SceneObject& badge = ui.createChild("badge");
+    auto& rect = badge.addComponent<RectTransform>();
+    rect.anchorMin = rect.anchorMax = rect.pivot = {0, 0};
+    rect.anchoredPosition = {30, 30};
+    rect.sizeDelta = {150, 150};
+    badge.addComponent<Image>().color = color;
+    return ui;
+  }
   Light& sun() {
     SceneObject& o = scene().createObject("sun");
     o.transform().setEulerAngles({50, 30, 0});
@@ -123,14 +135,7 @@ TEST_F(ScreenshotTest, DaySceneShowsSkyLitBoxGroundAndUi) {
   place(meshes::plane({200, 200}), {0, 0, 0}, {0.5f, 0.5f, 0.5f});
   place(cube, {0, 1, 0}, {0.9f, 0.1f, 0.1f}, Vec3(2.0f));
   camera({0, 3, -8}, {0, 1, 0});
-  SceneObject& ui = scene().createObject("ui");
-  ui.addComponent<Canvas>();
-  SceneObject& badge = ui.createChild("badge");
-  auto& rect = badge.addComponent<RectTransform>();
-  rect.anchorMin = rect.anchorMax = rect.pivot = {0, 0};
-  rect.anchoredPosition = {30, 30};
-  rect.sizeDelta = {150, 150};
-  badge.addComponent<Image>().color = {0.1f, 0.9f, 0.2f};
+  SceneObject& ui = uiBadge({0.1f, 0.9f, 0.2f});
   SceneObject& title = ui.createChild("title");
   auto& titleRect = title.addComponent<RectTransform>();
   titleRect.anchorMin = titleRect.anchorMax = {0.5f, 1};
@@ -294,4 +299,47 @@ TEST_F(ScreenshotTest, ParticlesViewportRectsAndCullingMasks) {
   EXPECT_TRUE(near(png.at(1270, 10), {0, 0, 0}));
   EXPECT_TRUE(near(png.at(10, 10), {0, 0.5f, 0}));
   EXPECT_TRUE(near(png.at(320, 360), {0, 0.5f, 0}));
+}
+
+// At LOW the 3D is drawn below the screen's resolution and scaled up: it still fills every
+// viewport to the screen's edges, the UI over it keeps its hard edges, and a small prop far
+// away is left out while a near one stays.
+TEST_F(ScreenshotTest, LowQualityFillsTheScreenKeepsTheUiSharpAndLeavesOutFarSmallProps) {
+  render->environment().skyColor = {0.4f, 0.6f, 0.9f};
+  sun();
+  place(cube, {0, 1, 0}, {0.9f, 0.1f, 0.1f}, Vec3(2.0f));
+  place(cube, {6, 4, 150}, {1, 0, 1});   // small and far
+  place(cube, {-2, 3, 2}, {0, 1, 1}, Vec3(0.5f));  // small and near
+  Camera& right = camera({0, 3, -8}, {0, 1, 0});
+  right.viewport = {0.5f, 0, 0.5f, 1};
+  Camera& left = camera({0, 3, -8}, {0, 1, 0});
+  left.viewport = {0, 0, 0.5f, 1};
+  left.clear = CameraClear::SolidColor;
+  left.clearColor = {0, 0.5f, 0};
+  uiBadge({1, 1, 1});
+
+  const Vec3 far = right.worldToScreenPoint({6, 4, 150});
+  const Vec3 close = right.worldToScreenPoint({-2, 3, 1.75f});
+  auto magenta = [](Color c) { return c.r > 0.6f && c.b > 0.6f && c.g < 0.3f; };
+  const Png high = shoot("quality-high");
+  ASSERT_FALSE(high.rgba.empty());
+  ASSERT_TRUE(magenta(high.at(static_cast<int>(far.x), static_cast<int>(far.y)))) << "the far prop is in view";
+
+  render->setQuality(QualityLevel::Low);
+  const Png low = shoot("quality-low");
+  ASSERT_FALSE(low.rgba.empty());
+  EXPECT_TRUE(near(low.at(1279, 0), {0.4f, 0.6f, 0.9f}));  // the corners: no black border
+  EXPECT_TRUE(near(low.at(0, 0), {0, 0.5f, 0}));
+  EXPECT_TRUE(near(low.at(636, 0), {0, 0.5f, 0}));  // each side of the views' seam (scaling blends the seam itself)
+  EXPECT_TRUE(near(low.at(644, 0), {0.4f, 0.6f, 0.9f}));
+  EXPECT_GT(low.at(960, 360).r, 0.5f);  // the box, in the right-hand view
+  EXPECT_FALSE(magenta(low.at(static_cast<int>(far.x), static_cast<int>(far.y))));
+  const Color cyan = low.at(static_cast<int>(close.x), static_cast<int>(close.y));
+  EXPECT_GT(cyan.g, 0.5f);
+  EXPECT_GT(cyan.b, 0.5f);
+  // The badge is drawn at the screen's resolution: one pixel inside it is white, one outside is not.
+  const float scale = 720.0f / 1080.0f;
+  const int edge = static_cast<int>(std::lround(30 * scale));
+  EXPECT_TRUE(near(low.at(edge + 1, 719 - edge - 10), {1, 1, 1}, 0.02f));
+  EXPECT_FALSE(near(low.at(edge - 2, 719 - edge - 10), {1, 1, 1}, 0.2f));
 }

@@ -4,6 +4,7 @@
 
 #include "content/city/JsonRead.h"
 
+#include "game/level/storymodelevels.h"
 #include "game/shell/StoredKeys.h"
 
 namespace content {
@@ -176,6 +177,14 @@ class Reader {
     l.introSeconds = number(intro, "seconds", introAt);
     if (l.introSeconds < kMinIntroSeconds || l.introSeconds > kMaxIntroSeconds)
       fail(introAt + ".seconds", "an intro lasts 8 to 30 seconds");
+    if (j.contains("briefing")) {
+      const Json& b = j.at("briefing");
+      if (!b.is_boolean()) fail(where + ".briefing", "not true or false");
+      l.briefing = b.get<bool>();
+    }
+    if (l.briefing && !story) fail(where + ".briefing", "only story levels open with the briefing at the station");
+    if (l.briefing && l.introSeconds < game::storymodelevels::kBriefingSeconds + kMinFlyoverSeconds)
+      fail(introAt + ".seconds", "a briefing's intro lasts the briefing and a flyover of at least 8 seconds");
     const Json& keys = need(intro, "keys", introAt);
     if (!keys.is_array() || keys.size() < 2) fail(introAt + ".keys", "needs at least two camera keys");
     for (std::size_t i = 0; i < keys.size(); ++i) {

@@ -69,6 +69,9 @@ struct LevelSpec {
   // A volume on the way whose scanning scene sweeps over the checkpoints that follow.
   bool hasScan = false;
   LevelPoint scan;
+  // Story levels that open with the briefing at the station: the news room fills the first
+  // part of the intro, the flyover the rest.
+  bool briefing = false;
   float introSeconds = 10;
   std::vector<CameraKey> introKeys;
   std::vector<LevelActor> actors;
@@ -89,6 +92,8 @@ class LevelDataError : public std::runtime_error {
 
 inline constexpr float kMinIntroSeconds = 8.0f;
 inline constexpr float kMaxIntroSeconds = 30.0f;
+// A briefing's intro keeps at least this much of its length for the flyover.
+inline constexpr float kMinFlyoverSeconds = 8.0f;
 
 // Reads and checks the level file against the town: the counts of the three modes, known mission
 // kinds and end rigs, what each kind needs (story levels end in a completion volume or a bay),

@@ -12,6 +12,7 @@
 #include "game/level/CutsceneRig.h"
 #include "game/level/PlaySceneManager.h"
 #include "game/level/LevelComponents.h"
+#include "game/level/storymodelevels.h"
 #include "game/missions/CheckPoints.h"
 #include "game/missions/stroymodelevelcomplete.h"
 
@@ -60,13 +61,15 @@ void actor(engine::SceneObject& parent, const LevelActor& a) {
   }
 }
 
+// The intro's camera flight and, in its "LevelStart" group, the props it shows.
 engine::SceneObject& introCutscene(engine::Scene& scene, const LevelSpec& level, int index) {
   auto& intro = scene.createObject("Intro" + std::to_string(index + 1));
   auto& eye = intro.createChild("Eye");
   EyeKeys keys;
   for (const CameraKey& k : level.introKeys) keys.push_back({k.time, {k.eye.position, k.look.position}});
   animateEye(eye, keys, false);
-  for (const LevelActor& a : level.actors) actor(intro, a);
+  auto& props = intro.createChild("LevelStart");
+  for (const LevelActor& a : level.actors) actor(props, a);
   auto& rig = intro.addComponent<game::CutsceneRig>();
   rig.eye = eye;
   rig.introSeconds = level.introSeconds;
@@ -85,6 +88,39 @@ engine::SceneObject& endCutscene(engine::Scene& scene, int index) {
   end.addComponent<game::CutsceneRig>().onPlayer = true;
   end.setActive(false);
   return end;
+}
+
+// The mission's set-up: its texts for the HUD, the station's briefing on a briefing level
+// (which shows the intro's props when it ends) and the level's own end rig.
+void levelSetup(engine::SceneObject& mission, const StageKit& kit, const LevelSpec& level,
+                engine::SceneObject& levelStart, engine::SceneObject* ownRig) {
+  auto& channels = mission.engine().channels();
+  auto* task = &channels.get<std::string>("LevelTask");
+  auto* instruction = &channels.get<std::string>("LevelInstruction");
+  if (level.briefing && kit.briefing) {
+    auto& b = mission.addComponent<game::storymodelevels>();
+    b.policeman = kit.briefing->policeman;
+    b.tvscreen = kit.briefing->tvscreen;
+    b.tvscreencamera = kit.briefing->tvscreencamera;
+    b.levelstartprefabs = levelStart;
+    b.task = task;
+    b.taskText = level.task;
+    b.instruction = instruction;
+    b.instructionText = level.instruction;
+    levelStart.setActive(false);
+    if (!ownRig) return;
+    // The briefing has published the texts; this one only brings the end rig.
+    task = instruction = nullptr;
+  }
+  auto& setup = mission.addComponent<game::LevelComponents>();
+  setup.task = task;
+  setup.taskText = level.task;
+  setup.instruction = instruction;
+  setup.instructionText = level.instruction;
+  if (ownRig) {
+    setup.finalAnimationPresent = true;
+    setup.finalAnimation = *ownRig;
+  }
 }
 
 }  // namespace
@@ -117,26 +153,19 @@ engine::SceneObject* buildLevelStage(engine::Scene& scene, const StageKit& kit, 
                                      bool story) {
   game::PlaySceneManager& manager = kit.manager;
   auto& mission = scene.createObject("Mission" + std::to_string(index + 1));
-  auto& setup = mission.addComponent<game::LevelComponents>();
-  setup.task = &scene.engine().channels().get<std::string>("LevelTask");
-  setup.taskText = level.task;
-  setup.instruction = &scene.engine().channels().get<std::string>("LevelInstruction");
-  setup.instructionText = level.instruction;
   if (level.kind == kCheckpointRun || level.kind == kCrashSite) checkpointChain(mission, level);
   buildMissionGoals(mission, kit, level, index, story);
+  engine::SceneObject& intro = introCutscene(scene, level, index);
   engine::SceneObject* ownRig = nullptr;
-  if (level.endRig != "orbit") {
-    ownRig = &buildEndRig(scene, level.endRig, "EndRig" + std::to_string(index + 1));
-    setup.finalAnimationPresent = true;
-    setup.finalAnimation = *ownRig;
-  }
+  if (level.endRig != "orbit") ownRig = &buildEndRig(scene, level.endRig, "EndRig" + std::to_string(index + 1));
+  levelSetup(mission, kit, level, *intro.findChild("LevelStart"), ownRig);
   mission.setActive(false);
   manager.AllmissionsPrefabs.emplace_back(mission);
 
   auto& spawn = scene.createObject("Spawn" + std::to_string(index + 1));
   placeOnNearestLane(spawn, kit.city, level.spawn.position);
   manager.AllSpawanPoints.emplace_back(spawn);
-  manager.AllCutscenes.emplace_back(introCutscene(scene, level, index));
+  manager.AllCutscenes.emplace_back(intro);
   manager.AllEndCutscenes.emplace_back(endCutscene(scene, index));
   return ownRig;
 }

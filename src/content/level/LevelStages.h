@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "content/level/LevelData.h"
+#include "content/missions/BriefingSet.h"
 #include "content/missions/MissionHud.h"
 #include "engine/core/Engine.h"
 
@@ -22,6 +23,7 @@ struct StageKit {
   MissionHud hud;                                     // the meters and the parking overlay
   engine::Ref<engine::SceneObject> bustedui;          // the arrest overlay
   engine::Ref<engine::SceneObject> scanningpannel;    // the scanning scene's panel
+  const BriefingSet* briefing = nullptr;               // the station's news room (story)
 };
 
 // One level's objects in the scene, each switched off until the manager calls for it: the

@@ -1,5 +1,7 @@
 #include "content/level/PlayScene.h"
 
+#include <algorithm>
+
 #include "content/AdCountdown.h"
 #include "content/car/ChaseCamera.h"
 #include "content/car/DrivingHud.h"
@@ -11,6 +13,7 @@
 #include "content/level/LevelPanels.h"
 #include "content/level/LevelStages.h"
 #include "content/level/MissionOverlays.h"
+#include "content/missions/BriefingSet.h"
 #include "content/openworld/NavigationHud.h"
 #include "content/openworld/RouteLine.h"
 #include "content/openworld/TownScene.h"
@@ -98,6 +101,15 @@ engine::SceneObject& addCutsceneCamera(engine::Scene& scene) {
   return camera;
 }
 
+// The station's news room for the story's briefings, once for all of them, well under the
+// town where no car or camera of the drive comes.
+BriefingSet stationBriefing(engine::Scene& scene, const City& city) {
+  BriefingSet set = buildBriefingSet(scene);
+  const engine::Vec2 centre = city.bounds.centre();
+  set.root->transform().setPosition({centre.x, -60.0f, centre.y});
+  return set;
+}
+
 }  // namespace
 
 std::vector<engine::SceneObject*> buildPlayWorld(engine::Scene& scene, const TownScene& world,
@@ -110,7 +122,10 @@ std::vector<engine::SceneObject*> buildPlayWorld(engine::Scene& scene, const Tow
   m.MainCamera = chase.object();
   m.CutsceneCamera = addCutsceneCamera(scene);
   const MissionOverlays overlays = buildMissionOverlays(scene);
-  const StageKit kit{world.city, m, planner, overlays.hud, overlays.bustedui, overlays.scanningpannel};
+  StageKit kit{world.city, m, planner, overlays.hud, overlays.bustedui, overlays.scanningpannel};
+  const bool briefings = story && std::any_of(levels.begin(), levels.end(), [](const LevelSpec& l) { return l.briefing; });
+  const BriefingSet newsRoom = briefings ? stationBriefing(scene, world.city) : BriefingSet{};
+  if (briefings) kit.briefing = &newsRoom;
   std::vector<engine::SceneObject*> ownRigs;
   for (int i = 0; i < static_cast<int>(levels.size()); ++i)
     ownRigs.push_back(buildLevelStage(scene, kit, levels[i], i, story));

@@ -135,7 +135,8 @@ void buildMainPanel(const MenuScreens& screens, const MenuWiring& wiring, MainMa
 std::pair<engine::Slider*, engine::Slider*> buildSettingsPanel(const MenuScreens& screens, const MenuWiring& wiring,
                                                                MainManager& manager) {
   auto& panel = *screens.settings;
-  auto& box = card(panel, "Card", ui::at({0.5f, 0.5f}, {0, 0}, {1100, 1000}), "SETTINGS");
+  // Tall enough for DONE below the row of buttons that open the other option cards.
+  auto& box = card(panel, "Card", ui::at({0.5f, 0.5f}, {0, 0}, {1100, 1040}), "SETTINGS");
   manager.SettingCoins = &coinChip(box, {{0, 1}, {0, 1}, {0, 1}, {40, -30}, {280, 80}});
   auto& close = ui::button(box, "Close", {{1, 1}, {1, 1}, {1, 1}, {-30, -30}, {90, 90}}, "",
                            buttonStyle(palette::red, Icon::Close));
@@ -181,7 +182,11 @@ std::pair<engine::Slider*, engine::Slider*> buildSettingsPanel(const MenuScreens
   option("CameraDistance", -90, "CAMERA", Icon::Video, game::keys::CameraDistance);
   option("FieldOfView", -210, "VIEW ANGLE", Icon::Arrow, game::keys::CameraFieldOfView);
 
-  auto& done = ui::button(box, "Done", ui::at({0.5f, 0}, {0, 110}, {420, 110}), "DONE", buttonStyle(palette::green));
+  auto& display = ui::button(box, "Display", ui::at({0.5f, 0.5f}, {250, -310}, {440, 90}), "DISPLAY",
+                             buttonStyle(palette::blue, Icon::None, 38));
+  wiring.onTapGo(display, nullptr, *screens.display);
+
+  auto& done = ui::button(box, "Done", ui::at({0.5f, 0}, {0, 85}, {420, 100}), "DONE", buttonStyle(palette::green));
   wiring.onTapGo(done, &panel, *screens.main, [](MainManager& m) { m.HideSetting(); });
   return {&music, &effects};
 }

@@ -12,6 +12,7 @@ struct MenuScreens {
   engine::SceneObject* rewards = nullptr;
   engine::SceneObject* main = nullptr;
   engine::SceneObject* settings = nullptr;
+  engine::SceneObject* display = nullptr;  // over the settings, opened from them
   engine::SceneObject* exit = nullptr;
   engine::SceneObject* garage = nullptr;
   engine::SceneObject* modes = nullptr;
@@ -25,6 +26,7 @@ void buildMainPanel(const MenuScreens& screens, const MenuWiring& wiring, game::
 // Returns the music and effects sliders for the volume manager.
 std::pair<engine::Slider*, engine::Slider*> buildSettingsPanel(const MenuScreens& screens, const MenuWiring& wiring,
                                                                game::MainManager& manager);
+void buildDisplayPanel(const MenuScreens& screens, const MenuWiring& wiring);
 void buildExitPanel(const MenuScreens& screens, const MenuWiring& wiring);
 // One page marker per car.
 void buildGaragePanel(const MenuScreens& screens, const MenuWiring& wiring, game::MainManager& manager, int carCount);

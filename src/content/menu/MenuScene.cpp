@@ -45,6 +45,7 @@ void buildMenuScene(engine::Scene& scene) {
   screens.main = &screen(canvas, "MainPanel", false);
   screens.garage = &screen(canvas, "GaragePanel", false);
   screens.settings = &screen(canvas, "SettingsPanel", true);
+  screens.display = &screen(canvas, "DisplayPanel", true);
   screens.exit = &screen(canvas, "ExitPanel", true);
   screens.modes = &screen(canvas, "ModePanel", true);
   screens.arcadeLevels = &screen(canvas, "ArcadeLevels", true);
@@ -60,6 +61,7 @@ void buildMenuScene(engine::Scene& scene) {
   buildMainPanel(screens, wiring, manager);
   buildGaragePanel(screens, wiring, manager, static_cast<int>(showroom.models.size()));
   const auto [music, effects] = buildSettingsPanel(screens, wiring, manager);
+  buildDisplayPanel(screens, wiring);
   buildExitPanel(screens, wiring);
   buildModePanel(screens, wiring, manager);
   buildLevelSelections(screens, wiring, manager);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -7,6 +8,15 @@
 namespace engine {
 
 enum class Reachability { NotReachable, ViaCarrier, ViaLocalArea };
+
+// How the game's window is shown. `width` x `height` is the window's size when it does not
+// fill the screen.
+struct DisplayMode {
+  int width = 1280, height = 720;
+  bool fullscreen = false;
+  bool vsync = true;
+  bool operator==(const DisplayMode&) const = default;
+};
 
 // Facts about the machine and the few things the game may ask of it.
 class Device {
@@ -37,6 +47,18 @@ class Device {
   int screenHeight() const { return screenHeight_; }
   void setScreenSize(int w, int h) { screenWidth_ = w; screenHeight_ = h; }
 
+  // The window's mode. A request is applied by the windowed platform at its next frame;
+  // without a window it is only kept. setDisplayMode reports what the platform did on its own
+  // (opening, the fullscreen key) without asking for anything.
+  const DisplayMode& displayMode() const { return display_; }
+  void requestDisplayMode(const DisplayMode& mode) {
+    display_ = mode;
+    ++displayRequests_;
+  }
+  void setDisplayMode(const DisplayMode& mode) { display_ = mode; }
+  // Counts the requests, so the platform can tell a new one.
+  std::uint64_t displayRequests() const { return displayRequests_; }
+
   int targetFrameRate() const { return targetFrameRate_; }
   void setTargetFrameRate(int fps) { targetFrameRate_ = fps; }
 
@@ -47,6 +69,8 @@ class Device {
   bool launchUrls_ = false;
   bool quitRequested_ = false;
   int targetFrameRate_ = -1;
+  DisplayMode display_;
+  std::uint64_t displayRequests_ = 0;
   int screenWidth_ = 1280;
   int screenHeight_ = 720;  // -1: the platform's default
   std::vector<std::string> openedUrls_;

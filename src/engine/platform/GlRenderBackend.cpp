@@ -74,12 +74,25 @@ void GlRenderBackend::draw(const RenderFrame& frame) {
   glViewport(0, 0, frame.screenWidth, frame.screenHeight);
   glClearColor(0, 0, 0, 1);
   glDepthMask(GL_TRUE);
+  // Below full resolution the screen's views draw into a smaller target, scaled up over the
+  // whole screen at the end (before the UI, which stays sharp).
+  const float scale = std::clamp(frame.quality.resolutionScale, 0.25f, 1.0f);
+  const bool reduced = scale < 0.999f;
+  if (reduced) {
+    scene_->width = frame.screenWidth;
+    scene_->height = frame.screenHeight;
+    targets_.bind(scene_, scale);
+  }
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  for (const FrameView& view : frame.views) drawView(frame, view, reduced ? scale : 1.0f);
 
-  for (const FrameView& view : frame.views) drawView(frame, view);
-
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glDisable(GL_SCISSOR_TEST);
+  if (reduced) {
+    const auto [w, h] = targets_.bind(scene_, scale);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, w, h, 0, 0, frame.screenWidth, frame.screenHeight, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, frame.screenWidth, frame.screenHeight);
   glBindVertexArray(0);
   if (++frames_ % kSweepEveryFrames == 0) {
@@ -88,11 +101,17 @@ void GlRenderBackend::draw(const RenderFrame& frame) {
   }
 }
 
-void GlRenderBackend::drawView(const RenderFrame& frame, const FrameView& view) {
-  const PixelRect r = view.viewport;
-  if (view.target) targets_.bind(view.target);
+void GlRenderBackend::drawView(const RenderFrame& frame, const FrameView& view, float scale) {
+  // The screen's views go to the reduced target when there is one; texture views are drawn
+  // below their size by the same share.
+  if (view.target) targets_.bind(view.target, scale);
+  else if (scale < 1.0f) targets_.bind(scene_, scale);
   else glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  const GLint glY = view.targetHeight - r.y - r.height;  // GL counts rows from the bottom
+  auto px = [scale](int v) { return static_cast<int>(std::lround(static_cast<float>(v) * scale)); };
+  const PixelRect& v = view.viewport;
+  const int x0 = px(v.x), x1 = px(v.x + v.width), y0 = px(v.y), y1 = px(v.y + v.height);
+  const PixelRect r{x0, y0, std::max(x1 - x0, 1), std::max(y1 - y0, 1)};
+  const GLint glY = px(view.targetHeight) - r.y - r.height;  // GL counts rows from the bottom
   glViewport(r.x, glY, r.width, r.height);
   glScissor(r.x, glY, r.width, r.height);
   glEnable(GL_SCISSOR_TEST);
@@ -107,6 +126,8 @@ void GlRenderBackend::drawView(const RenderFrame& frame, const FrameView& view) 
   const Mat4 viewProjection = view.projection * view.view;
   const Frustum frustum(viewProjection);
 
+  const RenderQuality& quality = frame.quality;
+  const bool dropsSmallProps = quality.smallPropDistance > 0.0f && quality.smallPropRadius > 0.0f;
   opaque_.clear();
   blended_.clear();
   for (const DrawItem& item : frame.items) {
@@ -114,8 +135,11 @@ void GlRenderBackend::drawView(const RenderFrame& frame, const FrameView& view) 
     const Vec3 centre = Vec3(item.world * Vec4(item.mesh->boundsCenter(), 1.0f));
     const float radius = item.mesh->boundsRadius() * maxScale(item.world);
     if (!frustum.intersectsSphere(centre, radius)) continue;
-    const Instance inst{&item.mesh, &item.world, item.color, item.emission, glm::distance(centre, view.position),
-                        lightsReaching(view, centre, radius), mirrors(item.world)};
+    const float distance = glm::distance(centre, view.position);
+    if (distance - radius > view.farClip) continue;  // past a draw distance nearer than the lens's
+    if (dropsSmallProps && radius < quality.smallPropRadius && distance > quality.smallPropDistance) continue;
+    const Instance inst{&item.mesh, &item.world, item.color, item.emission, distance,
+                        lightsReaching(view, centre, radius, quality.lightsPerObject), mirrors(item.world)};
     (item.color.a < 1.0f ? blended_ : opaque_).push_back(inst);
   }
   sprites_.clear();
@@ -123,7 +147,7 @@ void GlRenderBackend::drawView(const RenderFrame& frame, const FrameView& view) 
     if (!seenBy(view, s.layer)) continue;
     const Vec3 centre = Vec3(s.world[3]);
     sprites_.push_back({&spriteQuad_, &s.world, s.color, {0, 0, 0, 1}, glm::distance(centre, view.position),
-                        lightsReaching(view, centre, maxScale(s.world)), mirrors(s.world)});
+                        lightsReaching(view, centre, maxScale(s.world), quality.lightsPerObject), mirrors(s.world)});
   }
 
   // Grouped by mesh, nearest first inside each group so depth testing rejects hidden pixels early.
@@ -168,10 +192,10 @@ void GlRenderBackend::drawView(const RenderFrame& frame, const FrameView& view) 
   glDisable(GL_BLEND);
 }
 
-std::uint32_t GlRenderBackend::lightsReaching(const FrameView& view, Vec3 centre, float radius) {
+std::uint32_t GlRenderBackend::lightsReaching(const FrameView& view, Vec3 centre, float radius, std::size_t most) {
   std::uint32_t packed = 0, count = 0;
   const std::size_t n = std::min(view.pointLights.size(), RenderModule::kMaxPointLights);
-  for (std::size_t i = 0; i < n; ++i) {
+  for (std::size_t i = 0; i < n && count < most; ++i) {
     const PointLightData& l = view.pointLights[i];
     if (glm::distance(l.position, centre) >= l.range + radius) continue;
     packed |= static_cast<std::uint32_t>(i) << (4 + 3 * count);

@@ -39,9 +39,10 @@ class GlRenderBackend : public RenderBackend {
   };
 
   GlRenderBackend(std::unique_ptr<GlProgram> lit, std::unique_ptr<GlProgram> unlit);
-  void drawView(const RenderFrame& frame, const FrameView& view);
-  // The view's point lights whose range reaches the sphere.
-  static std::uint32_t lightsReaching(const FrameView& view, Vec3 centre, float radius);
+  // `scale`: the share of its target's width and height the view is drawn at.
+  void drawView(const RenderFrame& frame, const FrameView& view, float scale);
+  // The view's point lights whose range reaches the sphere, at most `most` of them.
+  static std::uint32_t lightsReaching(const FrameView& view, Vec3 centre, float radius, std::size_t most);
   void setLitUniforms(const RenderFrame& frame, const FrameView& view, const Mat4& viewProjection);
   void setUnlitUniforms(const FrameView& view, const Mat4& viewProjection);
   // Draws the list in order, one instanced call per run of the same mesh and handedness.
@@ -55,6 +56,7 @@ class GlRenderBackend : public RenderBackend {
   GLuint unlitVao_ = 0, unlitBuffer_ = 0;
   std::unique_ptr<GlMeshCache> meshes_;
   GlTargets targets_;
+  std::shared_ptr<RenderTexture> scene_ = std::make_shared<RenderTexture>();  // the screen's, when reduced
   std::shared_ptr<const Mesh> spriteQuad_;
   std::vector<Instance> opaque_, blended_, sprites_;
   std::vector<std::uint32_t> instanceData_;  // float bits and light lists

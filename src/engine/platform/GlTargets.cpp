@@ -1,6 +1,7 @@
 #include "engine/platform/GlTargets.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace engine {
@@ -9,9 +10,10 @@ GlTargets::~GlTargets() {
   for (auto& [key, t] : targets_) release(t);
 }
 
-void GlTargets::bind(const std::shared_ptr<RenderTexture>& texture) {
+std::pair<int, int> GlTargets::bind(const std::shared_ptr<RenderTexture>& texture, float scale) {
   Target& t = targets_[texture.get()];
-  const int w = std::clamp(texture->width, 1, 8192), h = std::clamp(texture->height, 1, 8192);
+  auto pixels = [scale](int size) { return std::clamp(static_cast<int>(std::lround(size * scale)), 1, 8192); };
+  const int w = pixels(texture->width), h = pixels(texture->height);
   if (t.texture.lock() != texture || t.width != w || t.height != h) {
     release(t);
     t.texture = texture;
@@ -19,6 +21,7 @@ void GlTargets::bind(const std::shared_ptr<RenderTexture>& texture) {
     texture->uiTextureId = reinterpret_cast<void*>(static_cast<std::uintptr_t>(t.color));
   }
   glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+  return {w, h};
 }
 
 void GlTargets::create(Target& t, int width, int height) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "engine/platform/Gl.h"
 #include "engine/render/RenderTexture.h"
@@ -17,8 +18,9 @@ class GlTargets {
   GlTargets(const GlTargets&) = delete;
   GlTargets& operator=(const GlTargets&) = delete;
 
-  // Binds the texture's framebuffer for drawing.
-  void bind(const std::shared_ptr<RenderTexture>& texture);
+  // Binds the texture's framebuffer for drawing. `scale` draws it at that share of its width
+  // and height (the UI shows it stretched to the same place). Returns the size drawn at.
+  std::pair<int, int> bind(const std::shared_ptr<RenderTexture>& texture, float scale = 1.0f);
   void sweep();
 
  private:

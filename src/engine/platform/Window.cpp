@@ -42,7 +42,8 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, Log& log) {
     return nullptr;
   }
   SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
-  return std::unique_ptr<Window>(new Window(window, context));
+  return std::unique_ptr<Window>(
+      new Window(window, context, {options.width, options.height, options.fullscreen, options.vsync}));
 }
 
 Window::~Window() {
@@ -75,8 +76,18 @@ bool Window::pumpEvents(Engine& engine) {
         default: break;
       }
     }
-    if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) setFullscreen(!fullscreen());
+    if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
+      setFullscreen(!fullscreen());
+      shown_.fullscreen = fullscreen();
+      DisplayMode mode = engine.device().displayMode();
+      mode.fullscreen = shown_.fullscreen;
+      engine.device().setDisplayMode(mode);
+    }
     if (input) bridge_.handle(e, *input, size);
+  }
+  if (engine.device().displayRequests() != appliedRequests_) {
+    appliedRequests_ = engine.device().displayRequests();
+    apply(engine.device().displayMode());
   }
   engine.device().setScreenSize(width(), height());
   return !closed_;
@@ -84,6 +95,19 @@ bool Window::pumpEvents(Engine& engine) {
 
 void Window::setFullscreen(bool on) {
   SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void Window::apply(const DisplayMode& mode) {
+  // Only what changed: a vsync switch must not move or resize a window the player has placed.
+  const bool leftFullscreen = shown_.fullscreen && !mode.fullscreen;
+  if (mode.fullscreen != fullscreen()) setFullscreen(mode.fullscreen);
+  // A size set while the window fills the screen would only show once it is left.
+  if (!mode.fullscreen && (leftFullscreen || mode.width != shown_.width || mode.height != shown_.height)) {
+    SDL_SetWindowSize(window_, std::max(mode.width, 1), std::max(mode.height, 1));
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  }
+  if (mode.vsync != shown_.vsync) SDL_GL_SetSwapInterval(mode.vsync ? 1 : 0);
+  shown_ = mode;
 }
 
 bool Window::fullscreen() const {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Device.h"
 #include "engine/platform/InputBridge.h"
 
 namespace engine {
@@ -28,11 +29,14 @@ class Window {
   Window& operator=(const Window&) = delete;
 
   // Feeds this frame's events to the engine: input to the Input module, the drawable size to
-  // the device, minimising as an app pause. F11 toggles full screen. False once the window
-  // has been closed.
+  // the device, minimising as an app pause. F11 toggles full screen. Applies a display mode
+  // the game has asked the device for. False once the window has been closed.
   bool pumpEvents(Engine& engine);
 
   void setFullscreen(bool on);
+  // Full screen or a window of the mode's size (centred), and the swap interval: whichever of
+  // them differs from the mode last applied.
+  void apply(const DisplayMode& mode);
   bool fullscreen() const;
   // Drawable size in pixels.
   int width() const;
@@ -40,13 +44,16 @@ class Window {
   void swap();
 
  private:
-  Window(SDL_Window* window, SDL_GLContext context) : window_(window), context_(context) {}
+  Window(SDL_Window* window, SDL_GLContext context, const DisplayMode& shown)
+      : window_(window), context_(context), shown_(shown) {}
 
   SDL_Window* window_;
   SDL_GLContext context_;
   InputBridge bridge_;
   bool closed_ = false;
   bool pausedByMinimize_ = false;
+  DisplayMode shown_;  // as last opened or applied
+  std::uint64_t appliedRequests_ = 0;
 };
 
 }  // namespace engine

@@ -21,6 +21,7 @@ std::unique_ptr<WindowedPlatform> WindowedPlatform::create(Engine& engine, const
   std::unique_ptr<WindowedPlatform> p(new WindowedPlatform(engine, std::move(window)));
   p->backend_ = std::move(backend);
   engine.device().setScreenSize(p->window_->width(), p->window_->height());
+  engine.device().setDisplayMode({options.width, options.height, options.fullscreen, options.vsync});
   if (auto* render = engine.module<RenderModule>()) render->setBackend(p->backend_.get());
   if (auto* audio = engine.module<AudioModule>())
     if (auto sink = SdlAudioSink::open(engine.log())) {

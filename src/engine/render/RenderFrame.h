@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/CameraTypes.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/RenderQuality.h"
 #include "engine/render/RenderTexture.h"
 
 namespace engine {
@@ -77,6 +78,7 @@ struct SpriteQuad {
 // Everything one frame draws, as plain data: built by RenderModule, consumed by a backend.
 struct RenderFrame {
   int screenWidth = 0, screenHeight = 0;
+  RenderQuality quality;
   std::vector<FrameView> views;
   SunLight sun;
   Color ambient{0.0f, 0.0f, 0.0f, 1.0f};

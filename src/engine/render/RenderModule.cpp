@@ -52,6 +52,7 @@ void RenderModule::render(Engine& engine) {
 
   frame_.screenWidth = engine.device().screenWidth();
   frame_.screenHeight = engine.device().screenHeight();
+  frame_.quality = quality_;
   collectLights();
   collectViews();
   collectDrawables();
@@ -105,8 +106,14 @@ void RenderModule::collectViews() {
     v.cullingMask = cam->cullingMask;
     v.fog = environment_.fog;
     v.fogColor = environment_.fogColor;
+    float fogStart = std::isfinite(environment_.fogStart) ? environment_.fogStart : 0.0f;
+    if (quality_.drawDistance > 0.0f && quality_.drawDistance < v.farClip) {
+      // The haze keeps its share of the view, so the nearer end still fades out.
+      fogStart *= quality_.drawDistance / v.farClip;
+      v.farClip = quality_.drawDistance;
+    }
     v.fogEnd = v.farClip;
-    v.fogStart = std::clamp(std::isfinite(environment_.fogStart) ? environment_.fogStart : 0.0f, 0.0f, v.farClip);
+    v.fogStart = std::clamp(fogStart, 0.0f, v.farClip);
     v.pointLights = nearestLights(pointLights_, v.position);
     frame_.views.push_back(std::move(v));
   }

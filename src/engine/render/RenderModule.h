@@ -37,6 +37,10 @@ class RenderModule : public EngineModule {
   RenderEnvironment& environment() { return environment_; }
   const RenderEnvironment& environment() const { return environment_; }
 
+  // What the backend may spend on each frame (the player's graphics quality).
+  void setQuality(QualityLevel level) { quality_ = RenderQuality::of(level); }
+  const RenderQuality& quality() const { return quality_; }
+
   // Not owned; whoever installs a backend removes it before destroying it.
   void setBackend(RenderBackend* backend) { backend_ = backend; }
   RenderBackend* backend() const { return backend_; }
@@ -76,6 +80,7 @@ class RenderModule : public EngineModule {
   void collectDrawables();
 
   RenderEnvironment environment_;
+  RenderQuality quality_;
   RenderBackend* backend_ = nullptr;
   bool buildsFramesWithoutBackend_ = true;
   RenderFrame frame_;

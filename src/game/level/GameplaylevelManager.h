@@ -6,6 +6,8 @@
 
 namespace game {
 
+class storymodelevels;
+
 // The story and arcade scenes' manager: it runs one level from the briefing through the intro
 // cutscene, the driving, pause and resume, to the end cutscene and the result panels with
 // their rewarded offers. Mission components, the car's hooks, the timer and the reward
@@ -87,6 +89,9 @@ class GameplaylevelManager : public PlaySceneManager {
   bool newCarOffered() const;
   bool arcadeMode() const;
   void raiseInstruction(const std::string& text);
+  // The story briefing the level's mission carries, if it has one: it plays through the first
+  // part of the intro and is put away however the intro ends.
+  storymodelevels* levelBriefing() const;
   // Sources a speed-up silenced, given back when the intro ends.
   std::vector<engine::Ref<engine::AudioSource>> spedUpSilenced_;
   std::vector<engine::Ref<engine::SceneObject>> spedUpSirens_;

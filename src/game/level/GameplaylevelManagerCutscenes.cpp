@@ -2,6 +2,7 @@
 #include "engine/audio/AudioSource.h"
 #include "game/ads/AdsManager.h"
 #include "game/level/GameplaylevelManager.h"
+#include "game/level/storymodelevels.h"
 #include "game/menu/MainManager.h"
 #include "game/missions/turnoffanimatedobjects.h"
 
@@ -12,12 +13,20 @@ void GameplaylevelManager::Playcutscene(float value) {
   pauseBothMusic();
   placeCarAt(at(AllSpawanPoints, LevelNum) ? AllSpawanPoints[LevelNum] : ObjectRef{});
   invoke(&GameplaylevelManager::cutsceneoff, value);
+  if (storymodelevels* briefing = levelBriefing()) briefing->PlayCutScene();
+}
+
+storymodelevels* GameplaylevelManager::levelBriefing() const {
+  engine::SceneObject* mission = at(AllmissionsPrefabs, LevelNum);
+  return mission ? mission->getComponent<storymodelevels>() : nullptr;
 }
 
 void GameplaylevelManager::cutsceneoff() {
   cancelInvoke(&GameplaylevelManager::cutsceneoff);
   if (phase_ != PlayPhase::Intro) return;  // a late skip or a stray call after the intro
   phase_ = PlayPhase::Driving;
+  // A skip in the middle of the briefing puts the news room away with the rest of the intro.
+  if (storymodelevels* briefing = levelBriefing()) briefing->StopCutScene();
   engine().time().setTimeScale(1);
   restoreSpedUpSound();
   backToTheDrive();

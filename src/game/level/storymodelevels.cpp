@@ -18,14 +18,17 @@ void zeroInputs() {
 
 void storymodelevels::onEnable() { publishLevelTexts(task, taskText, instruction, instructionText); }
 
-void storymodelevels::PlayCutScene() { startRoutine(kRoutine, InitialLevelSetting()); }
+void storymodelevels::PlayCutScene() {
+  stopRoutine(kRoutine);  // one briefing at a time: a second start begins it again
+  startRoutine(kRoutine, InitialLevelSetting());
+}
 
 engine::Routine storymodelevels::InitialLevelSetting() {
   if (GameplaylevelManager* manager = GameplaylevelManager::instance.get()) manager->freeCar();
   PlaySceneManager::show({tvscreen, tvscreencamera, policeman}, true);
-  co_await engine::wait(2.0f);
+  co_await engine::wait(kSettleSeconds);
   zeroInputs();
-  co_await engine::wait(16.0f);
+  co_await engine::wait(kNewsSeconds);
   endBriefing();
 }
 

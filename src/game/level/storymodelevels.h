@@ -25,6 +25,11 @@ class storymodelevels : public engine::Component {
   void StopCutScene();
   engine::Routine InitialLevelSetting();
 
+  // The briefing's two waits (scaled time): the room settles, then the news runs.
+  static constexpr float kSettleSeconds = 2.0f;
+  static constexpr float kNewsSeconds = 16.0f;
+  static constexpr float kBriefingSeconds = kSettleSeconds + kNewsSeconds;
+
   void onEnable() override;
   void exposeOperations(engine::OperationTable& ops) override;
 

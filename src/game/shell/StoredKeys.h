@@ -53,6 +53,18 @@ struct BoundedFloatKey {
   void set(engine::SettingsStore& s, float v) const { s.setFloat(name, held(v)); }
 };
 
+// One of `count` choices numbered from 0. Anything else stored (out of range, not a whole
+// number) reads as `fallback`, and so does a missing key; writes outside the choices store it.
+struct ChoiceKey {
+  std::string_view name;
+  std::int32_t count, fallback;
+  std::int32_t held(std::int32_t v) const { return v >= 0 && v < count ? v : fallback; }
+  std::int32_t get(const engine::SettingsStore& s) const { return held(s.getInt(name, fallback)); }
+  void set(engine::SettingsStore& s, std::int32_t v) const { s.setInt(name, held(v)); }
+};
+
+inline constexpr int kWindowSizeCount = 3;  // 1280 x 720, 1600 x 900, 1920 x 1080
+
 namespace keys {
 inline constexpr IntKey StatsSet{"StatsSet"};            // presence: first-run values written
 inline constexpr IntKey Coins{"Coins", 0};               // the coin balance, never below 0
@@ -72,6 +84,11 @@ inline constexpr IntKey BackToGarage{"BackToGarage"};    // 1: a reward car has 
 inline constexpr IntKey objectiveAD{"objectiveAD"};      // 1: mission loads show an interstitial
 inline constexpr BoundedFloatKey CameraDistance{"CameraDistance", 3.5f, 9.0f, 5.0f};  // chase view, metres behind
 inline constexpr BoundedFloatKey CameraFieldOfView{"CameraFieldOfView", 50.0f, 80.0f, 60.0f};  // chase view, degrees at rest
+// Display
+inline constexpr ChoiceKey Fullscreen{"Fullscreen", 2, 0};                     // 1: the game fills the screen
+inline constexpr ChoiceKey WindowSize{"WindowSize", kWindowSizeCount, 0};      // the window's size, when not full screen
+inline constexpr ChoiceKey VSync{"VSync", 2, 1};                               // 1: frames wait for the screen's refresh
+inline constexpr ChoiceKey GraphicsQuality{"GraphicsQuality", 3, 2};           // 0 low, 1 medium, 2 high
 
 // "VehicleStatus" + car index: 1 means owned.
 inline constexpr std::string_view kVehicleStatusPrefix = "VehicleStatus";
