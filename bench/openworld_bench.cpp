@@ -12,6 +12,7 @@
 #include "content/openworld/DataDirectory.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/core/Engine.h"
+#include "engine/core/HeapArenas.h"
 #include "engine/input/Input.h"
 #include "engine/nav/NavModule.h"
 #include "engine/physics/PhysicsModule.h"
@@ -25,6 +26,10 @@
 #include "Memory.h"
 
 namespace {
+
+// The heap as the game's main sets it up, before any benchmark starts a thread (the peak
+// memory below is the game's, not what earlier benchmarks' threads left in their arenas).
+const bool kFewHeapArenas = (engine::useFewHeapArenas(), true);
 
 // A data directory of the run's own, so the navigation mesh is built once and read back after.
 void useScratchDataDirectory() {

@@ -5,8 +5,10 @@
 
 #include "app/CommandLine.h"
 #include "app/GameLoop.h"
+#include "engine/core/HeapArenas.h"
 
 int main(int argc, char** argv) {
+  engine::useFewHeapArenas();
   auto parsed = app::parseCommandLine(argc, argv);
   if (auto* error = std::get_if<std::string>(&parsed)) {
     std::cerr << "patrol: " << *error << "\n" << app::usage();

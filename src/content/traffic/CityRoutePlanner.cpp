@@ -1,6 +1,7 @@
 #include "content/traffic/CityRoutePlanner.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "content/city/Polyline.h"
 #include "content/traffic/RouteShaping.h"
@@ -12,10 +13,18 @@ using engine::Vec3;
 namespace {
 
 constexpr int kDestinationTries = 16;
+constexpr float kReachSlack = 0.01f;  // metres: more than rounding puts a projected point off its piece
 
 }  // namespace
 
-CityRoutePlanner::CityRoutePlanner(std::shared_ptr<const City> city) : city_(std::move(city)) {}
+CityRoutePlanner::CityRoutePlanner(std::shared_ptr<const City> city) : city_(std::move(city)) {
+  constexpr float kFar = std::numeric_limits<float>::infinity();
+  for (const Road& road : city_->roads) {
+    Rect reach{engine::Vec2(kFar), engine::Vec2(-kFar)};  // holds nothing until it has a point
+    for (const Vec3& p : road.centre) reach = reach.merged({flat(p), flat(p)});
+    roadReach_.push_back(reach.expanded(road.halfWidth() + kReachSlack));
+  }
+}
 
 std::vector<game::RoutePoint> CityRoutePlanner::route(Vec3 from, Vec3 to) const {
   return drivingRoute(*city_, city_->graph.route(from, to), kMinTurnRadius);
@@ -49,9 +58,12 @@ std::optional<game::LanePose> CityRoutePlanner::nearestLanePoint(Vec3 position) 
 bool CityRoutePlanner::onRoad(Vec3 position) const {
   for (const Junction& j : city_->junctions)
     if (j.area().contains(flat(position))) return true;
-  return std::any_of(city_->roads.begin(), city_->roads.end(), [&](const Road& road) {
-    return polyline::project(road.centre, position).distance <= road.halfWidth();
-  });
+  const engine::Vec2 at = flat(position);
+  for (std::size_t i = 0; i < city_->roads.size(); ++i) {
+    const Road& road = city_->roads[i];
+    if (roadReach_[i].contains(at) && polyline::project(road.centre, position).distance <= road.halfWidth()) return true;
+  }
+  return false;
 }
 
 }  // namespace content

@@ -1,7 +1,9 @@
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "content/city/City.h"
+#include "content/city/Rect.h"
 #include "game/traffic/RoutePlanner.h"
 
 namespace content {
@@ -27,6 +29,9 @@ class CityRoutePlanner final : public game::RoutePlanner {
   std::optional<game::LanePose> poseOn(int lane, float along) const;
 
   std::shared_ptr<const City> city_;
+  // Per road, the ground within its half width of its centre line (and a little more): a
+  // point outside it is off that road without looking closer.
+  std::vector<Rect> roadReach_;
 };
 
 }  // namespace content

@@ -22,8 +22,12 @@ void Transform::setLocalScale(Vec3 s) {
 
 const Transform::World& Transform::computeWorld() const {
   World& w = world_;
-  const Mat4 local = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                     glm::scale(Mat4(1.0f), localScale_);
+  // Translation * rotation * scale, written out: the rotation's columns scaled, the position last.
+  Mat4 local = glm::mat4_cast(localRotation_);
+  local[0] *= localScale_.x;
+  local[1] *= localScale_.y;
+  local[2] *= localScale_.z;
+  local[3] = Vec4(localPosition_, 1.0f);
   if (parent_) {
     const World& up = parent_->transform().world();
     w.matrix = up.matrix * local;

@@ -10,6 +10,8 @@ UiOverlay::UiOverlay(ImGuiContext* context) : context_(context) {
   ImGui_ImplOpenGL3_Init("#version 330");
   // Builds the shaders and the font texture now, so the UI's first frame already names it.
   ImGui_ImplOpenGL3_NewFrame();
+  // The texture holds the atlas now; the atlas bakes its pixels again if ever asked.
+  ImGui::GetIO().Fonts->ClearTexData();
 }
 
 UiOverlay::~UiOverlay() {

@@ -10,6 +10,8 @@ std::atomic<std::uint64_t> nextMeshId{1};
 
 Mesh::Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices)
     : vertices_(std::move(vertices)), id_(nextMeshId.fetch_add(1)) {
+  // A mesh lives as long as what shows it: no room kept for growth it will never have.
+  vertices_.shrink_to_fit();
   indices_.reserve(indices.size());
   const std::size_t n = vertices_.size();
   for (std::size_t i = 0; i + 2 < indices.size(); i += 3)

@@ -146,6 +146,14 @@ std::shared_ptr<const Mesh> cone(float radius, float height, int segments) {
 std::shared_ptr<const Mesh> combine(const std::vector<MeshPart>& parts) {
   std::vector<Vertex> vertices;
   std::vector<std::uint32_t> indices;
+  std::size_t vertexCount = 0, indexCount = 0;
+  for (const MeshPart& part : parts)
+    if (part.mesh) {
+      vertexCount += part.mesh->vertices().size();
+      indexCount += part.mesh->indices().size() / 3 * 3;
+    }
+  vertices.reserve(vertexCount);
+  indices.reserve(indexCount);
   for (const MeshPart& part : parts) {
     if (!part.mesh) continue;
     const auto base = static_cast<std::uint32_t>(vertices.size());

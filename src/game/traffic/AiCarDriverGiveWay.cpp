@@ -51,7 +51,9 @@ std::optional<std::pair<float, float>> firstCrossing(const std::vector<Sample>& 
       if (qAlong < 0.0f) continue;
       if (qAlong > bLook) break;
       if (best && pAlong + qAlong >= best->first + best->second) break;
-      if (glm::length(flat(p.point - q.point)) < kPathGap && glm::dot(p.direction, q.direction) < kSameWay)
+      // Squared: the same answer as the distance's (its square root is rounded correctly), cheaper.
+      const Vec3 gap = flat(p.point - q.point);
+      if (glm::dot(gap, gap) < kPathGap * kPathGap && glm::dot(p.direction, q.direction) < kSameWay)
         best = std::pair{pAlong, qAlong};
     }
   }
