@@ -22,7 +22,7 @@ using engine::Vec3;
 
 namespace {
 
-constexpr float kEndSeconds = 7.0f;
+constexpr float kEndSeconds = game::PlaySceneManager::kEndCutsceneSeconds;
 
 void checkpointChain(engine::SceneObject& mission, const LevelDefinition& level) {
   engine::ClipPtr chime;

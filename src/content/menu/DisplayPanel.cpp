@@ -65,7 +65,7 @@ void buildDisplayPanel(const MenuScreens& screens, const MenuWiring& wiring) {
   row("WindowSize", 130, "WINDOW", sizes, &DisplayOptionsPanel::SetWindowSize, options.windowSizeMarks, 30);
   const std::array<Choice, 2> vsync{{{"VsyncOff", "OFF"}, {"VsyncOn", "ON"}}};
   row("Vsync", -10, "VSYNC", vsync, &DisplayOptionsPanel::SetVsync, options.vsyncMarks);
-  const std::array<Choice, DisplayOptionsPanel::kQualityCount> quality{
+  const std::array<Choice, game::kQualityLevelCount> quality{
       {{"QualityLow", "LOW"}, {"QualityMedium", "MEDIUM"}, {"QualityHigh", "HIGH"}}};
   row("Quality", -150, "GRAPHICS", quality, &DisplayOptionsPanel::SetQuality, options.qualityMarks, 36);
 

@@ -20,7 +20,8 @@ class Graphic : public Component {
   void setTint(Color tint) { tint_ = tint; }
   Color drawColor() const { return multiply(color, tint_); }
   // The colour drawn at the paint's opacity.
-  Color drawColor(const UiPaint& paint) const { return multiply(drawColor(), {1, 1, 1, paint.alpha}); }
+  Color drawColor(const UiPaint& paint) const { return faded(drawColor(), paint); }
+  static Color faded(Color c, const UiPaint& paint) { return multiply(c, {1, 1, 1, paint.alpha}); }
 
   virtual void draw(const UiPaint& paint, const Rect& screen) const = 0;
 

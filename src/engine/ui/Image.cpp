@@ -19,7 +19,7 @@ void Image::draw(const UiPaint& paint, const Rect& screen) const {
   }
   if (icon != Icon::None) {
     float r = std::min(screen.width(), screen.height()) * 0.5f * iconSize;
-    drawIcon(paint.list, icon, screen.center(), r, iconAngle, multiply(multiply(iconColor, tint()), {1, 1, 1, paint.alpha}));
+    drawIcon(paint.list, icon, screen.center(), r, iconAngle, faded(multiply(iconColor, tint()), paint));
   }
 }
 

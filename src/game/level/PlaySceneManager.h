@@ -136,12 +136,14 @@ class PlaySceneManager : public engine::Component, public LevelHooks {
   // The live manager of the running play scene, whichever kind it is.
   static PlaySceneManager* current();
 
+  // How long an end cutscene runs before the result; the end rigs' camera keys span it.
+  static constexpr float kEndCutsceneSeconds = 7.0f;
+
   void onUpdate() override;
   void exposeOperations(engine::OperationTable& ops) override;
 
  protected:
-  static constexpr int kCompletionCoins = 2000;       // a level or task completed
-  static constexpr float kEndCutsceneSeconds = 7.0f;  // the end cutscene before the result
+  static constexpr int kCompletionCoins = 2000;  // a level or task completed
   PlayPhase phase_ = PlayPhase::FreeDriving;
   bool paused_ = false;
   // Set once the run's outcome is decided (end cutscene started, or failed): further

@@ -14,16 +14,15 @@ namespace game {
 class DisplayOptionsPanel : public engine::Component {
  public:
   using ObjectRef = engine::Ref<engine::SceneObject>;
-  static constexpr int kQualityCount = 3;
 
   // The marker on each choice's button, by choice number (0 off / 1 on for the switches).
   std::array<ObjectRef, 2> fullscreenMarks;
   std::array<ObjectRef, kWindowSizeCount> windowSizeMarks;
   std::array<ObjectRef, 2> vsyncMarks;
-  std::array<ObjectRef, kQualityCount> qualityMarks;
+  std::array<ObjectRef, kQualityLevelCount> qualityMarks;
   // What the chosen quality leaves out, one line per level.
   engine::Ref<engine::Text> qualityNote;
-  std::array<std::string, kQualityCount> qualityNotes;
+  std::array<std::string, kQualityLevelCount> qualityNotes;
 
   void SetFullscreen(int on);
   void SetWindowSize(int choice);

@@ -66,7 +66,8 @@ struct ChoiceKey {
   void set(engine::SettingsStore& s, std::int32_t v) const { s.setInt(name, held(v)); }
 };
 
-inline constexpr int kWindowSizeCount = 3;  // 1280 x 720, 1600 x 900, 1920 x 1080
+inline constexpr int kWindowSizeCount = 3;    // 1280 x 720, 1600 x 900, 1920 x 1080
+inline constexpr int kQualityLevelCount = 3;  // low, medium, high
 
 // What one action is bound to: two keys and one gamepad input, any of them possibly none.
 struct ControlBinding {
@@ -107,7 +108,7 @@ inline constexpr BoundedFloatKey CameraFieldOfView{"CameraFieldOfView", 50.0f, 8
 inline constexpr ChoiceKey Fullscreen{"Fullscreen", 2, 0};                     // 1: the game fills the screen
 inline constexpr ChoiceKey WindowSize{"WindowSize", kWindowSizeCount, 0};      // the window's size, when not full screen
 inline constexpr ChoiceKey VSync{"VSync", 2, 1};                               // 1: frames wait for the screen's refresh
-inline constexpr ChoiceKey GraphicsQuality{"GraphicsQuality", 3, 2};           // 0 low, 1 medium, 2 high
+inline constexpr ChoiceKey GraphicsQuality{"GraphicsQuality", kQualityLevelCount, 2};  // 0 low, 1 medium, 2 high
 // Controls
 inline constexpr BindingKey BindAccelerate{"BindAccelerate"};
 inline constexpr BindingKey BindBrake{"BindBrake"};
