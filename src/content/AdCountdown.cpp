@@ -2,6 +2,7 @@
 
 #include "content/UiKit.h"
 #include "game/ads/GamePlayAdManager.h"
+#include "game/level/PlaySceneManager.h"
 
 namespace content {
 
@@ -13,7 +14,12 @@ void addGamePlayAdManager(engine::Scene& scene) {
                          {1.0f, 0.86f, 0.3f, 1});
   label.bold = true;
   label.outlineWidth = 3;
-  canvas.addComponent<game::GamePlayAdManager>().text = &label;
+  auto& timed = canvas.addComponent<game::GamePlayAdManager>();
+  timed.text = &label;
+  timed.playing = [] {
+    const game::PlaySceneManager* manager = game::PlaySceneManager::current();
+    return manager && manager->playerDriving();
+  };
 }
 
 }  // namespace content

@@ -6,6 +6,10 @@
 
 namespace content::ui {
 
+namespace {
+constexpr float kLabelInset = 8;  // reference units between a button's edge and its label
+}  // namespace
+
 Place at(engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size) {
   return {anchor, anchor, {0.5f, 0.5f}, position, size};
 }
@@ -51,11 +55,22 @@ engine::Text& text(engine::SceneObject& parent, std::string name, const Place& p
 engine::Button& button(engine::SceneObject& parent, std::string name, const Place& place, std::string label,
                        const ButtonStyle& style) {
   auto& background = image(parent, std::move(name), place, style.background, style.cornerRadius);
-  background.icon = style.icon;
-  background.iconColor = style.textColor;
-  if (!label.empty()) {
-    auto& t = text(background.object(), "Label", fill(8), std::move(label), style.fontSize, style.textColor);
-    t.bold = true;
+  if (label.empty()) {
+    background.icon = style.icon;
+    background.iconColor = style.textColor;
+  } else if (style.icon == engine::Icon::None) {
+    text(background.object(), "Label", fill(kLabelInset), std::move(label), style.fontSize, style.textColor).bold = true;
+  } else {
+    // Icon and words side by side: the icon in a square at the left end, the label in the rest.
+    const float side = place.size.y;
+    auto& mark = image(background.object(), "Icon", {{0, 0}, {0, 1}, {0, 0.5f}, {kLabelInset, 0}, {side, 0}},
+                       {0, 0, 0, 0});
+    mark.icon = style.icon;
+    mark.iconColor = style.textColor;
+    mark.raycastTarget = false;
+    text(background.object(), "Label", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {side / 2, 0}, {-side - 2 * kLabelInset, -2 * kLabelInset}},
+         std::move(label), style.fontSize, style.textColor)
+        .bold = true;
   }
   auto& b = background.object().addComponent<engine::Button>();
   b.setTargetGraphic(&background);

@@ -128,10 +128,12 @@ void AdNetwork::loadFullScreen(AdFormat format, std::string unitId, FullScreenLo
 
 void FullScreenAd::show(std::function<void()> onRewardEarned) {
   auto self = self_.lock();
+  const bool capped = format_ == AdFormat::Interstitial && network_->interstitialCapLeft() > 0;
   const char* why = destroyed_ ? "The ad has been destroyed"
                     : used_    ? "The ad has already been shown"
                     : network_->showing_ ? "Another full-screen ad is on screen"
-                                         : nullptr;
+                    : capped   ? "Frequency cap: too soon after the last full-screen ad"
+                               : nullptr;
   if (why) {
     if (onFailedToShow) onFailedToShow(AdError{why});
     return;
@@ -173,9 +175,16 @@ bool AdNetwork::close() {
   if (!showing_) return false;
   auto ad = showing_->ad;
   showing_.reset();
+  lastFullScreenEnd_ = clock_.now();
   if (pauseApp_) pauseApp_(false);
   if (ad->onClosed) ad->onClosed();
   return true;
+}
+
+double AdNetwork::interstitialCapLeft() const {
+  if (showing_) return config_.ads.interstitialCapSeconds;
+  if (!lastFullScreenEnd_) return 0;
+  return std::max(0.0, *lastFullScreenEnd_ + config_.ads.interstitialCapSeconds - clock_.now());
 }
 
 std::optional<AdNetwork::Presentation> AdNetwork::presentation() const {

@@ -132,6 +132,10 @@ class AdNetwork {
   // closed. False when no rewarded video is up.
   bool watchToEnd();
 
+  // Seconds until the frequency cap lets an interstitial on screen again: 0 when it may show
+  // now (no full-screen ad yet, or the cap's time since the last one has passed).
+  double interstitialCapLeft() const;
+
   // Impressions so far, oldest first: "<format> <unit id>".
   const std::vector<std::string>& impressions() const { return impressions_; }
 
@@ -161,6 +165,7 @@ class AdNetwork {
   std::vector<std::weak_ptr<BannerView>> views_;
   std::optional<Showing> showing_;
   std::uint64_t showSerial_ = 0;
+  std::optional<double> lastFullScreenEnd_;  // clock time the last full-screen ad closed
   std::vector<std::string> impressions_;
   bool initialized_ = false;
   bool initializing_ = false;

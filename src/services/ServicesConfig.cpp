@@ -55,8 +55,10 @@ ServicesConfig ServicesConfig::fromJson(const json& j) {
     read(a, "currencyCode", c.ads.currencyCode);
     read(a, "interstitialSeconds", c.ads.interstitialSeconds);
     read(a, "rewardedSeconds", c.ads.rewardedSeconds);
+    read(a, "interstitialCapSeconds", c.ads.interstitialCapSeconds);
     c.ads.interstitialSeconds = seconds(c.ads.interstitialSeconds);
     c.ads.rewardedSeconds = seconds(c.ads.rewardedSeconds);
+    c.ads.interstitialCapSeconds = seconds(c.ads.interstitialCapSeconds);
   }
   if (j.contains("consent")) {
     const json& s = j.at("consent");
@@ -103,7 +105,8 @@ json ServicesConfig::toJson() const {
         {"paidMicros", ads.paidMicros},
         {"currencyCode", ads.currencyCode},
         {"interstitialSeconds", ads.interstitialSeconds},
-        {"rewardedSeconds", ads.rewardedSeconds}}},
+        {"rewardedSeconds", ads.rewardedSeconds},
+        {"interstitialCapSeconds", ads.interstitialCapSeconds}}},
       {"consent",
        {{"required", consent.required},
         {"updateSeconds", consent.updateSeconds},

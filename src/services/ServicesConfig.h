@@ -27,6 +27,9 @@ struct ServicesConfig {
     std::string currencyCode = "USD";
     double interstitialSeconds = 5;  // the test creative's countdown
     double rewardedSeconds = 15;     // the rewarded video's length
+    // Frequency cap: no interstitial is shown within this many seconds of the end of the
+    // previous full-screen ad (interstitial, rewarded video or app-open ad); 0 switches it off.
+    double interstitialCapSeconds = 60;
   } ads;
   struct Consent {
     bool required = false;

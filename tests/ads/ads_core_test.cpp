@@ -134,6 +134,7 @@ TEST_F(AdsCore, TwoConsentRunsAtOnceStartTheSdkAndTheRequestsOnce) {
 }
 
 TEST_F(AdsCore, AnAppOpenAdShowsOnALaterResumeOnlyAndNotAfterAFullScreenAd) {
+  config.ads.interstitialCapSeconds = 0;  // an interstitial right after the app-open ad
   bootReady();
   engine.setAppPaused(true);
   engine.setAppPaused(false);  // arms it (the first resume after launch)

@@ -99,16 +99,73 @@ TEST_F(Rewarded, OfflineShowsTheNoticeAndClosingItTakesTheOverlayToo) {
   EXPECT_EQ(ads().Option, 6);  // written, waiting
   ads().CloseNoInternetNotification();
   EXPECT_FALSE(notice());
-  // Online for the press but not for the poll: the overlay comes up and the notice joins it.
+  // Online for the press but not yet for the poll: the device is online, so the video plays
+  // and no notice claims otherwise.
   engine.device().setOnline(true);
   ads().iConnected = false;
   ask();
   run(2.1);
-  EXPECT_TRUE(notice());
-  EXPECT_TRUE(overlay());
-  ads().CloseNoInternetNotification();
   EXPECT_FALSE(notice());
-  EXPECT_FALSE(overlay());
+  EXPECT_TRUE(fullScreen());
+}
+
+// A request that was told "No internet connection" is over: coming back online later plays
+// nothing by itself.
+TEST_F(Rewarded, ARequestShownTheNoInternetNoticeIsNeverPlayedLater) {
+  const struct {
+    const char* when;
+    double offlineAfter;  // seconds after the press the connection goes
+  } cases[] = {{"offline at the press", 0}, {"lost while the overlay is up", 1}};
+  for (const auto& c : cases) {
+    AdsWorld w;
+    w.bootReady();
+    w.ads().Option = 4;
+    if (c.offlineAfter == 0) w.engine.device().setOnline(false);
+    w.ads().ShowRewardedVideoAd();
+    w.run(c.offlineAfter);
+    w.engine.device().setOnline(false);
+    w.run(1.5);
+    EXPECT_TRUE(w.notice()) << c.when;
+    w.ads().CloseNoInternetNotification();
+    w.engine.device().setOnline(true);
+    w.run(30);
+    EXPECT_FALSE(w.fullScreen()) << c.when;
+    EXPECT_FALSE(w.overlay()) << c.when;
+    EXPECT_FALSE(w.ads().CanShowRewarded) << c.when;
+  }
+}
+
+// Online before the ads SDK has started (a skip tapped in the first seconds): no false notice;
+// the overlay waits for the video, which plays if it comes within the limit and never after.
+TEST_F(Rewarded, OnlineBeforeTheAdsHaveStartedWaitsForTheVideoBehindTheOverlay) {
+  const struct {
+    double loadSeconds;
+    bool plays;
+  } cases[] = {{1, true}, {25, false}};
+  for (const auto& c : cases) {
+    AdsWorld w;
+    w.config.ads.units["patrol-city/rewarded"].loadSeconds = c.loadSeconds;
+    w.boot(true);
+    w.run(0.5);
+    ASSERT_FALSE(w.ads().initializeOnce);
+    w.ads().Option = 4;
+    w.ads().ShowRewardedVideoAd();
+    bool noticed = false, played = false, overlayGapBeforeVideo = false;
+    for (int frame = 0; frame < 40 * 60 && !played; ++frame) {
+      w.frames(1);
+      noticed = noticed || w.notice();
+      played = w.fullScreen().has_value();
+      overlayGapBeforeVideo = overlayGapBeforeVideo || (!played && !w.overlay() && frame < 15 * 60);
+    }
+    EXPECT_FALSE(noticed) << c.loadSeconds;
+    EXPECT_EQ(played, c.plays) << c.loadSeconds;
+    EXPECT_FALSE(overlayGapBeforeVideo) << "the overlay stays up while the video loads";
+    if (!c.plays) {
+      EXPECT_FALSE(w.overlay());
+      w.run(20);  // the slow load arrives
+      EXPECT_FALSE(w.fullScreen()) << "a video that came too late is not played";
+    }
+  }
 }
 
 TEST_F(Rewarded, LowMemoryCancelsAtOnce) {

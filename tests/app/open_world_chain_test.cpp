@@ -1,6 +1,7 @@
 // The open world played by the autopilot through the real game: each task of the chain is
-// offered, accepted by the pop-up's countdown, started from the briefing's button, driven to
-// its last checkpoint and paid, in order; after the last one the chain starts again at task 1.
+// offered once the last one's result has been left, accepted by the pop-up's countdown, started
+// from the briefing's button, driven to its last checkpoint and paid, in order; after the last
+// one the chain starts again at task 1.
 // Split in three runs of three tasks each (traffic off), so each run stays short.
 #include <memory>
 
@@ -50,10 +51,16 @@ class OpenWorldChain : public ScenarioFixture {
   std::string phase() { return last["level"]["phase"]; }
   int index() { return last["level"]["index"]; }
 
+  // The next task is offered once the player drives on from the last one's result panel.
+  void leaveTheResult() {
+    if (phase() == "complete") run("tap LevelPanels/LevelComplete/Card/Continue\nstate\n");
+  }
+
   // Plays the offered task to its payment, as a player who lets the pop-up accept and taps the
   // briefing's start button.
   void playTask(int expected) {
     ASSERT_EQ(index(), expected);
+    leaveTheResult();
     const int coins = last["settings"]["Coins"].is_number() ? last["settings"]["Coins"].get<int>() : 0;
     bool started = false;
     auto paid = [&] { return phase() == "complete" && index() != expected; };
@@ -91,6 +98,7 @@ TEST_F(OpenWorldChain, TheAutopilotCompletesTasksSixToEightAndTheChainWrapsToOne
   for (int task = 6; task <= 8; ++task) playTask(task);
   EXPECT_EQ(index(), 1);
   EXPECT_EQ(last["settings"]["LevelOpenWorld"], 1);
+  leaveTheResult();
   EXPECT_EQ(last["texts"]["LevelPanels/TaskOffer/Task"], "SCHOOL ZONE");
 }
 

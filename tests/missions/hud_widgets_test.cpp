@@ -20,7 +20,10 @@ struct HudWidgetsTest : CarFixture {
 
   void SetUp() override {
     CarFixture::SetUp();
-    hud = build([](engine::Scene& s) { return content::addMissionHud(content::ui::canvas(s, "InGameCanvas", 5, false)); });
+    hud = build([](engine::Scene& s) {
+      auto& canvas = content::ui::canvas(s, "InGameCanvas", 5, false);
+      return content::addMissionHud(canvas, canvas);
+    });
     step();
   }
 };

@@ -154,7 +154,7 @@ TEST_F(OpenWorldTasks, AClosedPopUpComesBackAfterSixtySecondsButNotWhilePaused) 
   EXPECT_EQ(popUpText(), "Auto Accepting Mission in 6 Seconds") << "the countdown starts over";
 }
 
-TEST_F(OpenWorldTasks, CompletingATaskPaysMovesTheChainOnAndOffersTheNextOneWithSound) {
+TEST_F(OpenWorldTasks, CompletingATaskPaysMovesTheChainOnAndOffersTheNextOneOnceTheResultIsLeft) {
   keys::Firsttime.set(store(), 1);
   keys::SoundValue.set(store(), 0.8f);
   load();
@@ -168,14 +168,25 @@ TEST_F(OpenWorldTasks, CompletingATaskPaysMovesTheChainOnAndOffersTheNextOneWith
   EXPECT_FALSE(m().pauseInOpenworld);
   EXPECT_FALSE(game::timer::instance->timerIsRunning) << "free driving is not timed";
   EXPECT_TRUE(shown(m().LevelCompletePannel));
-  EXPECT_TRUE(m().offering()) << "the next task is offered over the result";
-  EXPECT_EQ(offeredTask(), "SCHOOL ZONE");
   EXPECT_EQ(audio.listenerVolume(), 0.0f);
 
+  // One panel at a time: the offer waits for the player to leave the result, however long.
+  for (const double wait : {1.0, 6.5, 70.0}) {
+    seconds(wait);
+    EXPECT_FALSE(m().offering()) << wait;
+    EXPECT_EQ(m().phase(), PlayPhase::Complete) << "nothing accepts over the result panel";
+    EXPECT_TRUE(shown(m().LevelCompletePannel));
+  }
+  m().ShowLevelPopUp();  // the TASK button's way in does not come over the result either
+  EXPECT_FALSE(m().offering());
+
+  m().popupnewlevel();  // FREE DRIVE
+  EXPECT_FALSE(shown(m().LevelCompletePannel));
+  EXPECT_TRUE(m().offering());
+  EXPECT_EQ(offeredTask(), "SCHOOL ZONE");
+  EXPECT_FLOAT_EQ(audio.listenerVolume(), 0.8f) << "free driving has its sound back";
   seconds(6.2);  // accepted by the countdown
   EXPECT_EQ(m().phase(), PlayPhase::Briefing);
-  EXPECT_FALSE(shown(m().LevelCompletePannel));
-  EXPECT_FLOAT_EQ(audio.listenerVolume(), 0.8f) << "the next task does not run silent";
 }
 
 TEST_F(OpenWorldTasks, CompletingTheLastTaskWrapsTheChainToTaskOne) {
@@ -187,6 +198,7 @@ TEST_F(OpenWorldTasks, CompletingTheLastTaskWrapsTheChainToTaskOne) {
   EXPECT_TRUE(logged("open_mode_com_tsk_9"));
   EXPECT_EQ(keys::LevelOpenWorld.get(store()), 1);
   EXPECT_EQ(m().levelIndex(), 1) << "the running chain wraps as the stored one does";
+  m().popupnewlevel();
   EXPECT_EQ(offeredTask(), "SCHOOL ZONE");
 }
 

@@ -30,7 +30,9 @@ MissionOverlays buildMissionOverlays(engine::Scene& scene) {
   MissionOverlays o;
   auto& driving = ui::node(canvas, "Driving", ui::fill());
   canvas.addComponent<game::HiddenInCutscenes>().hidden = driving;
-  o.hud = addMissionHud(driving);
+  // The parking overlay is the one piece seen over a cutscene: parking starts the end
+  // cutscene at once and the overlay stays its 3 seconds.
+  o.hud = addMissionHud(driving, canvas);
   // Under the level's countdown and its task and instruction lines.
   for (game::HudMeter* meter : {o.hud.busted.get(), o.hud.security.get()})
     if (meter)

@@ -3,6 +3,8 @@
 #include "content/menu/ControlsCard.h"
 #include "engine/ui/Slider.h"
 #include "game/analytics/LogEvent.h"
+#include "game/hud/HiddenInCutscenes.h"
+#include "game/hud/NavigationPointer.h"
 #include "game/level/ChannelText.h"
 #include "game/level/FadeFlash.h"
 #include "game/missions/checkforranks.h"
@@ -62,6 +64,7 @@ engine::SceneObject& caption(engine::SceneObject& parent, std::string name, cons
 PlayHud buildPlayHud(engine::Scene& scene, PlaySceneManager& m) {
   PlayHud out;
   auto& hud = ui::canvas(scene, "InGameCanvas", 6);
+  hud.addComponent<game::HiddenInCutscenes>().canvas = hud.getComponent<engine::Canvas>();
   out.canvas = hud;
   auto& clock = ui::image(hud, "Countdown", ui::at({0.5f, 1}, {0, -60}, {240, 84}), {0.02f, 0.04f, 0.1f, 0.8f}, 42);
   clock.raycastTarget = false;
@@ -88,6 +91,11 @@ PlayHud buildPlayHud(engine::Scene& scene, PlaySceneManager& m) {
 
   button(hud, "PauseButton", ui::at({1, 1}, {-100, -70}, {110, 110}), "", palette::grey, Icon::Pause,
          [](PlaySceneManager& g) { g.LevelPause(); });
+  // The goal's pointer (built with the play world, before the panels) keeps off the countdown
+  // and the task and instruction lines, so their words stay readable.
+  if (m.hudnavigationsystem)
+    if (auto* pointer = m.hudnavigationsystem->getComponentInChildren<game::NavigationPointer>(true))
+      pointer->keepClearOf.insert(pointer->keepClearOf.end(), {clock.object(), task.object(), hint.object()});
   return out;
 }
 

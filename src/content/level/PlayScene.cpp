@@ -27,6 +27,7 @@
 #include "engine/ui/Text.h"
 #include "game/car/VehicleCamera.h"
 #include "game/car/VehicleControl.h"
+#include "game/hud/HudMeter.h"
 #include "game/level/Autopilot.h"
 #include "game/level/CutsceneRig.h"
 #include "game/level/GameplaylevelManager.h"
@@ -165,7 +166,12 @@ std::vector<engine::SceneObject*> buildPlayWorld(engine::Scene& scene, const Tow
   m.leftbtnleft = hud.leftHanded.steerLeft;
   m.rightbtnleft = hud.leftHanded.steerRight;
 
-  const NavigationHud navigation = buildNavigationHud(scene, car, *chase._camera, hud.controls);
+  // The pointer stays off the driving controls and the mission meters (the level's own HUD
+  // lines are added when its panels are built).
+  std::vector<engine::Ref<engine::SceneObject>> keepClear = hud.controls;
+  for (game::HudMeter* meter : {overlays.hud.busted.get(), overlays.hud.security.get()})
+    if (meter) keepClear.emplace_back(&meter->object());
+  const NavigationHud navigation = buildNavigationHud(scene, car, *chase._camera, keepClear);
   m.hudnavigationsystem = navigation.hudNavigationSystem;
   m.minimap = navigation.minimap;
   m.minimapcamera = navigation.minimapCamera;

@@ -90,12 +90,12 @@ game::ParkingOverlay& parkingOverlay(engine::SceneObject& canvas) {
 
 }  // namespace
 
-MissionHud addMissionHud(engine::SceneObject& canvas) {
+MissionHud addMissionHud(engine::SceneObject& meters, engine::SceneObject& overlays) {
   MissionHud hud;
-  hud.busted = meter(canvas, "BustedMeter", "BUSTED", kMeterY);
-  hud.security = meter(canvas, "SecurityMeter", "SECURITY", kMeterY);
+  hud.busted = meter(meters, "BustedMeter", "BUSTED", kMeterY);
+  hud.security = meter(meters, "SecurityMeter", "SECURITY", kMeterY);
   hud.security->stages = {{0.6f, kGreen}, {0.35f, kYellow}, {0.0f, kRed}};
-  hud.parking = parkingOverlay(canvas);
+  hud.parking = parkingOverlay(overlays);
   return hud;
 }
 

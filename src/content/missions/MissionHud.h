@@ -16,8 +16,9 @@ struct MissionHud {
 };
 
 // Adds the busted and security meters (centred, under the level's task and instruction
-// lines) and the parking overlay (right, above the pedals) to `canvas`, a HUD canvas in the
-// 1920 x 1080 reference frame.
-MissionHud addMissionHud(engine::SceneObject& canvas);
+// lines) to `meters` and the parking overlay (right, above the pedals) to `overlays`, nodes
+// of a HUD canvas in the 1920 x 1080 reference frame. The parking overlay stays up into the
+// end cutscene that parking starts, so it may go where the driving-only meters do not.
+MissionHud addMissionHud(engine::SceneObject& meters, engine::SceneObject& overlays);
 
 }  // namespace content

@@ -56,7 +56,7 @@ void buildPropsDriveScene(engine::Scene& scene) {
 
   // The driving HUD with the mission widgets on it, taken through their looks in turn.
   const DrivingHud hud = buildDrivingHud(scene);
-  scene.createObject("MissionHudTour").addComponent<MissionHudTour>().hud = addMissionHud(*hud.canvas);
+  scene.createObject("MissionHudTour").addComponent<MissionHudTour>().hud = addMissionHud(*hud.canvas, *hud.canvas);
 }
 
 }  // namespace content

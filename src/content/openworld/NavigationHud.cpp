@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/RenderTexture.h"
+#include "game/hud/HiddenInCutscenes.h"
 #include "game/hud/Minimap.h"
 #include "game/hud/NavigationPointer.h"
 
@@ -54,6 +55,8 @@ NavigationHud buildNavigationHud(engine::Scene& scene, engine::SceneObject& play
                                  const std::vector<engine::Ref<engine::SceneObject>>& controls) {
   NavigationHud hud;
   auto& canvas = ui::canvas(scene, "HUDNavigationSystem", 6, false);
+  // The minimap would be cut by the letter-box, and the pointer leads nowhere in a cutscene.
+  canvas.addComponent<game::HiddenInCutscenes>().canvas = canvas.getComponent<engine::Canvas>();
   camera.cullingMask &= ~(1u << game::Minimap::kMinimapLayer);
   hud.hudNavigationSystem = canvas;
   auto& goalPointer = pointer(canvas, player, camera);

@@ -112,7 +112,7 @@ void buildLoading(engine::Scene& scene, GameplayManager& m) {
 engine::Text& buildOpenWorldPanels(engine::Scene& scene, GameplayManager& manager) {
   engine::Text& countdown = buildHud(scene, manager);
   engine::SceneObject& introControls = panels::buildFrameAndFade(scene, manager);
-  auto& speedUp = button(introControls, "SpeedUp", ui::at({1, 0.5f}, {-170, 0}, {330, 90}), "SPEED UP x3",
+  auto& speedUp = button(introControls, "SpeedUp", ui::at({1, 0.5f}, {-185, 0}, {360, 90}), "SPEED UP x3",
                          palette::gold, Icon::Video, openWorld([](GameplayManager& g) { g.TwoXSpeedRewardedAd(); }), 32);
   manager.TWOxSPEED = speedUp.object();
   auto& screens = ui::canvas(scene, "LevelPanels", 20);

@@ -2,7 +2,6 @@
 // last showed, the chase camera with the driving controls, the route line and the navigation
 // HUD, and the chain of tasks of data/levels.json that the open world's manager offers one
 // after another.
-#include "content/AdCountdown.h"
 #include "content/Scenes.h"
 #include "content/city/DataFiles.h"
 #include "content/level/LevelData.h"
@@ -46,7 +45,6 @@ void buildOpenWorldScene(engine::Scene& scene) {
   m.taskOffer = &scene.engine().channels().get<std::string>("TaskOffer");
   m.Sound = m.clicksound1;  // the panels' click follows the sound slider
   addLevelTimer(scene, buildOpenWorldPanels(scene, m));
-  addGamePlayAdManager(scene);
 }
 
 }  // namespace content

@@ -66,6 +66,14 @@ void AdsManager::LoadNextAd() {
   interstitialReferences[index].RequestInterstitialAd(*this, index);
 }
 
+bool AdsManager::interstitialReady() const {
+  if (memorySize <= 1024 || !iConnected || !reachable() || !initializeOnce) return false;
+  if (services().ads().interstitialCapLeft() > 0) return false;
+  for (const auto& unit : interstitialReferences)
+    if (unit.ready(*this)) return true;
+  return false;
+}
+
 void AdsManager::ShowInterstitialAd() {
   record("ShowInterstitialAd");
   if (memorySize <= 1024 || !iConnected) return;
@@ -73,6 +81,9 @@ void AdsManager::ShowInterstitialAd() {
     RequestConsentUpdate();
     return;
   }
+  // One interstitial at a time, and none the network's frequency cap would refuse: a break that
+  // comes too soon after the last full-screen ad shows nothing, not even the loading overlay.
+  if (interstitialDue_ || services().ads().interstitialCapLeft() > 0) return;
   for (int i = 0; i < int(interstitialReferences.size()); ++i) {
     auto& unit = interstitialReferences[i];
     if (unit.ready(*this)) {
@@ -86,7 +97,9 @@ void AdsManager::ShowInterstitialAd() {
 }
 
 engine::Routine AdsManager::ShowInterstitialCo() {
+  interstitialDue_ = true;
   co_await engine::waitRealtime(kShowDelay);
+  interstitialDue_ = false;
   ShowIntersAd();
   co_await engine::waitRealtime(kOverlayAfterShow);
   CloadAdLoading();

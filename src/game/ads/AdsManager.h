@@ -107,6 +107,9 @@ class AdsManager : public SingletonClass<AdsManager> {
   void HideTempRectBanner();
 
   // --- interstitials and the app-open ad ---
+  // An interstitial asked for now would be shown: online, initialised, a unit loaded and the
+  // network's frequency cap open.
+  bool interstitialReady() const;
   void RequestInterstitialAd();
   void LoadNextAd();
   void ShowIntersAd();
@@ -162,6 +165,7 @@ class AdsManager : public SingletonClass<AdsManager> {
   void holdTimeForConsent();
   void releaseConsentHold();
   void showRewardedNow();
+  void showNoInternetNotice();
   bool reachable() const;
   int systemMemory() const;
   void logError(const std::string& line);
@@ -173,6 +177,8 @@ class AdsManager : public SingletonClass<AdsManager> {
   std::optional<float> scaleBeforeConsent_;
   bool sdkInitialising_ = false;
   bool analyticsCheckInFlight_ = false;
+  // An interstitial is on its way (the loading overlay's delay before the show).
+  bool interstitialDue_ = false;
   std::uint64_t bannerRoutine_ = 0;
 };
 

@@ -1,6 +1,7 @@
 // Rewarded videos: shown from the preloaded ad, or loaded on demand within 20 seconds, with the
-// loading overlay meanwhile and the no-internet notice when no video can be offered. A video
-// watched to its end pays through Reward().
+// loading overlay meanwhile and the no-internet notice when the device is offline. A request
+// that cannot be served ends there: it is never played later. A video watched to its end pays
+// through Reward().
 #include "game/ads/AdsManager.h"
 #include "game/ads/AdsRevenue.h"
 #include "services/Services.h"
@@ -14,8 +15,16 @@ constexpr float kOnDemandLimit = 20.0f;
 
 void AdsManager::ShowRewardedVideoAd() {
   record("ShowRewardedVideoAd");
-  if (reachable()) startRoutine("ShowRewardedAd", ShowRewardedAd());
-  else if (noInternetConnectionNotification) noInternetConnectionNotification->setActive(true);
+  if (reachable()) {
+    startRoutine("ShowRewardedAd", ShowRewardedAd());
+  } else {
+    CheckIfCanShowVideo();
+    showNoInternetNotice();
+  }
+}
+
+void AdsManager::showNoInternetNotice() {
+  if (noInternetConnectionNotification) noInternetConnectionNotification->setActive(true);
 }
 
 engine::Routine AdsManager::ShowRewardedAd() {
@@ -25,24 +34,32 @@ engine::Routine AdsManager::ShowRewardedAd() {
   }
   ShowLoadingAdPanel();
   co_await engine::wait(kOverlayLead);
-  CanShowRewarded = true;
   canShowAd = false;
-  if (!initializeOnce) {
-    RequestConsentUpdate();
-    if (noInternetConnectionNotification) noInternetConnectionNotification->setActive(true);
+  if (!reachable()) {
+    // The connection went while the overlay was up: the notice says so and the request ends.
+    CheckIfCanShowVideo();
+    showNoInternetNotice();
     co_return;
   }
-  if (RewardedAdLoaded && iConnected) {
+  CanShowRewarded = true;
+  if (RewardedAdLoaded) {
     showRewardedNow();
-  } else if (AdsSdkLoaded && iConnected) {
-    RequestRewardedVideoAd();
-    invoke(&AdsManager::CheckIfCanShowVideo, kOnDemandLimit);
-  } else if (noInternetConnectionNotification) {
-    noInternetConnectionNotification->setActive(true);
+    co_return;
   }
+  // Online with no video yet (the ads SDK still starting, or the video still loading): the
+  // overlay stays up while it loads, for at most the on-demand limit. The load that comes in
+  // time is shown; after the limit the request is over and a later load waits for the next one.
+  if (!initializeOnce)
+    RequestConsentUpdate();
+  else if (AdsSdkLoaded)
+    RequestRewardedVideoAd();
+  invoke(&AdsManager::CheckIfCanShowVideo, kOnDemandLimit);
 }
 
 void AdsManager::showRewardedNow() {
+  cancelInvoke(&AdsManager::CheckIfCanShowVideo);
+  // The request is served: a later load shows nothing by itself.
+  CanShowRewarded = false;
   if (!RewardBasedVideo) return;
   RewardBasedVideo->show([ref = engine::Ref<AdsManager>(this)] {
     AdsManager::postTo(ref, [](AdsManager& m) { m.UserRewardEarnedCallback(); });
@@ -82,7 +99,6 @@ void AdsManager::RequestRewardedVideoAd() {
           });
         };
         if (m.CanShowRewarded) {
-          m.cancelInvoke(&AdsManager::CheckIfCanShowVideo);
           m.canShowAd = false;
           m.showRewardedNow();
         }

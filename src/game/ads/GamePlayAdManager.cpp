@@ -9,7 +9,7 @@ namespace {
 constexpr float kCountdownSeconds = 5;
 
 void setLabel(const engine::Ref<engine::Text>& text, std::string value) {
-  if (text) text->text = std::move(value);
+  if (text && text->text != value) text->text = std::move(value);
 }
 }  // namespace
 
@@ -20,11 +20,19 @@ void GamePlayAdManager::onStart() {
 }
 
 void GamePlayAdManager::onUpdate() {
+  if (!counting()) {
+    setLabel(text, "");
+    return;
+  }
   temp += engine().time().deltaTime();
+  AdsManager* ads = AdsManager::GetInstance();
   if (temp <= maxTime - kCountdownSeconds) return;
-  setLabel(text, "Ad Loading In " + std::to_string(int(maxTime - temp)));
-  if (temp <= maxTime) return;
-  if (auto* ads = AdsManager::GetInstance()) ads->ShowInterstitialAd();
+  if (temp <= maxTime) {
+    const bool adComing = ads && ads->interstitialReady();
+    setLabel(text, adComing ? "Ad Loading In " + std::to_string(int(maxTime - temp)) : "");
+    return;
+  }
+  if (ads) ads->ShowInterstitialAd();
   temp = 0;
   setLabel(text, "");
 }

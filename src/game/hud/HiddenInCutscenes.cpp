@@ -1,16 +1,17 @@
 #include "game/hud/HiddenInCutscenes.h"
 
+#include "engine/ui/Canvas.h"
 #include "game/level/PlaySceneManager.h"
 
 namespace game {
 
 void HiddenInCutscenes::onLateUpdate() {
-  engine::SceneObject* target = hidden.get();
   const PlaySceneManager* manager = PlaySceneManager::current();
-  if (!target || !manager) return;
+  if (!manager) return;
   const engine::SceneObject* frame = manager->cutsceneframe.get();
   const bool shown = !(frame && frame->activeInHierarchy());
-  if (target->activeSelf() != shown) target->setActive(shown);
+  if (engine::SceneObject* target = hidden.get(); target && target->activeSelf() != shown) target->setActive(shown);
+  if (engine::Canvas* c = canvas.get(); c && c->enabled() != shown) c->setEnabled(shown);
 }
 
 }  // namespace game

@@ -1,13 +1,21 @@
 #pragma once
 #include "engine/core/Engine.h"
 
+namespace engine {
+class Canvas;
+}
+
 namespace game {
 
-// Keeps `hidden` switched off while the running play scene shows a cutscene's letter-box frame:
-// the mission meters and the parking overlay belong to driving, not to an intro or an arrest.
+// Keeps driving HUD out of the running play scene's cutscenes (while its letter-box frame is
+// shown: intros, arrests, end cutscenes). `hidden` is switched off in a cutscene and on outside
+// one: the mission meters, which belong to driving alone. `canvas` is only not drawn in a
+// cutscene: what the managers switch on or off on it (countdown, task line, minimap) stays as
+// they left it and comes back with the drive.
 class HiddenInCutscenes : public engine::Component {
  public:
   engine::Ref<engine::SceneObject> hidden;
+  engine::Ref<engine::Canvas> canvas;
 
   void onLateUpdate() override;
 };

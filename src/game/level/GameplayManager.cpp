@@ -57,11 +57,6 @@ void GameplayManager::onStart() {
 
 bool GameplayManager::offering() const { return levelpopupcomming && levelpopupcomming->activeSelf(); }
 
-bool GameplayManager::taskRunning() const {
-  return phase_ == PlayPhase::Briefing || phase_ == PlayPhase::Intro || phase_ == PlayPhase::Driving ||
-         phase_ == PlayPhase::End;
-}
-
 bool GameplayManager::pausable() const {
   return phase_ == PlayPhase::FreeDriving || phase_ == PlayPhase::Briefing || phase_ == PlayPhase::Intro ||
          phase_ == PlayPhase::Driving;
@@ -79,12 +74,9 @@ void GameplayManager::offerTask() {
 }
 
 void GameplayManager::popupforlevel() {
-  // Accepting belongs to free driving and the result panels; a task already accepted stays.
-  if (taskRunning() || !at(AllmissionsPrefabs, _levelNumber)) return;
+  // Accepting belongs to free driving: the offer waits until a result panel has been left.
+  if (phase_ != PlayPhase::FreeDriving || !at(AllmissionsPrefabs, _levelNumber)) return;
   cancelInvoke(&GameplayManager::ShowLevelPopUp);
-  // Accepted over a result panel (by hand or by the countdown): the panel goes and the sound
-  // that the completion turned down comes back.
-  if (phase_ == PlayPhase::Complete || phase_ == PlayPhase::Failed) backToTown();
   outcomeDecided_ = false;
   if (auto* a = ads()) a->ShowInterstitialAd();
   at(AllmissionsPrefabs, _levelNumber)->setActive(true);
@@ -108,7 +100,8 @@ void GameplayManager::PopUpForLevelClosed() {
 
 void GameplayManager::ShowLevelPopUp() {
   cancelInvoke(&GameplayManager::ShowLevelPopUp);
-  if (taskRunning()) return;  // the task on offer has been accepted meanwhile
+  // Only while driving about: a task accepted meanwhile, or a result panel up, has no offer.
+  if (phase_ != PlayPhase::FreeDriving) return;
   offerTask();
 }
 

@@ -76,8 +76,8 @@ class GameplayManager : public PlaySceneManager {
  private:
   static inline int _levelNumber = 0;
 
-  bool taskRunning() const;
   bool pausable() const override;
+  bool freeDrivingIsPlay() const override { return true; }
   // A stored task index the chain cannot play reads as the chain's own: below 0 the first
   // task, past the last one the task the chain wraps to.
   int taskToPlay(int stored) const;

@@ -117,7 +117,7 @@ void GameplayManager::LevelComplete() {
     keys::LevelOpenWorld.set(store(), _levelNumber);
   }
   addCoins(store(), kCompletionCoins);
-  offerTask();
+  // The next task is offered once the player leaves this panel (backToTown), not over it.
   if (auto* a = ads()) a->ShowInterstitialAd();
   logEvent("open_mode_com_tsk_" + std::to_string(completed));
 }
@@ -161,8 +161,12 @@ void GameplayManager::backToTown() {
   resetFillbar();
   freeCar();
   if (auto* a = ads()) a->HideRectBannerAd();
-  // After a failure no task is on offer: the button brings the pop-up back.
-  if (failed && !offering()) show(popUpButton, true);
+  // After a completion the next task is offered now; after a failure the button brings the
+  // pop-up back.
+  if (!failed)
+    offerTask();
+  else if (!offering())
+    show(popUpButton, true);
 }
 
 void GameplayManager::popupnewlevel() {

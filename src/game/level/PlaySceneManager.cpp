@@ -62,6 +62,12 @@ float PlaySceneManager::timerSeconds() const {
   return countdown && countdown->started() ? countdown->remaining() : -1.0f;
 }
 
+bool PlaySceneManager::playerDriving() const {
+  const bool cutscene = cutsceneframe && cutsceneframe->activeInHierarchy();
+  if (paused_ || cutscene) return false;
+  return phase_ == PlayPhase::Driving || (phase_ == PlayPhase::FreeDriving && freeDrivingIsPlay());
+}
+
 AdsManager* PlaySceneManager::ads() const { return AdsManager::GetInstance(); }
 
 void PlaySceneManager::logEvent(const std::string& name) const {

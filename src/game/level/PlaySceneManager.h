@@ -126,6 +126,10 @@ class PlaySceneManager : public engine::Component, public LevelHooks {
   static void show(const std::vector<ObjectRef>& objects, bool shown);
 
   PlayPhase phase() const { return phase_; }
+  // The player drives: a level's or task's drive (in the open world free driving too), not
+  // paused and with no cutscene on screen. Briefings, intros, arrests, end cutscenes and result
+  // panels are not play; the timed interstitial counts only this time.
+  bool playerDriving() const;
   // The pause panel is up (time stands still).
   bool paused() const { return paused_; }
   // The countdown in seconds once this run has started it (held while paused and after the
@@ -160,6 +164,9 @@ class PlaySceneManager : public engine::Component, public LevelHooks {
   // Escape and the gamepad's Start pause and resume in the phases `pausable` allows; a window
   // that loses the focus while the player drives a level or task pauses, as a phone would.
   virtual bool pausable() const = 0;
+  // Whether driving about between tasks is play (the open world) or only the wait before a
+  // level's briefing (the level scenes).
+  virtual bool freeDrivingIsPlay() const { return false; }
 
   AdsManager* ads() const;
   void logEvent(const std::string& name) const;
