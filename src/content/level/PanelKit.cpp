@@ -1,6 +1,7 @@
 #include "content/level/PanelKit.h"
 
 #include "content/menu/ControlsCard.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
 #include "game/analytics/LogEvent.h"
 #include "game/hud/HiddenInCutscenes.h"

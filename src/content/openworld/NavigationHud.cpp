@@ -4,6 +4,7 @@
 
 #include "content/UiKit.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/RenderTexture.h"
 #include "game/hud/HiddenInCutscenes.h"
