@@ -8,9 +8,9 @@ namespace content {
 
 void addGamePlayAdManager(engine::Scene& scene) {
   auto& canvas = ui::canvas(scene, "GamePlayAdCanvas", 25, false);
-  // Under the clock and the mission lines at the top centre, clear of the minimap (top left)
-  // and the car buttons (top right).
-  auto& label = ui::text(canvas, "AdLoadingText", ui::at({0.5f, 1}, {0, -290}, {640, 70}), "", 44,
+  // In the top row left of the countdown, between it and the minimap: it shows only while the
+  // player drives, where it covers no meter (right of the countdown), task line or button.
+  auto& label = ui::text(canvas, "AdLoadingText", ui::at({0.5f, 1}, {-355, -60}, {440, 70}), "", 40,
                          {1.0f, 0.86f, 0.3f, 1});
   label.bold = true;
   label.outlineWidth = 3;

@@ -16,16 +16,19 @@ const Color kGreen{0, 1, 0, 1};
 const Color kYellow{1, 0.92156863f, 0.015686275f, 1};
 const Color kRed{1, 0, 0, 1};
 const Color kPanel{0.04f, 0.05f, 0.08f, 0.72f};
-// Down from the top: clear of the level's task and instruction lines above it.
-constexpr float kMeterY = -305;
+// Down from the top: a row as high as the level's countdown.
+constexpr float kMeterY = -60;
+constexpr float kCaptionWidth = 180;  // the meter's name, left of its bar
 
 game::HudMeter& meter(engine::SceneObject& canvas, const char* name, const char* label, float y) {
-  auto& root = ui::node(canvas, name, ui::at({0.5f, 1}, {0, y}, {600, 104}));
+  auto& root = ui::node(canvas, name, ui::at({0.5f, 1}, {0, y}, {600, 84}));
+  ui::image(root, "Panel", ui::fill(), kPanel, 28).raycastTarget = false;
   auto& m = root.addComponent<game::HudMeter>();
-  m.caption = ui::text(root, "Label", ui::at({0.5f, 1}, {0, -20}, {600, 40}), label, 34);
+  m.caption = ui::text(root, "Label", ui::at({0, 0.5f}, {kCaptionWidth / 2 + 10, 0}, {kCaptionWidth, 44}), label, 32);
   m.caption->bold = true;
   m.caption->outlineWidth = 2;
-  auto& back = ui::image(root, "Back", ui::at({0.5f, 0}, {0, 30}, {600, 52}), kPanel, 26);
+  auto& back = ui::image(root, "Back", ui::at({1, 0.5f}, {-(600 - kCaptionWidth) / 2, 0}, {600 - kCaptionWidth - 30, 44}),
+                         kPanel, 22);
   ui::Place inside = ui::fill(6);
   auto& bar = ui::image(back.object(), "Fill", inside, kGreen, 20);
   bar.fillMethod = engine::FillMethod::Horizontal;
