@@ -6,22 +6,11 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/car/LevelHooks.h"
-#include "game/menu/MainManager.h"
 #include "game/missions/CheckPoints.h"
 
 namespace game {
 
 namespace {
-
-// The manager that ends, fails or fades the level in the selected mode; none in story mode.
-LevelHooks* modeManager() {
-  switch (MainManager::ModeSelected) {
-    case ModeId::ArcadeMode: return LevelHooks::levelManager();
-    case ModeId::OpenWorld: return LevelHooks::openWorldManager();
-    case ModeId::StoryMode: break;
-  }
-  return nullptr;
-}
 
 VehicleControl* carHit(const engine::Collision& collision) {
   engine::SceneObject* other = collision.object.get();
@@ -56,7 +45,7 @@ void VehicleControl::passCheckpoint(engine::Collider& volume, bool last) {
     }
     return;
   }
-  if (LevelHooks* manager = modeManager()) manager->LevelEndCutscenesPlay();
+  if (LevelHooks* manager = LevelHooks::modeManager()) manager->LevelEndCutscenesPlay();
 }
 
 void VehicleControl::playChime(engine::AudioSource& chime) {
@@ -77,11 +66,11 @@ void VehicleControl::playChime(engine::AudioSource& chime) {
 }
 
 void VehicleControl::waittofailed() {
-  if (LevelHooks* manager = modeManager()) manager->LevelFailed();
+  if (LevelHooks* manager = LevelHooks::modeManager()) manager->LevelFailed();
 }
 
 void VehicleControl::waitforfade() {
-  if (LevelHooks* manager = modeManager()) manager->showFadeinout();
+  if (LevelHooks* manager = LevelHooks::modeManager()) manager->showFadeinout();
 }
 
 void VehicleControl::onCollisionEnter(const engine::Collision& collision) {
