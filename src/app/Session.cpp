@@ -9,7 +9,7 @@
 
 #include "app/ServicesSetup.h"
 #include "content/Scenes.h"
-#include "content/openworld/DataDirectory.h"
+#include "content/town/DataDirectory.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/input/Input.h"
 #include "engine/nav/NavModule.h"

@@ -9,7 +9,7 @@
 #include "../audio/WavFile.h"
 #include "PlayFixture.h"
 #include "content/city/DataFiles.h"
-#include "content/openworld/DataDirectory.h"
+#include "content/town/DataDirectory.h"
 #include "engine/input/Input.h"
 #include "game/car/PoliceLights.h"
 #include "game/shell/ModeId.h"
