@@ -4,7 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
 #include "game/analytics/LogEvent.h"
-#include "game/hud/HiddenInCutscenes.h"
+#include "game/missions/HiddenInCutscenes.h"
 #include "game/hud/NavigationPointer.h"
 #include "game/level/ChannelText.h"
 #include "game/level/FadeFlash.h"

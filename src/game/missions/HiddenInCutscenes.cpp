@@ -1,12 +1,12 @@
-#include "game/hud/HiddenInCutscenes.h"
+#include "game/missions/HiddenInCutscenes.h"
 
 #include "engine/ui/Canvas.h"
-#include "game/level/PlaySceneManager.h"
+#include "game/missions/MissionHost.h"
 
 namespace game {
 
 void HiddenInCutscenes::onLateUpdate() {
-  const PlaySceneManager* manager = PlaySceneManager::current();
+  const MissionHost* manager = MissionHost::current();
   if (!manager) return;
   const engine::SceneObject* frame = manager->cutsceneframe.get();
   const bool shown = !(frame && frame->activeInHierarchy());

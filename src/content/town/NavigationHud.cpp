@@ -1,4 +1,4 @@
-#include "content/openworld/NavigationHud.h"
+#include "content/town/NavigationHud.h"
 
 #include <memory>
 
@@ -7,7 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/RenderTexture.h"
-#include "game/hud/HiddenInCutscenes.h"
+#include "game/missions/HiddenInCutscenes.h"
 #include "game/hud/Minimap.h"
 #include "game/hud/NavigationPointer.h"
 
