@@ -63,15 +63,45 @@ TEST_F(LevelPlayTest, StoryLevelWonByTheAutopilotPaysOnceThenOffersTheNewCar) {
   EXPECT_EQ(setting(r.states[1], "Coins"), 2000);
   EXPECT_EQ(r.states[1]["level"]["phase"], "complete");
 
-  // The claim, once its video has paid, marks the car claimed and completes the level once more.
+  // The claim, once its video has paid, gives the second car, selects it, says so and pays the
+  // completion's coins once more; the progress stays, so NEXT plays the second story level.
   const json& claimed = r.states[2];
   EXPECT_EQ(setting(claimed, "BackToGarage"), 1);
+  EXPECT_EQ(setting(claimed, "VehicleStatus1"), 1);
+  EXPECT_EQ(setting(claimed, "SelectedCar"), 1);
   EXPECT_EQ(setting(claimed, "Coins"), 4000);
-  EXPECT_EQ(setting(claimed, "Level"), 2);
+  EXPECT_EQ(setting(claimed, "Level"), 1);
+  EXPECT_EQ(setting(claimed, "StoryModeLevels"), 1);
   EXPECT_FALSE(visible(claimed, "LevelPanels/GreatJob"));
+  EXPECT_EQ(claimed["texts"].value("LevelPanels/LevelComplete/Card/NewCar", ""), "NEW CAR: City Hatch");
   EXPECT_EQ(count(claimed["logEvents"], "User_Click_Claim_Btn_After_Lvl1"), 1);
-  // Every second completion in one scene reports the level.
-  EXPECT_EQ(count(claimed["logEvents"], "story_mode_com_Lvl_2"), 1);
+  // The claim counts as the scene's second completion, which reports the level.
+  EXPECT_EQ(count(claimed["logEvents"], "story_mode_com_Lvl_1"), 1);
+}
+
+// A result is paid once however often its payers are reached: the completion called again on
+// the complete panel, the claim's reward twice, a coin offer's reward twice.
+TEST_F(LevelPlayTest, EveryPayerPaysOncePerPlay) {
+  const std::string level = "call GameplaylevelManager GameplaylevelManager ";
+  const std::string reward = "call AdsManager AdsManager Reward\n";
+  const struct {
+    const char* scene;
+    std::string script;
+    int coins, level;
+  } cases[] = {
+      {"4", level + "LevelComplete\n" + level + "LevelComplete\nwait 1\n" + level + "LevelComplete\n", 2000, 1},
+      {"4", level + "LevelComplete\n" + level + "NewCarUnlock\n" + reward + reward, 4000, 1},
+      {"3", level + "LevelComplete\n" + level + "callTWOxReward\n" + reward + reward, 4000, 1},
+      {"3", level + "LevelComplete\n" + level + "Call200RewardCoins\n" + reward + reward, 2200, 1},
+      {"3", level + "LevelFailed\n" + level + "LevelComplete\n", 0, 0},
+  };
+  for (const auto& c : cases) {
+    auto r = play("wait 3\n" + c.script + "wait 1\nstate\n", scene(c.scene));
+    ASSERT_EQ(r.states.size(), 1u);
+    EXPECT_EQ(setting(r.states[0], "Coins"), c.coins) << c.script;
+    EXPECT_EQ(setting(r.states[0], "Level"), c.level) << c.script;
+    std::filesystem::remove_all(dataDir);
+  }
 }
 
 TEST_F(LevelPlayTest, ArcadeLevelWonByTheAutopilotOffersTheRewardedCoins) {
