@@ -2,12 +2,11 @@
 // two remote-configuration clients, and the screens ads draw on (banner strip, rectangles,
 // loading overlay, no-internet notice, full-screen test creative, consent form). They are
 // children of the manager's object, so they survive every scene load with it.
-#include <nlohmann/json.hpp>
 
 #include "content/Scenes.h"
 #include "content/UiKit.h"
 #include "content/city/DataFiles.h"
-#include "content/city/JsonRead.h"
+#include "content/menu/BuildSettings.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "game/ads/AdScreen.h"
 #include "game/ads/AdsManager.h"
@@ -19,63 +18,23 @@ namespace content {
 namespace {
 
 using engine::Color;
-using nlohmann::json;
 
 constexpr Color kCard{0.1f, 0.13f, 0.24f, 1};
 constexpr Color kCardEdge{0.95f, 0.6f, 0.15f, 1};
 constexpr Color kAdFill{0.95f, 0.93f, 0.82f, 1};
 constexpr Color kAdInk{0.2f, 0.2f, 0.22f, 1};
 
-constexpr const char* kBuildSettings = "build-settings.json";
-
-// Warns about a field of the build settings that cannot be used; it keeps its default.
-void refuse(const std::string& field, const char* why) {
-  content::json::dataWarning(dataFile(kBuildSettings).string() + ": ads." + field + " " + why + "; not used");
-}
-
-std::vector<std::string> strings(const json& ads, const char* key) {
-  std::vector<std::string> out;
-  const auto it = ads.find(key);
-  if (it == ads.end()) return out;
-  if (!it->is_array()) {
-    refuse(key, "is not a list of unit ids");
-    return out;
-  }
-  for (auto& v : *it)
-    if (v.is_string()) out.push_back(v.get<std::string>());
-  return out;
-}
-
-std::string string(const json& ads, const char* key) {
-  std::string out;
-  if (!content::json::read(ads, key, out)) refuse(key, "is not a unit id");
-  return out;
-}
-
 // Unit ids are build settings; a missing or unusable file leaves the manager without units
 // (no ads).
 void configureUnits(game::AdsManager& ads) {
-  const auto settings = content::json::loadDataObject(dataFile(kBuildSettings), kBuildSettings);
-  if (!settings) return;
-  const auto found = settings->find("ads");
-  if (found == settings->end()) return;
-  if (!found->is_object()) {
-    content::json::dataWarning(dataFile(kBuildSettings).string() + ": ads is not an object; no ad units");
-    return;
-  }
-  const json& units = *found;
-  for (auto& id : strings(units, "banners")) ads.bannerReferences.push_back({nullptr, id, false});
-  for (auto& id : strings(units, "rectangles")) ads.rectBannerReference.push_back({nullptr, id, false});
-  ads.tempBanner.rectBannerID = string(units, "temporaryRectangle");
-  for (auto& id : strings(units, "interstitials")) ads.interstitialReferences.push_back({nullptr, id});
-  ads.rewardedVideoAdID = string(units, "rewarded");
-  ads.appOpenId = string(units, "appOpen");
-  if (const auto test = units.find("testAds"); test != units.end()) {
-    if (test->is_boolean())
-      ads.isShowTestAds = test->get<bool>();
-    else
-      refuse("testAds", "is not true or false");
-  }
+  const menu::AdUnitIds units = menu::loadAdUnits(dataFile("build-settings.json"));
+  for (auto& id : units.banners) ads.bannerReferences.push_back({nullptr, id, false});
+  for (auto& id : units.rectangles) ads.rectBannerReference.push_back({nullptr, id, false});
+  ads.tempBanner.rectBannerID = units.temporaryRectangle;
+  for (auto& id : units.interstitials) ads.interstitialReferences.push_back({nullptr, id});
+  ads.rewardedVideoAdID = units.rewarded;
+  ads.appOpenId = units.appOpen;
+  ads.isShowTestAds = units.testAds;
 }
 
 engine::SceneObject& childCanvas(engine::SceneObject& parent, std::string name, int sortOrder, bool input) {
