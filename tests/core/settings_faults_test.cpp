@@ -205,7 +205,9 @@ TEST(SaveRetryTest, AReadOnlySaveMadeWritableIsWrittenWithinASecond) {
   fs::create_directories(dir);
   constexpr uid_t kNobody = 65534;
   const bool root = ::geteuid() == 0;
-  if (root) ASSERT_EQ(::chown(dir.c_str(), kNobody, kNobody), 0);
+  if (root) {
+    ASSERT_EQ(::chown(dir.c_str(), kNobody, kNobody), 0);
+  }
   const pid_t child = ::fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
