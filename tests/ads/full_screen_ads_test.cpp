@@ -133,11 +133,14 @@ TEST(FrequencyCap, ReadFromTheServicesFileWithSixtySecondsByDefault) {
   const struct {
     nlohmann::json value;
     double read;
-  } cases[] = {{30, 30}, {0, 0}, {-5, 0}, {"soon", 60}};
+    bool refused;
+  } cases[] = {{30, 30, false}, {0, 0, false}, {-5, 60, true}, {"soon", 60, true}};
   for (const auto& c : cases) {
-    const auto config = services::ServicesConfig::fromJson({{"ads", {{"interstitialCapSeconds", c.value}}}});
+    std::vector<std::string> refused;
+    const auto config = services::ServicesConfig::fromJson({{"ads", {{"interstitialCapSeconds", c.value}}}}, refused);
     EXPECT_EQ(config.ads.interstitialCapSeconds, c.read) << c.value;
-    EXPECT_EQ(services::ServicesConfig::fromJson(config.toJson()).ads.interstitialCapSeconds, c.read);
+    EXPECT_EQ(refused.size(), c.refused ? 1u : 0u) << c.value;
+    EXPECT_EQ(services::ServicesConfig::fromJson(config.toJson(), refused).ads.interstitialCapSeconds, c.read);
   }
 }
 
