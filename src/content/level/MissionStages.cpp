@@ -7,7 +7,7 @@
 #include "content/missions/Effects.h"
 #include "content/missions/MedicalTeam.h"
 #include "content/missions/Person.h"
-#include "content/openworld/TownScene.h"
+#include "content/town/TownScene.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Meshes.h"
