@@ -8,7 +8,7 @@
 #include "game/car/VehicleCamera.h"
 #include "game/car/VehicleControl.h"
 #include "game/hud/ParkingOverlay.h"
-#include "game/level/GameplaylevelManager.h"
+#include "game/level/PlaySceneManager.h"
 
 namespace game {
 
@@ -43,8 +43,9 @@ void parkingcompletescript::onTriggerEnter(engine::Collider& other) {
   fillBars(1);
   if (VehicleCamera* camera = VehicleCamera::instance.get())
     if (VehicleControl* car = camera->carScript.get()) car->accelFwd = car->steerAmount = car->accelBack = 0;
-  // Each entry asks again; the level's outcome rule lets the first one count.
-  if (GameplaylevelManager* manager = GameplaylevelManager::instance.get()) manager->LevelEndCutscenesPlay();
+  // Each entry asks again; the level's outcome rule lets the first one count. The bay ends
+  // an open-world task as it ends a level.
+  if (PlaySceneManager* manager = PlaySceneManager::current()) manager->LevelEndCutscenesPlay();
   invoke(&parkingcompletescript::ParkingImageTurnOff, kOverlaySeconds);
 }
 
