@@ -38,17 +38,24 @@ TEST(Districts, EachDistrictOfTheShippedTownHasItsLookAndItsPlaces) {
   EXPECT_GE(countOf(city, FixtureKind::Bollard), 20);
   EXPECT_GE(countOf(city, FixtureKind::Containers), 10);
   EXPECT_GE(countOf(city, FixtureKind::Stall), 20);
-  for (const Fixture& f : city.fixtures)
-    if (f.kind == FixtureKind::Crane)
+  for (const Fixture& f : city.fixtures) {
+    if (f.kind == FixtureKind::Crane) {
       EXPECT_LT(city.water.distanceTo(flat(f.position)), 20.0f) << "a crane stands by the water";
+    }
+  }
 
   // Buildings keep to their district's style: pitched old houses, houses in gardens, sheds.
   for (const auto& d : city.config.districts) {
     content::BuildingStyle wanted = content::BuildingStyle::Plain;
-    if (d.style == DistrictStyle::OldTown) wanted = content::BuildingStyle::OldHouse;
-    else if (d.style == DistrictStyle::Suburb) wanted = content::BuildingStyle::House;
-    else if (d.style == DistrictStyle::Docks) wanted = content::BuildingStyle::Warehouse;
-    else continue;
+    if (d.style == DistrictStyle::OldTown) {
+      wanted = content::BuildingStyle::OldHouse;
+    } else if (d.style == DistrictStyle::Suburb) {
+      wanted = content::BuildingStyle::House;
+    } else if (d.style == DistrictStyle::Docks) {
+      wanted = content::BuildingStyle::Warehouse;
+    } else {
+      continue;
+    }
     int inside = 0;
     for (const auto& b : city.buildings)
       if (b.block >= 0 && city.config.styleAt(b.block % city.config.columns, b.block / city.config.columns) == d.style) {
