@@ -3,7 +3,6 @@
 #include "engine/audio/AudioSource.h"
 #include "game/ads/AdsManager.h"
 #include "game/level/GameplayManager.h"
-#include "game/menu/MainManager.h"
 #include "game/missions/turnoffanimatedobjects.h"
 #include "game/shell/StoredKeys.h"
 
@@ -61,10 +60,7 @@ void GameplayManager::twoxSpeedforcutscenes(int speednew) {
 void GameplayManager::rewardedCutsceneSpeedUp() { twoxSpeedforcutscenes(kRewardedSpeedUp); }
 
 void GameplayManager::TwoXSpeedRewardedAd() {
-  if (auto* a = ads()) {
-    a->Option = 9;
-    a->ShowRewardedVideoAd();
-  }
+  if (auto* a = ads()) a->AskRewardedVideo(RewardCode::CutsceneSpeedUp, "");
 }
 
 void GameplayManager::LevelEndCutscenesPlay() {

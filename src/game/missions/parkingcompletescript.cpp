@@ -8,7 +8,7 @@
 #include "game/car/VehicleCamera.h"
 #include "game/car/VehicleControl.h"
 #include "game/hud/ParkingOverlay.h"
-#include "game/level/PlaySceneManager.h"
+#include "game/missions/MissionHost.h"
 
 namespace game {
 
@@ -45,7 +45,7 @@ void parkingcompletescript::onTriggerEnter(engine::Collider& other) {
     if (VehicleControl* car = camera->carScript.get()) car->accelFwd = car->steerAmount = car->accelBack = 0;
   // Each entry asks again; the level's outcome rule lets the first one count. The bay ends
   // an open-world task as it ends a level.
-  if (PlaySceneManager* manager = PlaySceneManager::current()) manager->LevelEndCutscenesPlay();
+  if (MissionHost* manager = MissionHost::current()) manager->LevelEndCutscenesPlay();
   invoke(&parkingcompletescript::ParkingImageTurnOff, kOverlaySeconds);
 }
 
