@@ -49,6 +49,11 @@ class RenderModule : public EngineModule {
   const RenderFrame& frame() const { return frame_; }
   // Off: without a backend render() only simulates particles and frame() stays as it was.
   void setBuildsFramesWithoutBackend(bool on) { buildsFramesWithoutBackend_ = on; }
+  // Whether frames are built this run: false headless, where nobody looks at a picture.
+  bool buildsFrames() const { return backend_ || buildsFramesWithoutBackend_; }
+  // Hands a picture (its pixels filled) to the backend with the next frame: it becomes a
+  // texture the UI can show, and its pixels are freed. Dropped when no frames are built.
+  void show(std::shared_ptr<RenderTexture> picture);
 
   void render(Engine& engine) override;
 
@@ -84,6 +89,7 @@ class RenderModule : public EngineModule {
   RenderBackend* backend_ = nullptr;
   bool buildsFramesWithoutBackend_ = true;
   RenderFrame frame_;
+  std::vector<std::shared_ptr<RenderTexture>> pictures_;  // shown since the last frame
   std::vector<PointLightData> pointLights_;  // every live point light this frame
   ComponentList<Camera> cameras_;
   ComponentList<MeshRenderer> meshes_;
@@ -92,5 +98,9 @@ class RenderModule : public EngineModule {
   ComponentList<ParticleSystem> particles_;
   ComponentList<SpriteRenderer> sprites_;
 };
+
+// Whether anyone looks at what `engine` draws: components whose late update only serves the
+// picture (map markers, wheel models) stand still when nobody does.
+bool picturesAreSeen(Engine& engine);
 
 }  // namespace engine
