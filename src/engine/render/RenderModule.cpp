@@ -52,6 +52,7 @@ void RenderModule::render(Engine& engine) {
     pictures_.clear();
     return;
   }
+  if (!drawing_) return;  // pictures wait for the first frame drawn
   frame_.uploads.swap(pictures_);
   pictures_.clear();
 

@@ -54,6 +54,9 @@ class RenderModule : public EngineModule {
   // Hands a picture (its pixels filled) to the backend with the next frame: it becomes a
   // texture the UI can show, and its pixels are freed. Dropped when no frames are built.
   void show(std::shared_ptr<RenderTexture> picture);
+  // Off: render() only simulates particles, as without a backend (frames that nobody will
+  // see, such as those before a screenshot, cost no drawing).
+  void setDrawing(bool on) { drawing_ = on; }
 
   void render(Engine& engine) override;
 
@@ -88,6 +91,7 @@ class RenderModule : public EngineModule {
   RenderQuality quality_;
   RenderBackend* backend_ = nullptr;
   bool buildsFramesWithoutBackend_ = true;
+  bool drawing_ = true;
   RenderFrame frame_;
   std::vector<std::shared_ptr<RenderTexture>> pictures_;  // shown since the last frame
   std::vector<PointLightData> pointLights_;  // every live point light this frame

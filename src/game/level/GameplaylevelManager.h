@@ -26,13 +26,11 @@ class GameplaylevelManager : public PlaySceneManager {
   // --- scene objects of the level scenes only ---
   ObjectRef dummypolicecar;
   ObjectRef LevelEndCameras;
-  ObjectRef InGameCanvas;
   ObjectRef missionsUIPanel;
   ObjectRef missionsAlerts;
   ObjectRef GreatJobPanel;
   ObjectRef nextbtnNew;
   ObjectRef twoxrewardbtn;
-  ObjectRef twoexbutton;
   // The result panels' double-reward and +200 offers; story mode never pays them, so it hides
   // them.
   std::vector<ObjectRef> arcadeOnlyOffers;
@@ -56,8 +54,8 @@ class GameplaylevelManager : public PlaySceneManager {
   void _SkipLevel();
   void _NewCarUnlock();
   void EventOnSkip();
-  void LevelPartiallyCompleteNotification();
-  void LevelCompleteNotification();
+  void LevelPartiallyCompleteNotification() override;
+  void LevelCompleteNotification() override;
 
   // --- pause and in-play settings (3.3) ---
   void LevelPause() override;

@@ -5,7 +5,7 @@
 #include "engine/ui/UiModule.h"
 #include "game/ads/AdsManager.h"
 #include "game/level/GameplaylevelManager.h"
-#include "game/menu/MainManager.h"
+#include "game/shell/ModeId.h"
 #include "game/shell/StoredKeys.h"
 
 namespace game {
@@ -108,24 +108,16 @@ void GameplaylevelManager::OnNext() {
 }
 
 void GameplaylevelManager::loadnewmode() {
-  MainManager::ModeSelected = ModeId::OpenWorld;  // as the menu's free-mode button sets it
+  ModeSelected = ModeId::OpenWorld;  // as the menu's free-mode button sets it
   engine().scenes().loadScene(scenes::kOpenWorld);
 }
 
 void GameplaylevelManager::SkipLevel() {
-  if (auto* a = ads()) {
-    a->Option = 6;
-    a->ShowRewardedVideoAd();
-  }
-  logEvent("Ad_On_SkipLevel");
+  if (auto* a = ads()) a->AskRewardedVideo(RewardCode::SkipLevel, "Ad_On_SkipLevel");
 }
 
 void GameplaylevelManager::NewCarUnlock() {
-  if (auto* a = ads()) {
-    a->Option = 5;
-    a->ShowRewardedVideoAd();
-  }
-  logEvent("Ad_On_NewCarUnlock");
+  if (auto* a = ads()) a->AskRewardedVideo(RewardCode::NewCarUnlock, "Ad_On_NewCarUnlock");
 }
 
 void GameplaylevelManager::_SkipLevel() {
