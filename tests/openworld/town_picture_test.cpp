@@ -8,7 +8,7 @@
 
 #include "content/city/City.h"
 #include "content/city/DataFiles.h"
-#include "content/openworld/TownPicture.h"
+#include "content/town/TownPicture.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ TEST_F(TownPictureTest, RoadsRoofsAndGrassLieWhereTheTownHasThem) {
   const Color grass = p.colorAt(p.ground.min + Vec2(5));
   EXPECT_LT(asphalt.r + asphalt.g + asphalt.b, 1.0f) << "dark roads";
   // Roofs a shade of the facade's colour.
-  for (const auto [seen, facade] : {std::pair{roof.r, building.color.r}, {roof.g, building.color.g}, {roof.b, building.color.b}}) {
+  for (const auto& [seen, facade] : {std::pair{roof.r, building.color.r}, {roof.g, building.color.g}, {roof.b, building.color.b}}) {
     EXPECT_LE(seen, facade + 0.01f);
     EXPECT_GE(seen, facade * 0.5f);
   }

@@ -23,7 +23,9 @@ void expectFindsEveryoneNear(const std::vector<Vec3>& points, Vec3 at, float rad
   EXPECT_EQ(std::adjacent_find(found.begin(), found.end()), found.end());
   for (std::size_t i = 0; i < points.size(); ++i) {
     const float d = std::hypot(points[i].x - at.x, points[i].z - at.z);
-    if (d <= radius) EXPECT_TRUE(std::binary_search(found.begin(), found.end(), static_cast<int>(i))) << i;
+    if (d <= radius) {
+      EXPECT_TRUE(std::binary_search(found.begin(), found.end(), static_cast<int>(i))) << i;
+    }
   }
 }
 

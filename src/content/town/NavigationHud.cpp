@@ -4,8 +4,8 @@
 
 #include "content/UiKit.h"
 #include "engine/render/Camera.h"
-#include "content/openworld/DataDirectory.h"
-#include "content/openworld/TownPicture.h"
+#include "content/town/DataDirectory.h"
+#include "content/town/TownPicture.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/RenderTexture.h"

@@ -1,4 +1,4 @@
-#include "content/openworld/TownPicture.h"
+#include "content/town/TownPicture.h"
 
 #include <unistd.h>
 
