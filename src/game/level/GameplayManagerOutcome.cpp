@@ -86,6 +86,9 @@ void GameplayManager::LevelEndCutscenesPlay() {
 void GameplayManager::LevelComplete() {
   if (phase_ != PlayPhase::End) return;
   phase_ = PlayPhase::Complete;
+  newResultOffers();
+  // The task's end, its coins and the next task land together.
+  auto result = store().batch();
   pauseInOpenworld = false;
   stopTimer();
   setListenerVolume(0);
