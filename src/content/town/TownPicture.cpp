@@ -86,7 +86,8 @@ Color blockColor(BlockUse use) {
   switch (use) {
     case BlockUse::Park: return kPark;
     case BlockUse::PoliceStation: return kStationPlot;
-    case BlockUse::Buildings: break;
+    case BlockUse::Buildings:
+    case BlockUse::Market: break;
   }
   return kPlot;
 }
@@ -96,7 +97,10 @@ Color surfaceColor(SurfaceKind kind) {
     case SurfaceKind::Footpath: return kFootpath;
     case SurfaceKind::Dirt: return kDirt;
     case SurfaceKind::Runway: return kRunway;
-    case SurfaceKind::Lot: break;
+    case SurfaceKind::Lot:
+    case SurfaceKind::Quay:
+    case SurfaceKind::Plaza:
+    case SurfaceKind::Water: break;
   }
   return kLot;
 }
