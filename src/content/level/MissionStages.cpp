@@ -6,6 +6,7 @@
 #include "content/missions/Ambulance.h"
 #include "content/missions/Effects.h"
 #include "content/missions/MedicalTeam.h"
+#include "content/missions/Person.h"
 #include "content/town/TownScene.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/physics/BoxCollider.h"
@@ -42,6 +43,17 @@ constexpr int kVehiclePriority = 2;
 constexpr float kEscortGap = 10.0f;  // metres the escort keeps behind the car
 constexpr float kStartSceneSeconds = 9.0f;
 constexpr float kScanSeconds = 13.0f;
+// A suspect keeps to the streets around where it was found, drives about as fast as a patrol
+// car in town, and quicker once the patrol car is on its tail.
+constexpr float kSuspectRange = 280.0f;        // metres from its start its flight may lead
+constexpr float kSuspectPursuedFactor = 1.2f;  // of its speed while the patrol car is near
+constexpr float kSuspectPursuedWithin = 30.0f;  // metres
+constexpr float kSuspectLaneLimitFactor = 1.4f;  // of the lanes' limits
+const game::DrivingRoute::Limits kSuspectLimits{9.5f, 4.5f};
+// The aeroplane sets off this high and this far short of the crash site: flown level at its
+// 70 m/s and falling, it meets the ground there.
+constexpr float kApproachHeight = 32.0f;
+constexpr float kApproachRun = 168.0f;
 const engine::Color kFinishColour{1.0f, 0.8f, 0.1f, 1};
 const engine::Color kStartColour{0.25f, 0.55f, 1.0f, 1};
 
@@ -114,6 +126,22 @@ engine::SceneObject& parkingBay(engine::SceneObject& parent, const StageKit& kit
   return bay;
 }
 
+// The arrest: the camera swings along the stopped suspect from behind the patrol car, on its
+// tail, to the suspect's front, while an officer stands at the suspect's door. Its keys are
+// relative to the suspect, whose place it takes when the arrest starts.
+engine::SceneObject& arrestScene(engine::Scene& scene, const std::string& name) {
+  auto& rig = scene.createObject(name);
+  auto& eye = rig.createChild("Eye");
+  const Vec3 between{0, 1, -2.5f};  // between the suspect and the patrol car behind it
+  animateEye(eye, {{0, {{7, 2.2f, -11}, between}}, {3, {{9, 2.6f, -2}, between}}, {6, {{6, 3, 6}, between}}}, false);
+  auto& officer = buildPerson(scene, &rig, "Officer", policemanLook());
+  officer.transform().setLocalPosition({2.2f, 0, -0.5f});
+  officer.transform().setLocalRotation(engine::lookRotation({-1, 0, 0}));  // turned to the suspect
+  rig.addComponent<game::CutsceneRig>().eye = eye;
+  rig.setActive(false);
+  return rig;
+}
+
 // The start volume on the way: the mission's vehicles wait hidden in the group it returns
 // and appear with a 9-second scene when the car drives in.
 engine::SceneObject& startTrigger(engine::SceneObject& mission, const StageKit& kit, const LevelDefinition& level,
@@ -161,14 +189,20 @@ void chase(engine::SceneObject& mission, const StageKit& kit, const LevelDefinit
   for (std::size_t i = 0; i < level.suspects.size(); ++i) {
     auto& car = placedVehicle(*holder, kit, level.suspects[i], index * 10 + static_cast<int>(i) + 1);
     // Flees from the player's car, which the play scene names once it has chosen it.
-    car.getComponent<game::AiCarDriver>()->routeChoice = game::AiCarDriver::RouteChoice::Flee;
+    auto* driver = car.getComponent<game::AiCarDriver>();
+    driver->routeChoice = game::AiCarDriver::RouteChoice::Flee;
+    driver->fleeRange = kSuspectRange;
+    driver->pursuedSpeed = driver->targetSpeed * kSuspectPursuedFactor;
+    driver->pursuedWithin = kSuspectPursuedWithin;
+    driver->laneLimitFactor = kSuspectLaneLimitFactor;
+    driver->limits = kSuspectLimits;
     auto& zone = car.createChild("BustedZone");
     triggerBox(zone, {8, 5, 14}, {0, 2, 0});
     target(car, kVehiclePriority);
     suspects.push_back(&car);
   }
   const game::HudMeter* meter = kit.hud.busted.get();
-  if (!story) {
+  if (!story && suspects.size() == 1) {
     auto& busted = suspects.front()->addComponent<game::bustedscript>();
     busted.healthSpeed = level.healthSpeed;
     if (meter) {
@@ -176,10 +210,15 @@ void chase(engine::SceneObject& mission, const StageKit& kit, const LevelDefinit
       busted.meterpanel = meter->object();
     }
   } else {
-    // After the last arrest the player brings the suspect to the station's bay.
-    auto& station = parkingBay(mission, kit, level.finish);
-    station.setActive(false);
-    auto& arrest = buildEndRig(mission.scene(), "sweep", "ArrestScene" + std::to_string(index + 1));
+    // After the story's last arrest the player brings the suspect to the station's bay; in the
+    // open world the last arrest ends the task.
+    engine::SceneObject* station = nullptr;
+    engine::SceneObject* arrest = nullptr;
+    if (story) {
+      station = &parkingBay(mission, kit, level.finish);
+      station->setActive(false);
+      arrest = &arrestScene(mission.scene(), "ArrestScene" + std::to_string(index + 1));
+    }
     for (std::size_t i = 0; i < suspects.size(); ++i) {
       auto& b = suspects[i]->addComponent<game::BIKERSCRIPT>();
       b.firstvechile = i == 0 && suspects.size() > 1;
@@ -188,8 +227,10 @@ void chase(engine::SceneObject& mission, const StageKit& kit, const LevelDefinit
         b.Bustedhealthbar = meter->fill;
         b.meterpanel = meter->object();
       }
-      b.bustedcutsceneprefabs = arrest;
-      b.policeparkingarea = station;
+      if (story) {
+        b.bustedcutsceneprefabs = *arrest;
+        b.policeparkingarea = *station;
+      }
       b.bustedui = kit.bustedui;
       if (b.firstvechile) b.secondvechiletochase = *suspects[1];
       if (i == 1) {
@@ -201,7 +242,10 @@ void chase(engine::SceneObject& mission, const StageKit& kit, const LevelDefinit
       }
     }
   }
-  if ((story && index == 0) || (!story && index >= 1 && index <= 5))
+  // The level scenes' set-up switches on the fleeing vehicle of the story's first level and of
+  // arcade levels 2 to 6 by the stored level; the open world's tasks have their own.
+  const bool levelScene = dynamic_cast<game::GameplaylevelManager*>(&kit.manager) != nullptr;
+  if (levelScene && ((story && index == 0) || (!story && index >= 1 && index <= 5)))
     thingsForLevel(mission, *suspects.front(), level.suspects.front().kind);
   handOver(mission, suspects);
 }
@@ -241,24 +285,28 @@ void crashSite(engine::SceneObject& mission, const LevelDefinition& level) {
   const Vec3 site = level.hasFinish ? level.finish.position : level.checkpoints.back().position;
   const Aeroplane plane = buildAeroplane(scene);
   plane.root->transform().setParent(&mission, false);
-  // It comes in low from the south and comes down on the site.
-  plane.root->transform().setPosition(site + Vec3(0, 32, -190));
+  // It comes in low from the south and comes down on the site itself.
+  plane.root->transform().setPosition(site + Vec3(0, kApproachHeight, -kApproachRun));
   auto& crash = plane.root->addComponent<game::planedestruction>();
   crash.newaeroplane = *plane.intact;
   crash.Destroyedaeroplane = *plane.wreck;
   crash.blast = *plane.blast;
 
-  auto& smoke = buildSmoke(scene, &mission);
-  smoke.transform().setPosition(site + Vec3(0, 0, 8));
+  // The smoke trails from the plane and rises from its wreck; the wreck burns at the wing root
+  // and at the torn-off engine.
+  auto& smoke = buildSmoke(scene, plane.root);
+  smoke.transform().setLocalPosition({0, 1.5f, 0});
   smoke.setActive(false);
   crash.smoke_effects = smoke;
+  for (const Vec3 at : {Vec3(0.5f, 1.2f, 0.5f), Vec3(-7.0f, 0.6f, 4.0f), Vec3(-1.8f, 1.0f, -8.0f)})
+    buildFire(scene, plane.wreck).transform().setLocalPosition(at);
   auto& medics = buildMedicalTeam(scene, &mission);
-  medics.transform().setPosition(site + Vec3(12, 0, -6));
+  medics.transform().setPositionAndRotation(site + Vec3(15, 0, 6), engine::quatFromEuler({0, -110, 0}));
   medics.setActive(false);
   crash.mediacalteam1 = medics;
   auto& ambulance = buildAmbulance(scene);
   ambulance.transform().setParent(&mission, false);
-  ambulance.transform().setPositionAndRotation(site + Vec3(18, 0.2f, -14), engine::quatFromEuler({0, -30, 0}));
+  ambulance.transform().setPositionAndRotation(site + Vec3(22, 0.2f, -4), engine::quatFromEuler({0, -20, 0}));
   ambulance.getComponent<game::AiCarDriver>()->setEnabled(false);
   ambulance.setActive(false);
   crash.ambulances = {ambulance};
