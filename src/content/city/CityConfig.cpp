@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <variant>
@@ -19,8 +20,44 @@ namespace {
 // How far from the world's centre the town may start. Farther out, float positions are too
 // coarse for the navigation mesh's cells and the car's physics.
 constexpr float kMaxOrigin = 10000.0f;
+// Five times the shipped town's streets: the largest town accepted stays near 250 MB.
+constexpr float kMostStreetMetres = 100000.0f;
 
 constexpr std::array<const char*, 4> kCornerNames{"south_west", "south_east", "north_east", "north_west"};
+constexpr std::array<std::pair<const char*, DistrictStyle>, 6> kStyleNames{{{"downtown", DistrictStyle::Downtown},
+                                                                             {"civic", DistrictStyle::Civic},
+                                                                             {"oldtown", DistrictStyle::OldTown},
+                                                                             {"suburb", DistrictStyle::Suburb},
+                                                                             {"docks", DistrictStyle::Docks},
+                                                                             {"market", DistrictStyle::Market}}};
+
+// One entry of "districts": a name, a known style and four cell bounds; anything else is
+// skipped with a warning.
+void readDistricts(const Json& list, CityConfig& c) {
+  if (!list.is_array()) return;
+  for (const Json& d : list) {
+    District district;
+    bool known = false;
+    std::vector<int> cells;
+    if (d.is_object() && d.contains("style") && d.at("style").is_string())
+      for (const auto& [name, style] : kStyleNames)
+        if (d.at("style").get<std::string>() == name) {
+          district.style = style;
+          known = true;
+        }
+    if (d.is_object() && d.contains("name") && d.at("name").is_string()) district.name = d.at("name").get<std::string>();
+    if (d.is_object()) read(d, "cells", cells);
+    if (!known || district.name.empty() || cells.size() != 4) {
+      json::dataWarning("city.json: a district needs a name, a known style and four cell bounds; skipped");
+      continue;
+    }
+    district.column0 = cells[0];
+    district.row0 = cells[1];
+    district.column1 = cells[2];
+    district.row1 = cells[3];
+    c.districts.push_back(std::move(district));
+  }
+}
 
 using Member = std::variant<float CityConfig::*, int CityConfig::*, engine::Vec2 CityConfig::*,
                              std::vector<int> CityConfig::*, engine::Color CityConfig::*>;
@@ -85,6 +122,7 @@ void readSpecial(const Json& root, CityConfig& c) {
       if (engine::Color col; json::readColor(v, col)) colors.push_back(col);
     if (!colors.empty()) c.facadeColors = std::move(colors);
   }
+  if (auto it = root.find("districts"); it != root.end()) readDistricts(*it, c);
   std::vector<int> station;
   read(section(root, "places"), "policeStation", station);
   if (station.size() == 2) {
@@ -111,6 +149,14 @@ void sanitize(CityConfig& c) {
   c.columns = std::clamp(c.columns, 2, 40);
   c.rows = std::clamp(c.rows, 2, 40);
   c.spacing = glm::clamp(c.spacing, engine::Vec2(60.0f), engine::Vec2(400.0f));
+  // The town's memory grows with the length of its streets: a grid whose lines are longer
+  // than kMostStreetMetres keeps its spacing and loses blocks, both ways alike.
+  const float streets = static_cast<float>(c.columns * c.rows) * (c.spacing.x + c.spacing.y);
+  if (streets > kMostStreetMetres) {
+    const float shrink = std::sqrt(kMostStreetMetres / streets);
+    c.columns = std::max(2, static_cast<int>(static_cast<float>(c.columns) * shrink));
+    c.rows = std::max(2, static_cast<int>(static_cast<float>(c.rows) * shrink));
+  }
   c.jitter = std::clamp(c.jitter, 0.0f, std::min(c.spacing.x, c.spacing.y) * 0.15f);
   // Avenues on the outer lines would not fit the rounded corners; only inner lines qualify.
   c.avenueColumns = keepInRange(c.avenueColumns, 1, c.columns - 1);
@@ -149,6 +195,14 @@ void sanitize(CityConfig& c) {
   c.airfieldRoadJog = std::clamp(c.airfieldRoadJog, -200.0f, 200.0f);
   c.fieldSize = glm::clamp(c.fieldSize, engine::Vec2(80.0f), engine::Vec2(2000.0f));
   c.runwaySize = glm::clamp(c.runwaySize, engine::Vec2(10.0f, 100.0f), engine::Vec2(80.0f, 3000.0f));
+  // Districts keep to the grid; one left with no cells is dropped.
+  for (District& d : c.districts) {
+    d.column0 = std::clamp(d.column0, 0, c.columns);
+    d.column1 = std::clamp(d.column1, d.column0, c.columns);
+    d.row0 = std::clamp(d.row0, 0, c.rows);
+    d.row1 = std::clamp(d.row1, d.row0, c.rows);
+  }
+  std::erase_if(c.districts, [](const District& d) { return d.column1 <= d.column0 || d.row1 <= d.row0; });
   c.crashSite = glm::clamp(c.crashSite, engine::Vec2(30.0f, -c.fieldSize.y * 0.5f + 30.0f),
                            engine::Vec2(c.fieldSize.x - 30.0f, c.fieldSize.y * 0.5f - 30.0f));
 }
@@ -177,6 +231,17 @@ std::string shown(const std::vector<int>& v) {
 }
 
 }  // namespace
+
+const District* CityConfig::districtAt(int column, int row) const {
+  for (auto it = districts.rbegin(); it != districts.rend(); ++it)
+    if (it->contains(column, row)) return &*it;
+  return nullptr;
+}
+
+DistrictStyle CityConfig::styleAt(int column, int row) const {
+  const District* d = districtAt(column, row);
+  return d ? d->style : DistrictStyle::Downtown;
+}
 
 CityConfig loadCityConfig(const std::filesystem::path& path) {
   CityConfig config;

@@ -29,6 +29,8 @@ class GameplaylevelManager : public PlaySceneManager {
   ObjectRef missionsUIPanel;
   ObjectRef missionsAlerts;
   ObjectRef GreatJobPanel;
+  // "NEW CAR: <name>" on the complete panel once the new car is claimed.
+  engine::Ref<engine::Text> newCarNotice;
   ObjectRef nextbtnNew;
   ObjectRef twoxrewardbtn;
   // The result panels' double-reward and +200 offers; story mode never pays them, so it hides
@@ -87,6 +89,8 @@ class GameplaylevelManager : public PlaySceneManager {
   bool newCarOffered() const;
   bool arcadeMode() const;
   void raiseInstruction(const std::string& text);
+  // The completion's analytics event, sent on every second completion of the scene.
+  void reportCompletion();
   // The story briefing the level's mission carries, if it has one: it plays through the first
   // part of the intro and is put away however the intro ends.
   storymodelevels* levelBriefing() const;
@@ -95,6 +99,9 @@ class GameplaylevelManager : public PlaySceneManager {
   std::vector<engine::Ref<engine::SceneObject>> spedUpSirens_;
   bool spedUp_ = false;
   void restoreSpedUpSound();
+  // A play stores its result once: its completion (or skip) and its new-car claim.
+  bool progressStored_ = false;
+  bool newCarClaimed_ = false;
 };
 
 }  // namespace game

@@ -154,8 +154,16 @@ void PlaySceneManager::registerRewards() {
   });
 }
 
-void PlaySceneManager::TWOxReward() { addCoins(store(), kTwoTimesReward); }
-void PlaySceneManager::Give200RewardCoins() { addCoins(store(), kExtraCoinsReward); }
+void PlaySceneManager::TWOxReward() { payOnce(twoTimesPaid_, kTwoTimesReward); }
+void PlaySceneManager::Give200RewardCoins() { payOnce(extraCoinsPaid_, kExtraCoinsReward); }
+
+void PlaySceneManager::payOnce(bool& paid, std::int32_t coins) {
+  if (paid) return;
+  paid = true;
+  addCoins(store(), coins);
+}
+
+void PlaySceneManager::newResultOffers() { twoTimesPaid_ = extraCoinsPaid_ = false; }
 
 void PlaySceneManager::home() {
   engine().time().setTimeScale(1);
@@ -312,6 +320,8 @@ void PlaySceneManager::rememberBeforePause() {
 }
 
 void PlaySceneManager::onUpdate() {
+  // A scene being left takes no more input: the next scene starts as the load was asked.
+  if (engine().scenes().loadPending()) return;
   const auto* input = engine().module<engine::Input>();
   const bool pauseKey = input && input->getButtonDown(inputs::Pause);
   if (pauseKey) {

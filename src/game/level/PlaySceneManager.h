@@ -141,6 +141,8 @@ class PlaySceneManager : public engine::Component, public MissionHost {
   // Set once the run's outcome is decided (end cutscene started, or failed): further
   // completions and failures of the same run are ignored.
   bool outcomeDecided_ = false;
+  // A new result panel: its double reward and extra coins may each be paid once.
+  void newResultOffers();
   // The pause panel covers whatever was up; resume brings exactly that back.
   struct BeforePause {
     bool controls = false;
@@ -148,6 +150,14 @@ class PlaySceneManager : public engine::Component, public MissionHost {
   };
   BeforePause beforePause_;
   void rememberBeforePause();
+
+ private:
+  // Each rewarded coin offer pays once per result.
+  void payOnce(bool& paid, std::int32_t coins);
+  bool twoTimesPaid_ = false;
+  bool extraCoinsPaid_ = false;
+
+ protected:
 
   // Escape and the gamepad's Start pause and resume in the phases `pausable` allows; a window
   // that loses the focus while the player drives a level or task pauses, as a phone would.
