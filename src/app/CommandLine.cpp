@@ -26,17 +26,27 @@ std::optional<double> parseSeconds(const std::string& s) {
 
 std::string usage() {
   return "usage: patrol [options]\n"
-         "  --headless            run without a window or sound device\n"
+         "  --headless            run without a window or sound device (fixed 1/60 s frames)\n"
          "  --data-dir DIR        keep the save data in DIR (default: $XDG_DATA_HOME/patrol-city)\n"
          "  --offline             start with the network switched off\n"
          "  --memory-mb N         pretend the device has N MB of memory\n"
          "  --script FILE|-       run a scenario from FILE or standard input, then exit\n"
-         "  --scene N|NAME        start in scene N (0-4) or a fixture scene by name\n"
+         "  --scene N|NAME        start in scene N (0 splash, 1 menu, 2 open world, 3 arcade, 4 story)\n"
+         "                        or a fixture scene: track, city, props, propsdrive, briefing\n"
          "  --window WxH          a window of this size (default: the stored size, 1280x720 at first)\n"
          "  --fullscreen          start in fullscreen (F11 toggles)\n"
-         "  --screenshot FILE.png write what the player sees to FILE.png and exit\n"
-         "  --at S                take the screenshot after S seconds (default 1)\n"
-         "  --help                show this help\n";
+         "  --screenshot FILE.png write what the player sees to FILE.png and exit (needs a window:\n"
+         "                        not with --headless)\n"
+         "  --at S                take the screenshot S seconds in (default 1); the frames before it\n"
+         "                        are run, not drawn\n"
+         "  -v, --verbose         print the debug lines (also PATROL_VERBOSE=1)\n"
+         "  -h, --help            show this help\n";
+}
+
+bool verboseRun(const Options& options) {
+  if (options.verbose) return true;
+  const char* env = std::getenv("PATROL_VERBOSE");
+  return env && *env && std::string_view(env) != "0";
 }
 
 std::filesystem::path defaultDataDir() {
@@ -70,6 +80,8 @@ std::variant<Options, std::string> parseCommandLine(int argc, const char* const*
       o.offline = true;
     } else if (arg == "--fullscreen") {
       o.fullscreen = true;
+    } else if (arg == "--verbose" || arg == "-v") {
+      o.verbose = true;
     } else if (arg == "--help" || arg == "-h") {
       o.help = true;
     } else if (arg == "--data-dir") {

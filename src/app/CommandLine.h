@@ -20,6 +20,7 @@ struct Options {
   bool fullscreen = false;
   std::optional<std::filesystem::path> screenshot;
   double screenshotAt = 1.0;
+  bool verbose = false;  // --verbose: debug lines on standard error
   bool help = false;
 };
 
@@ -30,6 +31,9 @@ std::string usage();
 // The window this run opens with: the stored display options, except that --window (a window
 // of that size) and --fullscreen win for this run. Neither is stored.
 engine::DisplayMode startDisplayMode(const Options& options, engine::DisplayMode stored);
+
+// --verbose, or PATROL_VERBOSE set to anything but empty or 0.
+bool verboseRun(const Options& options);
 
 // $XDG_DATA_HOME/patrol-city, else ~/.local/share/patrol-city.
 std::filesystem::path defaultDataDir();

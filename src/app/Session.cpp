@@ -50,8 +50,11 @@ std::optional<int> sceneIndex(engine::SceneManager& scenes, const std::string& n
 Session::Session(const Options& options) {
   const auto dataDir = options.dataDir.value_or(defaultDataDir());
   content::setDataDirectory(dataDir);  // scenes cache what they build (the navigation mesh) there
+  const bool verbose = verboseRun(options);
   engine::Log bootLog;  // the store may need to report before the engine exists
+  bootLog.setVerbose(verbose);
   engine_ = std::make_unique<engine::Engine>(openSaveData(dataDir, bootLog));
+  engine_->log().setVerbose(verbose);
   engine_->device().setOnline(!options.offline);
   engine_->device().overrideSystemMemoryMB(options.memoryMB);
   engine_->device().setLaunchUrls(!options.headless);
@@ -116,6 +119,10 @@ bool Session::step(double seconds) {
   if (stopSignal() != 0) return false;
 #if PATROL_HAS_PLATFORM
   if (platform_ && !platform_->window->pumpEvents()) return false;
+  // Before a screenshot's moment the frames are run, not drawn: the picture costs one frame.
+  if (platform_ && !screenshotFile_.empty())
+    platform_->window->setDrawing(screenshotRequested_ ||
+                                  engine_->time().unscaledTime() + kFramesDrawnBeforeScreenshot * seconds >= screenshotAt_);
 #endif
   engine_->frame(seconds);
   if (!screenshotFile_.empty() && !screenshotRequested_ &&

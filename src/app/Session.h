@@ -13,6 +13,8 @@ namespace app {
 class Session {
  public:
   static constexpr double kHeadlessFrame = 1.0 / 60.0;
+  // A screenshot's frame and the ones just before it are drawn; earlier frames only run.
+  static constexpr int kFramesDrawnBeforeScreenshot = 2;
 
   explicit Session(const Options& options);
   ~Session();

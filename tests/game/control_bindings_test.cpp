@@ -109,7 +109,9 @@ TEST(ControlBindingsTest, RebindingSwapsWithTheActionThatHeldTheKey) {
     const auto changed = b.bindKey(c.action, c.slot, c.key);
     EXPECT_EQ(b.of(c.action), c.expected) << c.what;
     EXPECT_EQ(changed, c.other) << c.what;
-    if (c.other) EXPECT_EQ(b.of(*c.other), c.otherExpected) << c.what;
+    if (c.other) {
+      EXPECT_EQ(b.of(*c.other), c.otherExpected) << c.what;
+    }
   }
 }
 

@@ -31,7 +31,9 @@ TEST(StoredKeysTest, LevelProgressOnlyRisesAndStopsAtTheCount) {
     recordLevelPassed(*s, progress, c.count, c.passed);
     EXPECT_EQ(progress.get(*s), c.expectedProgress) << c.what;
     EXPECT_EQ(keys::Level.has(*s), c.expectedLevel.has_value()) << c.what;
-    if (c.expectedLevel) EXPECT_EQ(keys::Level.get(*s), *c.expectedLevel) << c.what;
+    if (c.expectedLevel) {
+      EXPECT_EQ(keys::Level.get(*s), *c.expectedLevel) << c.what;
+    }
   }
 }
 

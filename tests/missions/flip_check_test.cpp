@@ -48,7 +48,9 @@ TEST_F(FlipCheckTest, ACarWithNothingUnderItHasItsRollClearedTheNextStep) {
     EXPECT_NEAR(roll(o), 0.0f, 0.5f) << c.what;
     const Vec3 after = o.transform().eulerAngles();
     // Heading kept; a roof roll of 180 reads as pitch and heading turned half a turn.
-    if (c.euler.z != 180) EXPECT_NEAR(after.y, before.y, 1.0f) << c.what;
+    if (c.euler.z != 180) {
+      EXPECT_NEAR(after.y, before.y, 1.0f) << c.what;
+    }
     engine.destroy(o);
     step();
   }

@@ -26,8 +26,11 @@ TEST(WheelFrictionCurveTest, RisesToThePeakAtTheExtremumThenFallsToTheAsymptote)
     const float s = 0.05f * i;
     const float v = curve.evaluate(s);
     EXPECT_LE(v, 4000.0f + 1e-2f) << s;
-    if (s <= 1.0f) EXPECT_GE(v, previous) << s;  // rising to the peak
-    else EXPECT_LE(v, previous + 1e-2f) << s;    // then only falling
+    if (s <= 1.0f) {  // rising to the peak
+      EXPECT_GE(v, previous) << s;
+    } else {  // then only falling
+      EXPECT_LE(v, previous + 1e-2f) << s;
+    }
     previous = v;
   }
 }

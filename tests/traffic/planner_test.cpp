@@ -53,8 +53,9 @@ TEST(CityRoutePlanner, RoutesStayOnTheCarriagewayAndTurnNoTighterThanACarCan) {
       const Vec3 a = route[i - 1].position, c = route[i + 1].position;
       const float turn = std::acos(std::clamp(glm::dot(flatDirection(a, p), flatDirection(p, c)), -1.0f, 1.0f));
       const float chord = glm::length(Vec3(c.x - a.x, 0, c.z - a.z));
-      if (turn > 0.01f)
+      if (turn > 0.01f) {
         EXPECT_GE(chord / (2 * std::sin(turn)), CityRoutePlanner::kMinTurnRadius * 0.95f) << around(route, i);
+      }
     }
   }
 }
@@ -66,8 +67,12 @@ TEST(CityRoutePlanner, JunctionCrossingsAreMarkedAndLanePointsHaveTheirLanesLimi
     for (std::size_t i = 0; i + 1 < route.size(); ++i) {
       const game::RoutePoint& p = route[i];
       const Vec3 mid = (p.position + route[i + 1].position) * 0.5f;
-      if (junctionAt(mid, -0.5f)) EXPECT_TRUE(p.junction) << around(route, i);
-      if (!junctionAt(mid, 0.5f)) EXPECT_FALSE(p.junction) << around(route, i);
+      if (junctionAt(mid, -0.5f)) {
+        EXPECT_TRUE(p.junction) << around(route, i);
+      }
+      if (!junctionAt(mid, 0.5f)) {
+        EXPECT_FALSE(p.junction) << around(route, i);
+      }
       // Away from junctions, where turns end on other lanes, a point on a lane has its limit.
       const auto lane = city.graph.nearestLane(p.position);
       ASSERT_TRUE(lane);

@@ -159,8 +159,17 @@ std::string shown(float v) {
   return out.str();
 }
 std::string shown(int v) { return std::to_string(v); }
-std::string shown(engine::Vec2 v) { return "[" + shown(v.x) + ", " + shown(v.y) + "]"; }
-std::string shown(engine::Color c) { return "[" + shown(c.r) + ", " + shown(c.g) + ", " + shown(c.b) + "]"; }
+// Written through a stream: GCC 12 at -O3 takes `"[" + std::string` for an overlapping copy.
+std::string shown(engine::Vec2 v) {
+  std::ostringstream out;
+  out << '[' << v.x << ", " << v.y << ']';
+  return out.str();
+}
+std::string shown(engine::Color c) {
+  std::ostringstream out;
+  out << '[' << c.r << ", " << c.g << ", " << c.b << ']';
+  return out.str();
+}
 std::string shown(const std::vector<int>& v) {
   std::string out = "[";
   for (std::size_t i = 0; i < v.size(); ++i) out += (i ? ", " : "") + shown(v[i]);

@@ -9,7 +9,7 @@
 #include "engine/render/Mesh.h"
 
 namespace engine {
-class Material;
+struct Material;
 }
 
 namespace content {

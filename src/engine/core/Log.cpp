@@ -5,7 +5,8 @@
 namespace engine {
 
 void Log::debug(std::string_view line) {
-  if (debugEnabled_) emit("debug", line);
+  if (!debugEnabled_) return;
+  if (sink_ || verbose_) emit("debug", line);
 }
 
 void Log::warn(std::string_view line) { emit("warning", line); }

@@ -33,7 +33,6 @@ class TimerQueue {
   };
   std::vector<Call> calls_;
   std::uint64_t nextSeq_ = 0;
-  bool running_ = false;
 };
 
 }  // namespace engine

@@ -49,6 +49,13 @@ void WindowedPlatform::requestScreenshot(std::string path) {
   screenshotFailed_ = false;
 }
 
+void WindowedPlatform::setDrawing(bool on) {
+  if (on == drawing_) return;
+  drawing_ = on;
+  if (auto* render = engine_.module<RenderModule>()) render->setDrawing(on);
+  if (auto* ui = engine_.module<UiModule>()) ui->setDrawing(on);
+}
+
 void WindowedPlatform::startOverlay() {
   if (overlay_) return;
   if (auto* ui = engine_.module<UiModule>(); ui && ui->imguiContext())
@@ -56,6 +63,7 @@ void WindowedPlatform::startOverlay() {
 }
 
 void WindowedPlatform::present() {
+  if (!drawing_) return;
   startOverlay();
   if (overlay_)
     if (auto* ui = engine_.module<UiModule>()) overlay_->draw(ui->drawData());

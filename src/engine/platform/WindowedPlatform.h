@@ -34,6 +34,10 @@ class WindowedPlatform {
   // The last requested screenshot could not be written (a missing or read-only folder).
   bool screenshotFailed() const { return screenshotFailed_; }
 
+  // Off: frames are run but neither drawn nor put on screen (the state is the same as when
+  // they are drawn); a screenshot deep into a scene draws only its own frame this way.
+  void setDrawing(bool on);
+
   // Called by the Presenter at the end of the engine's render step.
   void present();
 
@@ -48,6 +52,7 @@ class WindowedPlatform {
   SdlAudioSink* sink_ = nullptr;  // owned by the audio module
   Presenter* presenter_ = nullptr;  // owned by the engine
   std::string screenshotPath_;
+  bool drawing_ = true;
   bool screenshotFailed_ = false;
 };
 

@@ -48,7 +48,7 @@ std::vector<PointLightData> nearestLights(const std::vector<PointLightData>& lig
 void RenderModule::render(Engine& engine) {
   const float dt = engine.time().deltaTime();
   for (ParticleSystem* p : particles_.items()) p->simulate(dt);
-  if (!backend_ && !buildsFramesWithoutBackend_) return;
+  if (!drawing_ || (!backend_ && !buildsFramesWithoutBackend_)) return;
 
   frame_.screenWidth = engine.device().screenWidth();
   frame_.screenHeight = engine.device().screenHeight();

@@ -49,6 +49,9 @@ class RenderModule : public EngineModule {
   const RenderFrame& frame() const { return frame_; }
   // Off: without a backend render() only simulates particles and frame() stays as it was.
   void setBuildsFramesWithoutBackend(bool on) { buildsFramesWithoutBackend_ = on; }
+  // Off: render() only simulates particles, as without a backend (frames that nobody will
+  // see, such as those before a screenshot, cost no drawing).
+  void setDrawing(bool on) { drawing_ = on; }
 
   void render(Engine& engine) override;
 
@@ -83,6 +86,7 @@ class RenderModule : public EngineModule {
   RenderQuality quality_;
   RenderBackend* backend_ = nullptr;
   bool buildsFramesWithoutBackend_ = true;
+  bool drawing_ = true;
   RenderFrame frame_;
   std::vector<PointLightData> pointLights_;  // every live point light this frame
   ComponentList<Camera> cameras_;

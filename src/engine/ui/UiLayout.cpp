@@ -40,7 +40,8 @@ void collect(const ScreenMapping& screen, SceneObject& object, const LayoutFrame
     if (!node.graphic) node.graphic = dynamic_cast<Graphic*>(c.get());
     if (!node.control) node.control = dynamic_cast<Selectable*>(c.get());
     // a type test rather than a cast: this runs for every component of every UI object
-    if (typeid(*c) == typeid(Opacity)) node.alpha *= static_cast<const Opacity&>(*c).alpha();
+    const Component& component = *c;
+    if (typeid(component) == typeid(Opacity)) node.alpha *= static_cast<const Opacity&>(component).alpha();
   }
   if (node.control) node.owner = node.control;
   out.push_back(node);

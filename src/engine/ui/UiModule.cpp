@@ -258,7 +258,7 @@ void UiModule::moveFocus(Vec2 direction) {
 // --- drawing ---
 
 void UiModule::render(Engine& engine) {
-  if (!drawing_) return;
+  if (!drawing_ || !drawingOn_) return;
   const Device& device = engine.device();
   Vec2 screen{std::max(1, device.screenWidth()), std::max(1, device.screenHeight())};
   ImDrawList& list = drawing_->begin(screen, engine.time().unscaledDeltaTime());

@@ -35,6 +35,8 @@ class UiModule : public EngineModule {
  public:
   // Without draw lists (headless), layout, hit testing and events work the same.
   explicit UiModule(bool buildDrawLists = true);
+  // Off: no draw lists are built (layout, hit testing and events go on), for frames nobody sees.
+  void setDrawing(bool on) { drawingOn_ = on; }
   ~UiModule() override;
 
   void beginFrame(Engine& engine) override;
@@ -100,6 +102,7 @@ class UiModule : public EngineModule {
   int nextAutomationPointer_ = -1;
   int pointerPresses_ = 0;
   std::unique_ptr<UiDrawing> drawing_;
+  bool drawingOn_ = true;
 };
 
 }  // namespace engine

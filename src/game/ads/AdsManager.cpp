@@ -2,6 +2,7 @@
 
 #include "engine/core/Operations.h"
 #include "game/shell/ModeId.h"
+#include "game/shell/ServiceFailureLog.h"
 #include "services/Services.h"
 
 namespace game {
@@ -23,7 +24,7 @@ bool AdsManager::reachable() const { return engine().device().reachability() != 
 
 int AdsManager::systemMemory() const { return engine().device().systemMemoryMB(); }
 
-void AdsManager::logError(const std::string& line) { engine().log().warn("ads: " + line); }
+void AdsManager::logError(const std::string& line) { logServiceFailure(engine(), "ads: " + line); }
 
 void AdsManager::record(const char* call) {
   calls_.emplace_back(call);

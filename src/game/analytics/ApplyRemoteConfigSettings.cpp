@@ -1,5 +1,6 @@
 #include "game/analytics/ApplyRemoteConfigSettings.h"
 
+#include "game/shell/ServiceFailureLog.h"
 #include "services/Services.h"
 
 namespace game {
@@ -20,13 +21,12 @@ void ApplyRemoteConfigSettings::InitializeRemoteConfigAsync() {
   auto& config = services::Services::of(engine()).appConfig();
   config.initializeServices([self = engine::Ref<ApplyRemoteConfigSettings>(this)](std::optional<std::string> error) {
     if (!self) return;
-    auto& log = self->engine().log();
-    if (error) return log.warn("remote settings: " + *error);
+    if (error) return logServiceFailure(self->engine(), "remote settings: " + *error);
     auto& c = services::Services::of(self->engine()).appConfig();
     if (c.signedIn()) return self->fetchConfiguration();
     c.signInAnonymously([self](std::optional<std::string> signInError) {
       if (!self) return;
-      if (signInError) return self->engine().log().warn("remote settings: " + *signInError);
+      if (signInError) return logServiceFailure(self->engine(), "remote settings: " + *signInError);
       self->fetchConfiguration();
     });
   });

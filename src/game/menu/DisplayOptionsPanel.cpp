@@ -54,7 +54,10 @@ void DisplayOptionsPanel::exposeOperations(engine::OperationTable& ops) {
                                                 {"SetWindowSize", &DisplayOptionsPanel::SetWindowSize},
                                                 {"SetVsync", &DisplayOptionsPanel::SetVsync},
                                                 {"SetQuality", &DisplayOptionsPanel::SetQuality}};
-  for (auto [name, op] : choices) ops.add(name, std::function<void(int)>([this, op](int v) { (this->*op)(v); }));
+  for (const auto& choice : choices) {
+    const Op op = choice.second;
+    ops.add(choice.first, std::function<void(int)>([this, op](int v) { (this->*op)(v); }));
+  }
 }
 
 }  // namespace game

@@ -263,7 +263,10 @@ void MainManager::exposeOperations(engine::OperationTable& ops) {
       {"Rewarded", &MainManager::Rewarded},
       {"_Rewarded", &MainManager::_Rewarded},
   };
-  for (auto [name, op] : plain) ops.add(name, std::function<void()>([this, op] { (this->*op)(); }));
+  for (const auto& entry : plain) {
+    const auto op = entry.second;
+    ops.add(entry.first, std::function<void()>([this, op] { (this->*op)(); }));
+  }
   ops.add("setcontrollerside", std::function<void(int)>([this](int side) { setcontrollerside(side); }));
   ops.add("eventformodesselection", std::function<void(int)>([this](int id) { eventformodesselection(id); }));
   ops.add("LoadLevel", std::function<void(int)>([this](int level) { LoadLevel(level); }));
