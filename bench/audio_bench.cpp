@@ -1,5 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioListener.h"
@@ -55,11 +59,30 @@ static void BM_LimitOneSecondOfALoudMix(benchmark::State& state) {
 }
 BENCHMARK(BM_LimitOneSecondOfALoudMix)->Unit(benchmark::kMillisecond);
 
-// Start-up cost of synthesising every clip.
-static void BM_SynthesiseClipLibrary(benchmark::State& state) {
+// Making every clip the game ships from its recipe: what a launch cost before the sounds were
+// kept in the cache, and what the first launch of a new build still costs.
+static void BM_SynthesiseEveryClip(benchmark::State& state) {
   for (auto _ : state) {
-    ClipLibrary clips;
+    const ClipLibrary clips;
     benchmark::DoNotOptimize(clips.all().data());
   }
 }
-BENCHMARK(BM_SynthesiseClipLibrary)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SynthesiseEveryClip)->Unit(benchmark::kMillisecond);
+
+// Every clip read back from a warm cache, as each later launch gets them.
+static void BM_LoadEveryClipFromTheCache(benchmark::State& state) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("patrol-bench-clips-" + std::to_string(::getpid()));
+  {
+    ClipLibrary warm;
+    warm.setCacheDirectory(dir);
+    warm.all();
+  }
+  for (auto _ : state) {
+    ClipLibrary clips;
+    clips.setCacheDirectory(dir);
+    benchmark::DoNotOptimize(clips.all().data());
+  }
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_LoadEveryClipFromTheCache)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,9 @@
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/TimerQueue.h"
@@ -75,5 +78,58 @@ void BM_SettingsWrite(benchmark::State& state) {
   std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_SettingsWrite);
+
+// A game run writes a few dozen settings, then quits. One durable write, timed over runs of
+// kWritesPerRun writes, the store closed and opened between runs (untimed). Arg 1: the log
+// (settings.db-wal) stays between runs, as the store keeps it; arg 0: it is removed at every
+// close, as SQLite does by default, so each run grows a new one.
+constexpr int kWritesPerRun = 20;
+
+void BM_SettingsWriteAcrossRuns(benchmark::State& state) {
+  const bool keepLog = state.range(0) == 1;
+  const auto dir = std::filesystem::temp_directory_path() / ("patrol-bench-runs-" + std::to_string(::getpid()));
+  const auto file = dir / "settings.db";
+  engine::Log log;
+  auto store = engine::SettingsStore::openFile(file, log);
+  int i = 0;
+  for (auto _ : state) {
+    store->setInt("Coins", ++i);
+    if (i % kWritesPerRun == 0) {
+      state.PauseTiming();
+      store.reset();
+      if (!keepLog)
+        for (const char* suffix : {"-wal", "-shm"}) std::filesystem::remove(file.string() + suffix);
+      store = engine::SettingsStore::openFile(file, log);
+      state.ResumeTiming();
+    }
+  }
+  store.reset();
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_SettingsWriteAcrossRuns)->ArgName("keepLog")->Arg(0)->Arg(1);
+
+// What a durable write cannot beat: one log frame (a page and its header) appended to a file,
+// then fdatasync. The file starts anew every kWritesPerRun appends, as a run's log would.
+void BM_AppendAndFdatasync(benchmark::State& state) {
+  const auto file = std::filesystem::temp_directory_path() / ("patrol-bench-append-" + std::to_string(::getpid()));
+  constexpr std::size_t kFrameBytes = 4096 + 24;
+  const std::vector<char> frame(kFrameBytes, 'x');
+  int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND, 0644);
+  int i = 0;
+  for (auto _ : state) {
+    if (::write(fd, frame.data(), frame.size()) != static_cast<ssize_t>(frame.size())) state.SkipWithError("write");
+    ::fdatasync(fd);
+    if (++i % kWritesPerRun == 0) {
+      state.PauseTiming();
+      ::close(fd);
+      std::filesystem::remove(file);
+      fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND, 0644);
+      state.ResumeTiming();
+    }
+  }
+  ::close(fd);
+  std::filesystem::remove(file);
+}
+BENCHMARK(BM_AppendAndFdatasync);
 
 }  // namespace

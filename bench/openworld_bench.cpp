@@ -6,10 +6,12 @@
 #include <random>
 #include <unistd.h>
 
+#include "FrameTimes.h"
+#include "Memory.h"
 #include "content/Scenes.h"
 #include "content/city/DataFiles.h"
-#include "content/openworld/CityNavMesh.h"
-#include "content/openworld/DataDirectory.h"
+#include "content/town/CityNavMesh.h"
+#include "content/town/DataDirectory.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/core/Engine.h"
 #include "engine/core/HeapArenas.h"
@@ -22,8 +24,6 @@
 #include "game/level/GameplaylevelManager.h"
 #include "game/shell/ModeId.h"
 #include "game/shell/StoredKeys.h"
-#include "FrameTimes.h"
-#include "Memory.h"
 
 namespace {
 

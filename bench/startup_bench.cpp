@@ -1,6 +1,8 @@
 // From nothing to the first splash frame without a window, as `patrol --headless` starts.
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 #include <memory>
 
 #include "content/Scenes.h"
@@ -15,8 +17,19 @@
 
 namespace {
 
+double processCpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto seconds = [](const timeval& t) { return double(t.tv_sec) + 1e-6 * double(t.tv_usec); };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// Also counts the CPU of every thread the start set going (work in the background is still
+// start-up work), up to the end of the engine's teardown, which waits for such threads.
 void BM_StartToFirstSplashFrame(benchmark::State& state) {
+  double cpu = 0;
   for (auto _ : state) {
+    const double cpuBefore = processCpuSeconds();
     auto engine = std::make_unique<engine::Engine>();
     engine->addModule<engine::Input>();
     engine->addModule<engine::UiModule>(false);
@@ -31,8 +44,10 @@ void BM_StartToFirstSplashFrame(benchmark::State& state) {
     benchmark::DoNotOptimize(engine->scenes().activeScene());
     state.PauseTiming();  // the engine's teardown is not part of the start
     engine.reset();
+    cpu += processCpuSeconds() - cpuBefore;
     state.ResumeTiming();
   }
+  state.counters["process_cpu_ms"] = benchmark::Counter(1000 * cpu, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_StartToFirstSplashFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 

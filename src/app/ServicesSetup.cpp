@@ -5,9 +5,9 @@
 namespace app {
 
 void plugInServices(engine::Engine& engine, const std::filesystem::path& dataDir) {
-  std::string problem;
-  auto config = services::ServicesConfig::loadOrCreate(dataDir / "services.json", problem);
-  if (!problem.empty()) engine.log().warn(problem);
+  std::vector<std::string> problems;
+  auto config = services::ServicesConfig::loadOrCreate(dataDir / "services.json", problems);
+  for (const std::string& problem : problems) engine.log().warn(problem);
   engine.addModule<services::Services>(engine, std::move(config), dataDir);
 }
 

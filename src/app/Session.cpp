@@ -9,7 +9,7 @@
 
 #include "app/ServicesSetup.h"
 #include "content/Scenes.h"
-#include "content/openworld/DataDirectory.h"
+#include "content/town/DataDirectory.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/input/Input.h"
 #include "engine/nav/NavModule.h"
@@ -69,7 +69,8 @@ Session::Session(const Options& options) {
   auto& render = engine_->addModule<engine::RenderModule>();
   render.setBuildsFramesWithoutBackend(!options.headless);
   render.setQuality(game::storedQuality(engine_->settings()));
-  engine_->addModule<engine::AudioModule>();
+  // The synthesised sounds are made once and kept beside the save, made again when their recipe changes.
+  engine_->addModule<engine::AudioModule>().clips().setCacheDirectory(dataDir / "sounds");
   content::registerScenes(*engine_);
   // Headless the mode is only kept, for the options panel to show and change.
   engine_->device().setDisplayMode(startDisplayMode(options, game::storedDisplayMode(engine_->settings())));

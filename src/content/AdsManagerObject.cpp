@@ -2,12 +2,11 @@
 // two remote-configuration clients, and the screens ads draw on (banner strip, rectangles,
 // loading overlay, no-internet notice, full-screen test creative, consent form). They are
 // children of the manager's object, so they survive every scene load with it.
-#include <fstream>
-#include <nlohmann/json.hpp>
 
 #include "content/Scenes.h"
 #include "content/UiKit.h"
 #include "content/city/DataFiles.h"
+#include "content/menu/BuildSettings.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "game/ads/AdScreen.h"
 #include "game/ads/AdsManager.h"
@@ -19,39 +18,23 @@ namespace content {
 namespace {
 
 using engine::Color;
-using nlohmann::json;
 
 constexpr Color kCard{0.1f, 0.13f, 0.24f, 1};
 constexpr Color kCardEdge{0.95f, 0.6f, 0.15f, 1};
 constexpr Color kAdFill{0.95f, 0.93f, 0.82f, 1};
 constexpr Color kAdInk{0.2f, 0.2f, 0.22f, 1};
 
-std::vector<std::string> strings(const json& ads, const char* key) {
-  std::vector<std::string> out;
-  if (auto it = ads.find(key); it != ads.end() && it->is_array())
-    for (auto& v : *it)
-      if (v.is_string()) out.push_back(v.get<std::string>());
-  return out;
-}
-
-std::string string(const json& ads, const char* key) {
-  auto it = ads.find(key);
-  return it != ads.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
-// Unit ids are build settings; a missing file leaves the manager without units (no ads).
+// Unit ids are build settings; a missing or unusable file leaves the manager without units
+// (no ads).
 void configureUnits(game::AdsManager& ads) {
-  std::ifstream in(dataFile("build-settings.json"));
-  const json settings = in.is_open() ? json::parse(in, nullptr, false) : json();
-  const json units = settings.is_object() ? settings.value("ads", json::object()) : json::object();
-  if (!units.is_object()) return;
-  for (auto& id : strings(units, "banners")) ads.bannerReferences.push_back({nullptr, id, false});
-  for (auto& id : strings(units, "rectangles")) ads.rectBannerReference.push_back({nullptr, id, false});
-  ads.tempBanner.rectBannerID = string(units, "temporaryRectangle");
-  for (auto& id : strings(units, "interstitials")) ads.interstitialReferences.push_back({nullptr, id});
-  ads.rewardedVideoAdID = string(units, "rewarded");
-  ads.appOpenId = string(units, "appOpen");
-  ads.isShowTestAds = units.value("testAds", false);
+  const menu::AdUnitIds units = menu::loadAdUnits(dataFile("build-settings.json"));
+  for (auto& id : units.banners) ads.bannerReferences.push_back({nullptr, id, false});
+  for (auto& id : units.rectangles) ads.rectBannerReference.push_back({nullptr, id, false});
+  ads.tempBanner.rectBannerID = units.temporaryRectangle;
+  for (auto& id : units.interstitials) ads.interstitialReferences.push_back({nullptr, id});
+  ads.rewardedVideoAdID = units.rewarded;
+  ads.appOpenId = units.appOpen;
+  ads.isShowTestAds = units.testAds;
 }
 
 engine::SceneObject& childCanvas(engine::SceneObject& parent, std::string name, int sortOrder, bool input) {

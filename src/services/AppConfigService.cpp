@@ -1,5 +1,8 @@
 #include "services/AppConfigService.h"
 
+#include <cmath>
+#include <limits>
+
 namespace services {
 
 AppConfigService::AppConfigService(ServiceClock& clock, const ServicesConfig& config, std::function<bool()> online)
@@ -38,7 +41,10 @@ void AppConfigService::fetchConfigs(const nlohmann::json&, const nlohmann::json&
 
 float AppConfigService::getFloat(const std::string& key, float fallback) const {
   if (!appConfig_.contains(key) || !appConfig_.at(key).is_number()) return fallback;
-  return appConfig_.at(key).get<float>();
+  // A number no float can hold reads as the fallback, as one of the wrong kind does.
+  const double value = appConfig_.at(key).get<double>();
+  if (!std::isfinite(value) || std::abs(value) > std::numeric_limits<float>::max()) return fallback;
+  return static_cast<float>(value);
 }
 
 }  // namespace services

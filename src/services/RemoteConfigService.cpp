@@ -1,5 +1,7 @@
 #include "services/RemoteConfigService.h"
 
+#include <algorithm>
+
 #include <limits>
 
 namespace services {
@@ -49,6 +51,10 @@ std::int64_t RemoteConfigService::getLong(const std::string& key) const {
   if (active_.contains(key)) v = &active_.at(key);
   else if (defaults_.contains(key)) v = &defaults_.at(key);
   if (!v || !v->is_number()) return 0;
+  // A whole number past the type's end reads as that end, never wrapped.
+  if (v->is_number_unsigned())
+    return static_cast<std::int64_t>(
+        std::min<std::uint64_t>(v->get<std::uint64_t>(), std::numeric_limits<std::int64_t>::max()));
   if (v->is_number_integer()) return v->get<std::int64_t>();
   const double d = v->get<double>();
   constexpr double lo = double(std::numeric_limits<std::int64_t>::min());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 
 namespace services {
 
@@ -9,86 +10,146 @@ namespace {
 
 using nlohmann::json;
 
-template <class T>
-void read(const json& j, const char* key, T& into) {
-  if (!j.is_object() || !j.contains(key)) return;
-  const json& v = j.at(key);
-  if constexpr (std::is_same_v<T, bool>) {
-    if (v.is_boolean()) into = v.get<bool>();
-  } else if constexpr (std::is_arithmetic_v<T>) {
-    if (v.is_number()) into = v.get<T>();
-  } else if constexpr (std::is_same_v<T, std::string>) {
-    if (v.is_string()) into = v.get<std::string>();
-  } else {
-    into = v;
+// Reads one field of the file: a value of the wrong kind, or a number outside its range, is
+// refused with a line naming the field and leaves the default.
+class FieldReader {
+ public:
+  explicit FieldReader(std::vector<std::string>& refused) : refused_(refused) {}
+
+  void read(const json& j, const std::string& where, const char* key, bool& into) {
+    if (const json* v = find(j, key)) {
+      if (v->is_boolean())
+        into = v->get<bool>();
+      else
+        refuse(where, key, "is not true or false");
+    }
   }
-}
+  void read(const json& j, const std::string& where, const char* key, std::string& into) {
+    if (const json* v = find(j, key)) {
+      if (v->is_string())
+        into = v->get<std::string>();
+      else
+        refuse(where, key, "is not a text");
+    }
+  }
+  void read(const json& j, const std::string& where, const char* key, double& into, double lo, double hi) {
+    if (const json* v = find(j, key)) {
+      if (!v->is_number())
+        refuse(where, key, "is not a number");
+      else if (const double d = v->get<double>(); !(d >= lo && d <= hi))
+        refuse(where, key, "is outside " + number(lo) + ".." + number(hi));
+      else
+        into = d;
+    }
+  }
+  // A whole number in lo..hi, read without wrapping (a huge unsigned value is refused).
+  void read(const json& j, const std::string& where, const char* key, long long& into, long long lo, long long hi) {
+    if (const json* v = find(j, key)) {
+      if (!v->is_number_integer())
+        refuse(where, key, "is not a whole number");
+      else if (v->is_number_unsigned() ? v->get<unsigned long long>() > static_cast<unsigned long long>(hi)
+                                       : v->get<long long>() < lo || v->get<long long>() > hi)
+        refuse(where, key, "is outside " + std::to_string(lo) + ".." + std::to_string(hi));
+      else
+        into = v->get<long long>();
+    }
+  }
+  // The object under `key`: absent reads as an empty one, anything else is refused.
+  const json& section(const json& j, const std::string& where, const char* key) {
+    static const json empty = json::object();
+    const json* v = find(j, key);
+    if (!v) return empty;
+    if (v->is_object()) return *v;
+    refuse(where, key, "is not an object");
+    return empty;
+  }
 
-// Negative or absurd delays read as none; a fill outside 0..1 is clamped.
-double seconds(double s) { return std::clamp(s, 0.0, 3600.0); }
+  void refuse(const std::string& where, const std::string& key, const std::string& why) {
+    refused_.push_back((where.empty() ? key : where + "." + key) + " " + why);
+  }
 
-AdUnitBehaviour unitFrom(const json& j, AdUnitBehaviour u) {
-  read(j, "fill", u.fill);
-  read(j, "loadSeconds", u.loadSeconds);
-  u.fill = std::clamp(u.fill, 0.0, 1.0);
-  u.loadSeconds = seconds(u.loadSeconds);
+ private:
+  static const json* find(const json& j, const char* key) {
+    if (!j.is_object()) return nullptr;
+    const auto it = j.find(key);
+    return it == j.end() ? nullptr : &*it;
+  }
+  static std::string number(double d) {
+    std::string s = std::to_string(d);
+    s.erase(s.find_last_not_of('0') + 1);
+    if (!s.empty() && s.back() == '.') s.pop_back();
+    return s;
+  }
+  std::vector<std::string>& refused_;
+};
+
+// Delays in seconds: none to an hour.
+constexpr double kMostSeconds = 3600.0;
+// What one impression may earn, in micros: up to a thousand of the currency.
+constexpr long long kMostPaidMicros = 1'000'000'000;
+
+AdUnitBehaviour unitFrom(FieldReader& r, const json& j, const std::string& where, AdUnitBehaviour u) {
+  if (!j.is_object()) {
+    r.refuse("", where, "is not an object");
+    return u;
+  }
+  r.read(j, where, "fill", u.fill, 0.0, 1.0);
+  r.read(j, where, "loadSeconds", u.loadSeconds, 0.0, kMostSeconds);
   return u;
 }
 
 json unitJson(const AdUnitBehaviour& u) { return {{"fill", u.fill}, {"loadSeconds", u.loadSeconds}}; }
 
+// The remote values a server hands out: an object of any values (the game's reader judges them).
+void readValues(FieldReader& r, const json& server, const std::string& where, json& into) {
+  const json& values = r.section(server, where, "values");
+  if (server.is_object() && server.contains("values")) into = values;
+}
+
 }  // namespace
 
-ServicesConfig ServicesConfig::fromJson(const json& j) {
+ServicesConfig ServicesConfig::fromJson(const json& j, std::vector<std::string>& refused) {
   ServicesConfig c;
   if (!j.is_object()) return c;
-  if (j.contains("ads")) {
-    const json& a = j.at("ads");
-    read(a, "initSeconds", c.ads.initSeconds);
-    c.ads.initSeconds = seconds(c.ads.initSeconds);
-    if (a.is_object() && a.contains("defaultUnit")) c.ads.defaultUnit = unitFrom(a.at("defaultUnit"), c.ads.defaultUnit);
-    if (a.is_object() && a.contains("units") && a.at("units").is_object())
-      for (auto& [id, u] : a.at("units").items()) c.ads.units[id] = unitFrom(u, c.ads.defaultUnit);
-    if (a.is_object() && a.contains("paidMicros") && a.at("paidMicros").is_object())
-      for (auto& [format, v] : a.at("paidMicros").items())
-        if (v.is_number_integer()) c.ads.paidMicros[format] = v.get<long long>();
-    read(a, "currencyCode", c.ads.currencyCode);
-    read(a, "interstitialSeconds", c.ads.interstitialSeconds);
-    read(a, "rewardedSeconds", c.ads.rewardedSeconds);
-    c.ads.interstitialSeconds = seconds(c.ads.interstitialSeconds);
-    c.ads.rewardedSeconds = seconds(c.ads.rewardedSeconds);
+  FieldReader r(refused);
+  const json& a = r.section(j, "", "ads");
+  r.read(a, "ads", "initSeconds", c.ads.initSeconds, 0.0, kMostSeconds);
+  const json& defaultUnit = r.section(a, "ads", "defaultUnit");
+  c.ads.defaultUnit = unitFrom(r, defaultUnit, "ads.defaultUnit", c.ads.defaultUnit);
+  for (auto& [id, u] : r.section(a, "ads", "units").items())
+    c.ads.units[id] = unitFrom(r, u, "ads.units." + id, c.ads.defaultUnit);
+  const json& paid = r.section(a, "ads", "paidMicros");
+  for (auto& [format, v] : paid.items()) {
+    long long micros = -1;
+    r.read(paid, "ads.paidMicros", format.c_str(), micros, 0, kMostPaidMicros);
+    if (micros >= 0) c.ads.paidMicros[format] = micros;
   }
-  if (j.contains("consent")) {
-    const json& s = j.at("consent");
-    read(s, "required", c.consent.required);
-    read(s, "updateSeconds", c.consent.updateSeconds);
-    c.consent.updateSeconds = seconds(c.consent.updateSeconds);
-    read(s, "updateError", c.consent.updateError);
-    read(s, "formError", c.consent.formError);
-  }
-  if (j.contains("analytics")) {
-    read(j.at("analytics"), "checkSeconds", c.analytics.checkSeconds);
-    c.analytics.checkSeconds = seconds(c.analytics.checkSeconds);
-    read(j.at("analytics"), "available", c.analytics.available);
-  }
-  if (j.contains("messaging")) {
-    read(j.at("messaging"), "tokenSeconds", c.messaging.tokenSeconds);
-    c.messaging.tokenSeconds = seconds(c.messaging.tokenSeconds);
-    read(j.at("messaging"), "token", c.messaging.token);
-  }
-  if (j.contains("remoteConfigA")) {
-    const json& r = j.at("remoteConfigA");
-    read(r, "fetchSeconds", c.remoteA.fetchSeconds);
-    c.remoteA.fetchSeconds = seconds(c.remoteA.fetchSeconds);
-    read(r, "fetchSucceeds", c.remoteA.fetchSucceeds);
-    if (r.is_object() && r.contains("values") && r.at("values").is_object()) c.remoteA.values = r.at("values");
-  }
-  if (j.contains("remoteConfigB")) {
-    const json& r = j.at("remoteConfigB");
-    read(r, "stepSeconds", c.remoteB.stepSeconds);
-    c.remoteB.stepSeconds = seconds(c.remoteB.stepSeconds);
-    if (r.is_object() && r.contains("values") && r.at("values").is_object()) c.remoteB.values = r.at("values");
-  }
+  r.read(a, "ads", "currencyCode", c.ads.currencyCode);
+  r.read(a, "ads", "interstitialSeconds", c.ads.interstitialSeconds, 0.0, kMostSeconds);
+  r.read(a, "ads", "rewardedSeconds", c.ads.rewardedSeconds, 0.0, kMostSeconds);
+
+  const json& s = r.section(j, "", "consent");
+  r.read(s, "consent", "required", c.consent.required);
+  r.read(s, "consent", "updateSeconds", c.consent.updateSeconds, 0.0, kMostSeconds);
+  r.read(s, "consent", "updateError", c.consent.updateError);
+  r.read(s, "consent", "formError", c.consent.formError);
+
+  const json& an = r.section(j, "", "analytics");
+  r.read(an, "analytics", "checkSeconds", c.analytics.checkSeconds, 0.0, kMostSeconds);
+  r.read(an, "analytics", "available", c.analytics.available);
+
+  const json& m = r.section(j, "", "messaging");
+  r.read(m, "messaging", "tokenSeconds", c.messaging.tokenSeconds, 0.0, kMostSeconds);
+  r.read(m, "messaging", "token", c.messaging.token);
+
+  const json& ra = r.section(j, "", "remoteConfigA");
+  r.read(ra, "remoteConfigA", "fetchSeconds", c.remoteA.fetchSeconds, 0.0, kMostSeconds);
+  r.read(ra, "remoteConfigA", "fetchSucceeds", c.remoteA.fetchSucceeds);
+  readValues(r, ra, "remoteConfigA", c.remoteA.values);
+
+  const json& rb = r.section(j, "", "remoteConfigB");
+  r.read(rb, "remoteConfigB", "stepSeconds", c.remoteB.stepSeconds, 0.0, kMostSeconds);
+  readValues(r, rb, "remoteConfigB", c.remoteB.values);
   return c;
 }
 
@@ -117,22 +178,33 @@ json ServicesConfig::toJson() const {
   };
 }
 
-ServicesConfig ServicesConfig::loadOrCreate(const std::filesystem::path& file, std::string& problem) {
+ServicesConfig ServicesConfig::loadOrCreate(const std::filesystem::path& file, std::vector<std::string>& problems) {
+  namespace fs = std::filesystem;
   std::error_code ec;
-  if (!std::filesystem::exists(file, ec)) {
+  const fs::file_status status = fs::status(file, ec);
+  if (status.type() == fs::file_type::not_found) {
     ServicesConfig defaults;
-    std::filesystem::create_directories(file.parent_path(), ec);
+    fs::create_directories(file.parent_path(), ec);
     std::ofstream out(file);
     if (out) out << defaults.toJson().dump(2) << "\n";
     return defaults;
   }
-  std::ifstream in(file);
-  const json j = json::parse(in, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) {
-    problem = file.string() + " is not a JSON object; the services run with their defaults";
-    return {};
-  }
-  return fromJson(j);
+  const auto refuseFile = [&](const std::string& why) {
+    problems.push_back(file.string() + " " + why + "; the services run with their defaults");
+    return ServicesConfig{};
+  };
+  if (status.type() != fs::file_type::regular) return refuseFile("is not a file");
+  if (fs::file_size(file, ec) > kMostFileBytes || ec) return refuseFile("is too large or cannot be sized");
+  std::ifstream in(file, std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (!in.good() && !in.eof()) return refuseFile("cannot be read");
+  const json j = json::parse(text, nullptr, false);
+  if (j.is_discarded() || !j.is_object()) return refuseFile("is not a JSON object");
+  std::vector<std::string> refused;
+  ServicesConfig config = fromJson(j, refused);
+  for (const std::string& field : refused)
+    problems.push_back(file.string() + ": " + field + "; its default is used");
+  return config;
 }
 
 const AdUnitBehaviour& ServicesConfig::unit(const std::string& id) const {

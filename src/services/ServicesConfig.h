@@ -1,7 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -52,12 +54,16 @@ struct ServicesConfig {
     nlohmann::json values = {{"Speed", 80.0}};
   } remoteB;
 
-  static ServicesConfig fromJson(const nlohmann::json& j);
+  // A field of the wrong kind, or a number outside its range, keeps its default; `refused`
+  // gets a line naming it ("ads.paidMicros.banner is outside 0..1000000000").
+  static ServicesConfig fromJson(const nlohmann::json& j, std::vector<std::string>& refused);
   nlohmann::json toJson() const;
 
   // Reads `file`; a missing file is written with the defaults first. A file that cannot be
-  // read as JSON leaves the defaults and reports why in `problem`.
-  static ServicesConfig loadOrCreate(const std::filesystem::path& file, std::string& problem);
+  // used (a folder, unreadable, too large, not a JSON object) leaves the defaults; that and
+  // every refused field are reported in `problems`, naming the file.
+  static ServicesConfig loadOrCreate(const std::filesystem::path& file, std::vector<std::string>& problems);
+  static constexpr std::uintmax_t kMostFileBytes = 1 << 20;
 
   const AdUnitBehaviour& unit(const std::string& id) const;
 };

@@ -1,5 +1,6 @@
 #include "ChildGame.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,7 +9,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-ChildGame::ChildGame(const std::vector<std::string>& args) {
+ChildGame::ChildGame(const std::vector<std::string>& args, const std::string& errorFile) {
   int in[2], out[2];
   if (pipe(in) != 0 || pipe(out) != 0) throw std::runtime_error("no pipes");
   pid_ = fork();
@@ -16,6 +17,8 @@ ChildGame::ChildGame(const std::vector<std::string>& args) {
   if (pid_ == 0) {
     dup2(in[0], STDIN_FILENO);
     dup2(out[1], STDOUT_FILENO);
+    if (!errorFile.empty())
+      if (const int err = open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644); err >= 0) dup2(err, STDERR_FILENO);
     for (int fd : {in[0], in[1], out[0], out[1]}) close(fd);
     std::vector<std::string> all{PATROL_BINARY};
     all.insert(all.end(), args.begin(), args.end());

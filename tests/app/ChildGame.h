@@ -10,8 +10,8 @@
 
 class ChildGame {
  public:
-  // Runs `patrol ARGS --script -`.
-  explicit ChildGame(const std::vector<std::string>& args);
+  // Runs `patrol ARGS --script -`; its standard error goes to `errorFile` when one is named.
+  explicit ChildGame(const std::vector<std::string>& args, const std::string& errorFile = {});
   ~ChildGame();
   ChildGame(const ChildGame&) = delete;
   ChildGame& operator=(const ChildGame&) = delete;

@@ -42,3 +42,9 @@ class AudioFixture : public ::testing::Test {
   engine::AudioModule& audio_;
   std::vector<std::string> warnings_;
 };
+
+// The same with a listener at the origin, so that what plays there is heard as it is.
+class HeardAudioFixture : public AudioFixture {
+ protected:
+  HeardAudioFixture() { listenerAt(engine::Vec3(0.0f)); }
+};

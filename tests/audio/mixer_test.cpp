@@ -70,7 +70,7 @@ TEST(Mixer, UnknownOrEmptyGroupPlaysThroughMaster) {
   EXPECT_FLOAT_EQ(mixer.groupGain("Ambience"), 1.0f);
 }
 
-class MixedLevel : public AudioFixture {};
+class MixedLevel : public HeardAudioFixture {};
 
 TEST_F(MixedLevel, DecibelParametersReachTheOutput) {
   struct Case {
@@ -125,6 +125,11 @@ TEST_F(MixedLevel, ListenerVolumeIsHeldToZeroToOne) {
   EXPECT_EQ(audio().listenerVolume(), 0.0f);
   audio().setListenerVolume(std::numeric_limits<float>::quiet_NaN());
   EXPECT_EQ(audio().listenerVolume(), 0.0f);
+  // A volume slider's lowest stop (-80 dB, where the mixer's decibels end) is silence too.
+  audio().setListenerVolume(0.0001f);
+  EXPECT_EQ(audio().listenerVolume(), 0.0f);
+  audio().setListenerVolume(0.001f);
+  EXPECT_EQ(audio().listenerVolume(), 0.001f);
 }
 
 TEST_F(MixedLevel, LevelChangesRampInsteadOfClicking) {

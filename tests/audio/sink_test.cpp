@@ -24,7 +24,7 @@ class FakeDevice : public AudioSink {
 
 }  // namespace
 
-class Sink : public AudioFixture {};
+class Sink : public HeardAudioFixture {};
 
 TEST_F(Sink, QueueStaysBetweenFiftyAndEightyMilliseconds) {
   auto device = std::make_unique<FakeDevice>();

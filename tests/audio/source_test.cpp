@@ -6,7 +6,7 @@
 
 using namespace engine;
 
-class Source : public AudioFixture {};
+class Source : public HeardAudioFixture {};
 
 TEST_F(Source, PitchScalesTheFrequency) {
   AudioSource& source = playing(toneClip(500, 0.5f));

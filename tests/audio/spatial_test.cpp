@@ -115,9 +115,26 @@ TEST_F(Spatial, MovingSourceShiftsPitch) {
   EXPECT_NEAR(hz, 1000.0 * 343.0 / (343.0 - 40.0), 30.0);
 }
 
-TEST_F(Spatial, WithoutListenerEverySourceIsFlat) {
-  placed(Vec3(0, 0, 100));
-  EXPECT_NEAR(level(0), 0.5 / std::sqrt(2.0), 1e-3);
+TEST_F(Spatial, WithoutAListenerNothingIsHeardAndSourcesPlayOn) {
+  // Placed or flat, near or far: with every listener off the scene is silent.
+  AudioSource& flat = placed(Vec3(0, 0, 100), 0.0f);
+  AudioSource& near = placed(Vec3(0, 0, 2));
+  EXPECT_EQ(level(0), 0.0);
+  EXPECT_EQ(render(0.5).peak(), 0.0f);
+  EXPECT_TRUE(flat.isPlaying());
+  EXPECT_TRUE(near.isPlaying());
+
+  // Heard again as soon as a listener is on: the flat one whole, the placed one at half.
+  AudioListener& ears = listenerAt(Vec3(0));
+  EXPECT_NEAR(level(0) / (0.5 / std::sqrt(2.0)), 1.5, 0.01);
+
+  // A listener switched off mid-sound fades the mix out instead of clicking, then it is silent.
+  ears.setEnabled(false);
+  const Signal fade = render(0.05);
+  const int tenth = fade.frames() / 10;
+  EXPECT_GT(fade.slice(0, tenth).peak(), 0.5f);
+  EXPECT_LT(fade.slice(fade.frames() - tenth, fade.frames()).peak(), 0.1f);
+  EXPECT_EQ(render(0.2).peak(), 0.0f);
 }
 
 TEST_F(Spatial, FirstEnabledListenerHearsAndManyWarnOnce) {

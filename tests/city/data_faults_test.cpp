@@ -57,6 +57,14 @@ TEST_F(DataFaultTest, OutOfRangeNumbersAreHeldAndNamed) {
        }},
       {"city.json", R"({"grid": {"columns": 1e300, "spacing": [1e39, 100]}})", "grid.spacing",
        [](const fs::path& p) { return content::loadCityConfig(p).spacing == engine::Vec2(100, 100); }},
+      // The largest grid the fields allow would need gigabytes: the town keeps its spacing and
+      // loses blocks until its streets are no longer than five times the shipped town's.
+      {"city.json", R"({"grid": {"columns": 40, "rows": 40, "spacing": [400, 400]}})", "grid.columns",
+       [](const fs::path& p) {
+         const auto c = content::loadCityConfig(p);
+         return c.spacing == engine::Vec2(400, 400) && c.columns == c.rows &&
+                float(c.columns * c.rows) * (c.spacing.x + c.spacing.y) <= 100000.0f && c.columns >= 10;
+       }},
       {"cars.json", R"({"cars": [{"tuning": {"shiftCentre": [0, 1e30, 0]}}]})", "cars[0].tuning.shiftCentre",
        [](const fs::path& p) { return std::abs(content::CarCatalogue::load(p).car(0)->tuning.shiftCentre.y) <= 3; }},
       {"cars.json", R"({"cars": [{"tuning": {"gears": [-10, 1e30]}}]})", "cars[0].tuning.gears",

@@ -3,6 +3,8 @@
 // store kept running, kept what the file held and saved the change.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -60,14 +62,23 @@ struct SaveFaultTest : ::testing::TestWithParam<SaveFault> {
     sqlite3_close(other);
     other = nullptr;
   }
+  // The damage cases damage the file alone: the log kept beside it would still hold good
+  // copies of the pages the seed wrote, and reading through it would heal them.
+  void withoutTheLog() {
+    for (const char* suffix : {"-wal", "-shm"}) fs::remove(file.string() + suffix);
+  }
   void overwrite(std::size_t offset, const std::string& bytes) {
+    withoutTheLog();
     std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
     f.seekp(static_cast<std::streamoff>(offset));
     f << bytes;
   }
   int filesSetAside() const {
     int n = 0;
-    for (auto& e : fs::directory_iterator(dir)) n += e.path().filename().string().starts_with("settings.db.corrupt-");
+    for (auto& e : fs::directory_iterator(dir)) {
+      const std::string name = e.path().filename().string();  // its log goes aside with it
+      n += name.starts_with("settings.db.corrupt-") && !name.ends_with("-wal") && !name.ends_with("-shm");
+    }
     return n;
   }
 };
@@ -86,7 +97,10 @@ const SaveFault kFaults[] = {
      [](auto& t) { t.otherProgramEnds(); }, false, false, "cannot be read"},
     {"CorruptHeader", [](auto& t) { t.overwrite(0, std::string(100, 'x')); }, [](auto&) {}, false, true,
      "kept aside as"},
-    {"TruncatedFile", [](auto& t) { fs::resize_file(t.file, 4096 + 512); }, [](auto&) {}, false, true,
+    {"TruncatedFile", [](auto& t) {
+       t.withoutTheLog();
+       fs::resize_file(t.file, 4096 + 512);
+     }, [](auto&) {}, false, true,
      "kept aside as"},
 };
 
@@ -143,18 +157,68 @@ TEST(SaveRetryTest, KeptChangesAreWrittenByTheRetryOnceTheDiskTakesThem) {
   {
     auto store = SettingsStore::openFile(dir / "settings.db", log);
     store->reportTo(log);
+    double now = 0;
+    store->useClock([&] { return now; });
     testing_disk::setFault(Fault::Full);
     for (int i = 1; i <= 50; ++i) store->setInt("Coins", i);
     EXPECT_EQ(warnings, 1) << "one warning, not one per write";
     EXPECT_FALSE(store->retryUnsaved()) << "no retry before the interval";
     testing_disk::setFault(Fault::None);
-    usleep(std::chrono::microseconds(SettingsStore::kRetryInterval).count() + 50000);
+    now += SettingsStore::kRetryIntervalSeconds * 1.05;
     EXPECT_TRUE(store->retryUnsaved());
     EXPECT_FALSE(store->hasUnsavedChanges());
   }
   auto reopened = SettingsStore::openFile(dir / "settings.db", log);
   EXPECT_EQ(reopened->getInt("Coins"), 50);
   fs::remove_all(dir);
+}
+
+// A save made read-only on disk (its permissions), opened so, then made writable again while
+// the game runs: the change kept meanwhile is written by the next retry, without a restart.
+// Runs as an ordinary user (root writes a read-only file regardless).
+int readOnlySaveLiftedWhileRunning(const fs::path& dir) {
+  const fs::path file = dir / "settings.db";
+  engine::Log quiet;
+  quiet.setSink([](std::string_view, std::string_view) {});
+  SettingsStore::openFile(file, quiet)->setInt("Coins", 4321);
+  // As an earlier build left it: no log beside it, so the read-only open makes the log's files.
+  for (const char* suffix : {"-wal", "-shm"}) fs::remove(file.string() + suffix);
+  if (::chmod(file.c_str(), 0444) != 0) return 10;
+  auto store = SettingsStore::openFile(file, quiet);
+  store->reportTo(quiet);
+  double now = 0;
+  store->useClock([&] { return now; });
+  if (store->getInt("Coins") != 4321) return 11;
+  store->setInt("Coins", 5000);
+  if (!store->hasUnsavedChanges()) return 12;  // the file refused it
+  if (::chmod(file.c_str(), 0644) != 0) return 13;
+  now += SettingsStore::kRetryIntervalSeconds * 1.05;
+  if (!store->retryUnsaved()) return 14;
+  store.reset();
+  return SettingsStore::openFile(file, quiet)->getInt("Coins") == 5000 ? 0 : 15;
+}
+
+TEST(SaveRetryTest, AReadOnlySaveMadeWritableIsWrittenWithinASecond) {
+  testing_disk::setFault(Fault::None);
+  const fs::path dir = fs::temp_directory_path() / ("patrol-save-readonly-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  constexpr uid_t kNobody = 65534;
+  const bool root = ::geteuid() == 0;
+  if (root) {
+    ASSERT_EQ(::chown(dir.c_str(), kNobody, kNobody), 0);
+  }
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (root && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) ::_exit(9);
+    ::_exit(readOnlySaveLiftedWhileRunning(dir));
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  fs::remove_all(dir);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "10+: the step that went wrong (see the test's body)";
 }
 
 }  // namespace

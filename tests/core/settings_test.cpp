@@ -123,4 +123,73 @@ TEST_F(SettingsFileTest, UnwritableLocationFallsBackToMemory) {
   EXPECT_FALSE(warnings.empty());
 }
 
+
+// A backend that records each batch it is handed and can be told to refuse them.
+struct RecordingBackend final : engine::SettingsBackend {
+  std::vector<engine::SettingValues>* writes;
+  bool* refuse;
+  RecordingBackend(std::vector<engine::SettingValues>& w, bool& r) : writes(&w), refuse(&r) {}
+  engine::SettingValues loadAll() override { return {}; }
+  bool write(const engine::SettingValues& batch, std::string& why) override {
+    if (*refuse) {
+      why = "refused";
+      return false;
+    }
+    writes->push_back(batch);
+    return true;
+  }
+};
+
+struct SettingsBatchTest : ::testing::Test {
+  std::vector<engine::SettingValues> writes;
+  bool refuse = false;
+  double now = 0;
+  engine::Log quiet;
+  SettingsStore store{std::make_unique<RecordingBackend>(writes, refuse)};
+  SettingsBatchTest() {
+    quiet.setSink([](std::string_view, std::string_view) {});
+    store.reportTo(quiet);
+    store.useClock([this] { return now; });
+  }
+};
+
+TEST_F(SettingsBatchTest, AResultOfSeveralKeysIsHandedOverAsOneWrite) {
+  {
+    auto outcome = store.batch();
+    store.setInt("Level", 2);
+    store.setInt("StoryModeLevels", 2);
+    EXPECT_EQ(store.getInt("Level"), 2) << "reads see a write at once";
+    {
+      auto inner = store.batch();  // a payer inside a payer stays in the outer result
+      store.setInt("Coins", 3000);
+    }
+    EXPECT_TRUE(writes.empty()) << "nothing goes to disk while the result is open";
+    EXPECT_FALSE(store.saveNow()) << "a save in the middle would tear the result";
+    EXPECT_TRUE(writes.empty());
+  }
+  ASSERT_EQ(writes.size(), 1u);
+  EXPECT_EQ(writes[0].size(), 3u);
+  EXPECT_FALSE(store.hasUnsavedChanges());
+  store.setInt("Coins", 3200);  // outside a batch each write goes at once again
+  ASSERT_EQ(writes.size(), 2u);
+}
+
+TEST_F(SettingsBatchTest, ARefusedResultIsRetriedWholeOnTheInjectedClock) {
+  refuse = true;
+  {
+    auto outcome = store.batch();
+    store.setInt("Coins", 3000);
+    store.setInt("LevelOpenWorld", 4);
+  }
+  EXPECT_TRUE(store.hasUnsavedChanges());
+  refuse = false;
+  now = SettingsStore::kRetryIntervalSeconds * 0.5;
+  EXPECT_FALSE(store.retryUnsaved()) << "no retry before the interval";
+  EXPECT_TRUE(writes.empty());
+  now = SettingsStore::kRetryIntervalSeconds * 1.05;
+  EXPECT_TRUE(store.retryUnsaved());
+  ASSERT_EQ(writes.size(), 1u);
+  EXPECT_EQ(writes[0].size(), 2u);
+}
+
 }  // namespace

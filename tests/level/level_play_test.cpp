@@ -63,15 +63,45 @@ TEST_F(LevelPlayTest, StoryLevelWonByTheAutopilotPaysOnceThenOffersTheNewCar) {
   EXPECT_EQ(setting(r.states[1], "Coins"), 2000);
   EXPECT_EQ(r.states[1]["level"]["phase"], "complete");
 
-  // The claim, once its video has paid, marks the car claimed and completes the level once more.
+  // The claim, once its video has paid, gives the second car, selects it, says so and pays the
+  // completion's coins once more; the progress stays, so NEXT plays the second story level.
   const json& claimed = r.states[2];
   EXPECT_EQ(setting(claimed, "BackToGarage"), 1);
+  EXPECT_EQ(setting(claimed, "VehicleStatus1"), 1);
+  EXPECT_EQ(setting(claimed, "SelectedCar"), 1);
   EXPECT_EQ(setting(claimed, "Coins"), 4000);
-  EXPECT_EQ(setting(claimed, "Level"), 2);
+  EXPECT_EQ(setting(claimed, "Level"), 1);
+  EXPECT_EQ(setting(claimed, "StoryModeLevels"), 1);
   EXPECT_FALSE(visible(claimed, "LevelPanels/GreatJob"));
+  EXPECT_EQ(claimed["texts"].value("LevelPanels/LevelComplete/Card/NewCar", ""), "NEW CAR: City Hatch");
   EXPECT_EQ(count(claimed["logEvents"], "User_Click_Claim_Btn_After_Lvl1"), 1);
-  // Every second completion in one scene reports the level.
-  EXPECT_EQ(count(claimed["logEvents"], "story_mode_com_Lvl_2"), 1);
+  // The claim counts as the scene's second completion, which reports the level.
+  EXPECT_EQ(count(claimed["logEvents"], "story_mode_com_Lvl_1"), 1);
+}
+
+// A result is paid once however often its payers are reached: the completion called again on
+// the complete panel, the claim's reward twice, a coin offer's reward twice.
+TEST_F(LevelPlayTest, EveryPayerPaysOncePerPlay) {
+  const std::string level = "call GameplaylevelManager GameplaylevelManager ";
+  const std::string reward = "call AdsManager AdsManager Reward\n";
+  const struct {
+    const char* scene;
+    std::string script;
+    int coins, level;
+  } cases[] = {
+      {"4", level + "LevelComplete\n" + level + "LevelComplete\nwait 1\n" + level + "LevelComplete\n", 2000, 1},
+      {"4", level + "LevelComplete\n" + level + "NewCarUnlock\n" + reward + reward, 4000, 1},
+      {"3", level + "LevelComplete\n" + level + "callTWOxReward\n" + reward + reward, 4000, 1},
+      {"3", level + "LevelComplete\n" + level + "Call200RewardCoins\n" + reward + reward, 2200, 1},
+      {"3", level + "LevelFailed\n" + level + "LevelComplete\n", 0, 0},
+  };
+  for (const auto& c : cases) {
+    auto r = play("wait 3\n" + c.script + "wait 1\nstate\n", scene(c.scene));
+    ASSERT_EQ(r.states.size(), 1u);
+    EXPECT_EQ(setting(r.states[0], "Coins"), c.coins) << c.script;
+    EXPECT_EQ(setting(r.states[0], "Level"), c.level) << c.script;
+    std::filesystem::remove_all(dataDir);
+  }
 }
 
 TEST_F(LevelPlayTest, ArcadeLevelWonByTheAutopilotOffersTheRewardedCoins) {
@@ -252,3 +282,52 @@ TEST_F(LevelPlayTest, MissionMeterShowsWhileDrivingOnly) {
 }
 
 }  // namespace
+
+// Two controls of a panel used in one frame (two fingers, a script, a double click): the first
+// that asks for a scene load decides, and the next scene starts with the clock and the mode that
+// load was asked with.
+TEST_F(LevelPlayTest, TheFirstControlThatLeavesTheSceneDecides) {
+  const std::string level = "call GameplaylevelManager GameplaylevelManager ";
+  const std::string openWorld = "call GameplayManager GameplayManager ";
+  const std::string driving = "wait 3\n" + level + "LoadMission 0\n" + level + "cutsceneoff\nwait 1\n";
+  const std::string pause = "key down escape\nframes 1\nkey up escape\nframes 1\n";
+  // An open-world task accepted and under way.
+  const std::string task = "wait 1\n" + openWorld + "popupforlevel\nwait 1\n" + openWorld + "LoadMission 0\n" +
+                           openWorld + "cutsceneoff\n";
+  // The first story level's result also offers the new car; it is turned down first.
+  const std::string storyComplete = driving + level + "LevelComplete\ntap LevelPanels/GreatJob/Card/NoThanks\n";
+  const struct {
+    const char* scene;
+    std::string reach, first, second;
+    const char* sceneAfter;
+    const char* modeAfter;  // null: no play scene
+  } cases[] = {
+      {"4", driving + pause, "Pause/Card/Home", "Pause/Card/Resume", "menu", nullptr},
+      {"3", driving + pause, "Pause/Card/Home", "Pause/Card/Resume", "menu", nullptr},
+      {"4", storyComplete, "LevelComplete/Card/OpenWorld", "LevelComplete/Card/Next", "openworld", "openworld"},
+      {"3", driving + level + "LevelComplete\n", "LevelComplete/Card/Next", "LevelComplete/Card/OpenWorld", "arcade",
+       "arcade"},
+      {"3", driving + level + "LevelComplete\n", "LevelComplete/Card/Home", "LevelComplete/Card/Next", "menu", nullptr},
+      {"4", driving + level + "LevelFailed\n", "LevelFailed/Card/Restart", "LevelFailed/Card/Home", "story", "story"},
+      {"3", driving + level + "LevelFailed\n", "LevelFailed/Card/OpenWorld", "LevelFailed/Card/Restart", "openworld",
+       "openworld"},
+      {"2", "wait 1\n" + pause, "Pause/Card/Home", "Pause/Card/Resume", "menu", nullptr},
+      {"2", task + openWorld + "LevelFailed\n", "LevelFailed/Card/Home", "LevelFailed/Card/Restart", "menu", nullptr},
+      {"2", task + openWorld + "LevelEndCutscenesPlay\nwait 7.5\n", "LevelComplete/Card/Home",
+       "LevelComplete/Card/Continue", "menu", nullptr},
+  };
+  for (const auto& c : cases) {
+    const std::string what = std::string(c.scene) + ": " + c.first + " then " + c.second;
+    auto r = play(c.reach + "state\ntap LevelPanels/" + c.first + "\ntap LevelPanels/" + c.second + "\nwait 2\nstate\n",
+                  scene(c.scene));
+    ASSERT_EQ(r.states.size(), 2u) << what;
+    const json& after = r.states[1];
+    EXPECT_EQ(after["scene"]["name"], c.sceneAfter) << what;
+    EXPECT_EQ(after["timeScale"], 1.0) << what;
+    if (c.modeAfter) {
+      EXPECT_EQ(after["level"]["mode"], c.modeAfter) << what;
+      EXPECT_NE(after["level"]["phase"], "paused") << what;
+    }
+    std::filesystem::remove_all(dataDir);
+  }
+}

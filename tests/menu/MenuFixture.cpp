@@ -37,6 +37,8 @@ void MenuFixture::SetUp() {
   // The menu loads the play scenes too: they need the shipped town and levels.
   const std::filesystem::path shipped = content::dataFile("");
   for (const char* file : {"city.json", "levels.json"}) std::filesystem::copy_file(shipped / file, dataDir / file);
+  // Each test points the game at its own folder and gives the next test back the one it found.
+  if (const char* before = std::getenv("PATROL_DATA")) previousDataDir = before;
   ::setenv("PATROL_DATA", dataDir.c_str(), 1);
   engine.device().setScreenSize(1920, 1080);
   game::MainManager::ModeSelected = game::ModeId::StoryMode;
@@ -45,7 +47,13 @@ void MenuFixture::SetUp() {
   content::createAdsManager(engine.scenes().persistentScene());
 }
 
-void MenuFixture::TearDown() { std::filesystem::remove_all(dataDir); }
+void MenuFixture::TearDown() {
+  if (previousDataDir)
+    ::setenv("PATROL_DATA", previousDataDir->c_str(), 1);
+  else
+    ::unsetenv("PATROL_DATA");
+  std::filesystem::remove_all(dataDir);
+}
 
 void MenuFixture::startMenu() {
   engine.scenes().loadScene(game::scenes::kMenu);

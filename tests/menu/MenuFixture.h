@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,7 @@ class MenuFixture : public ::testing::Test {
   engine::RenderModule& render = engine.addModule<engine::RenderModule>();
   engine::AudioModule& audio = engine.addModule<engine::AudioModule>();
   std::filesystem::path dataDir;
+  std::optional<std::string> previousDataDir;  // PATROL_DATA as the test found it
 
   void SetUp() override;
   void TearDown() override;

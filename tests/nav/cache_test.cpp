@@ -11,8 +11,9 @@
 #include <cstddef>
 #include <cstring>
 
+#include "../BinaryFiles.h"
 #include "RoadNetwork.h"
-#include "engine/nav/Fnv1a.h"
+#include "engine/core/Fnv1a.h"
 #include "engine/nav/NavMeshCache.h"
 
 namespace fs = std::filesystem;
@@ -21,18 +22,6 @@ using engine::NavMeshCache;
 using engine::Vec3;
 
 namespace {
-
-using Bytes = std::vector<std::uint8_t>;
-
-Bytes readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return Bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeFile(const fs::path& path, const Bytes& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
 
 struct NavCache : ::testing::Test {
   fs::path dir;

@@ -4,7 +4,7 @@
 
 #include "content/city/City.h"
 #include "content/city/DataFiles.h"
-#include "content/openworld/CityNavMesh.h"
+#include "content/town/CityNavMesh.h"
 
 inline const content::City& shippedTown() {
   static const content::City city = content::generateCity(content::loadCityConfig(content::dataFile("city.json")));

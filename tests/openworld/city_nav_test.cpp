@@ -7,7 +7,7 @@
 
 #include "ShippedTown.h"
 #include "content/city/Polyline.h"
-#include "content/openworld/DataDirectory.h"
+#include "content/town/DataDirectory.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "PlayFixture.h"
 #include "content/car/DrivingHud.h"
-#include "content/openworld/NavigationHud.h"
+#include "content/town/NavigationHud.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/ui/Image.h"

@@ -7,7 +7,7 @@
 #include "content/catalogue/CatalogueCars.h"
 #include "content/city/CityMap.h"
 #include "content/city/DataFiles.h"
-#include "content/openworld/DataDirectory.h"
+#include "content/town/DataDirectory.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/ui/Text.h"
 #include "game/car/VehicleCamera.h"

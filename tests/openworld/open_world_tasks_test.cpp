@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "PlayFixture.h"
-#include "content/openworld/DataDirectory.h"
+#include "content/town/DataDirectory.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/ui/Text.h"
 #include "game/level/GameplayManager.h"

@@ -5,27 +5,17 @@
 #include <memory>
 #include <ostream>
 
+#include "../audio/RecordingSink.h"
 #include "../audio/WavFile.h"
 #include "PlayFixture.h"
 #include "content/city/DataFiles.h"
-#include "content/openworld/DataDirectory.h"
+#include "content/town/DataDirectory.h"
 #include "engine/input/Input.h"
 #include "game/car/PoliceLights.h"
 #include "game/shell/ModeId.h"
 #include "game/shell/StoredKeys.h"
 
 namespace {
-
-// A sound device that keeps everything it is given, with a steady queue as a real one has.
-class RecordingSink : public engine::AudioSink {
- public:
-  explicit RecordingSink(std::vector<float>& samples) : samples_(samples) {}
-  void submit(const float* stereo, int frames) override { samples_.insert(samples_.end(), stereo, stereo + 2 * frames); }
-  int queuedFrames() const override { return 2880; }
-
- private:
-  std::vector<float>& samples_;
-};
 
 struct Start {
   const char* name;

@@ -5,10 +5,11 @@
 namespace content {
 
 void setMixLevels(engine::AudioMixer& mixer) {
-  // Measured on rendered play: a level start with the car's engine, its tyres and the town's
-  // traffic, and a siren-on drive, each with every police car in earshot wailing.
+  // Measured on rendered play: the menu, the intro's score, a story drive and the open world
+  // (the car's engine, its tyres, the town's traffic and every police car in earshot wailing)
+  // sit within a few dB of each other, and a siren-on drive stays clear of the limiter.
   mixer.setTrim("Vfx", -7.0f);
-  mixer.setTrim("Siren", -5.0f);
+  mixer.setTrim("Siren", -11.0f);
   mixer.setTrim("Music", -3.0f);
 }
 

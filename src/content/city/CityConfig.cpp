@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <variant>
@@ -19,6 +20,8 @@ namespace {
 // How far from the world's centre the town may start. Farther out, float positions are too
 // coarse for the navigation mesh's cells and the car's physics.
 constexpr float kMaxOrigin = 10000.0f;
+// Five times the shipped town's streets: the largest town accepted stays near 250 MB.
+constexpr float kMostStreetMetres = 100000.0f;
 
 constexpr std::array<const char*, 4> kCornerNames{"south_west", "south_east", "north_east", "north_west"};
 
@@ -111,6 +114,14 @@ void sanitize(CityConfig& c) {
   c.columns = std::clamp(c.columns, 2, 40);
   c.rows = std::clamp(c.rows, 2, 40);
   c.spacing = glm::clamp(c.spacing, engine::Vec2(60.0f), engine::Vec2(400.0f));
+  // The town's memory grows with the length of its streets: a grid whose lines are longer
+  // than kMostStreetMetres keeps its spacing and loses blocks, both ways alike.
+  const float streets = static_cast<float>(c.columns * c.rows) * (c.spacing.x + c.spacing.y);
+  if (streets > kMostStreetMetres) {
+    const float shrink = std::sqrt(kMostStreetMetres / streets);
+    c.columns = std::max(2, static_cast<int>(static_cast<float>(c.columns) * shrink));
+    c.rows = std::max(2, static_cast<int>(static_cast<float>(c.rows) * shrink));
+  }
   c.jitter = std::clamp(c.jitter, 0.0f, std::min(c.spacing.x, c.spacing.y) * 0.15f);
   // Avenues on the outer lines would not fit the rounded corners; only inner lines qualify.
   c.avenueColumns = keepInRange(c.avenueColumns, 1, c.columns - 1);

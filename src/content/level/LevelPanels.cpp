@@ -48,6 +48,10 @@ void buildComplete(engine::SceneObject& screens, GameplaylevelManager& m) {
   auto& next = button(c, "Next", ui::at({0.5f, 0}, {370, 100}, {320, 110}), "NEXT", palette::green, Icon::None,
                       level([](GameplaylevelManager& g) { g.OnNext(); }));
   m.nextbtnNew = next.object();
+  // Where the arcade's coin offers stand: story, the only mode with the new-car claim, has none.
+  auto& newCar = caption(c, "NewCar", ui::at({0.5f, 0.5f}, {0, -70}, {1000, 90}), "", 48, palette::gold);
+  newCar.setActive(false);
+  m.newCarNotice = newCar.getComponent<engine::Text>();
   m.LevelCompletePannel = done.screen;
 }
 

@@ -5,13 +5,13 @@
 #include <cmath>
 
 #include "content/city/City.h"
-#include "content/openworld/TownScene.h"
+#include "content/town/TownScene.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/render/Animation.h"
 #include "engine/render/Meshes.h"
 #include "game/level/CutsceneRig.h"
-#include "game/level/PlaySceneManager.h"
 #include "game/level/LevelComponents.h"
+#include "game/level/PlaySceneManager.h"
 #include "game/level/storymodelevels.h"
 #include "game/missions/CheckPoints.h"
 #include "game/missions/stroymodelevelcomplete.h"

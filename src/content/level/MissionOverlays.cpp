@@ -3,8 +3,8 @@
 #include "content/UiKit.h"
 #include "engine/render/Animation.h"
 #include "engine/ui/RectTransform.h"
-#include "game/hud/HiddenInCutscenes.h"
 #include "game/hud/HudMeter.h"
+#include "game/missions/HiddenInCutscenes.h"
 
 namespace content {
 

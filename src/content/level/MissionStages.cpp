@@ -6,7 +6,7 @@
 #include "content/missions/Ambulance.h"
 #include "content/missions/Effects.h"
 #include "content/missions/MedicalTeam.h"
-#include "content/openworld/TownScene.h"
+#include "content/town/TownScene.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Meshes.h"

@@ -14,9 +14,9 @@
 #include "content/level/LevelStages.h"
 #include "content/level/MissionOverlays.h"
 #include "content/missions/BriefingSet.h"
-#include "content/openworld/NavigationHud.h"
-#include "content/openworld/RouteLine.h"
-#include "content/openworld/TownScene.h"
+#include "content/town/NavigationHud.h"
+#include "content/town/RouteLine.h"
+#include "content/town/TownScene.h"
 #include "content/traffic/CityRoutePlanner.h"
 #include "content/traffic/Traffic.h"
 #include "engine/audio/AudioListener.h"
@@ -30,14 +30,14 @@
 #include "game/level/Autopilot.h"
 #include "game/level/CutsceneRig.h"
 #include "game/level/GameplaylevelManager.h"
-#include "game/level/PlaySceneManager.h"
 #include "game/level/LevelSelection.h"
+#include "game/level/PlaySceneManager.h"
 #include "game/level/timer.h"
 #include "game/missions/LineDraw.h"
 #include "game/missions/MissionGoal.h"
-#include "game/traffic/AiCarDriver.h"
 #include "game/shell/ModeId.h"
 #include "game/shell/StoredKeys.h"
+#include "game/traffic/AiCarDriver.h"
 
 namespace content {
 
@@ -90,13 +90,18 @@ engine::SceneObject& addPoliceCars(engine::Scene& scene, game::PlaySceneManager&
   return *drivenCar;
 }
 
-engine::SceneObject& addCutsceneCamera(engine::Scene& scene) {
+// The cutscenes' camera with their score on it: the score plays while a cutscene shows and stops
+// with it; the manager silences it with the rest of a sped-up cutscene's sound.
+engine::SceneObject& addCutsceneCamera(engine::Scene& scene, game::PlaySceneManager& m) {
   auto& camera = scene.createObject("CutsceneCamera");
   auto& lens = camera.addComponent<engine::Camera>();
   lens.fieldOfView = 55;
   lens.farClip = 900;
   camera.addComponent<engine::AudioListener>();
   camera.addComponent<game::CutsceneCameraFollow>();
+  auto& score = music(camera, "Score", "music_mission");
+  score.setPlayOnAwake(true);
+  m.virtualcamerascutscene.emplace_back(score.object());
   camera.setActive(false);
   return camera;
 }
@@ -120,7 +125,7 @@ std::vector<engine::SceneObject*> buildPlayWorld(engine::Scene& scene, const Tow
   // The cameras come first: the levels' scan and arrest scenes borrow them.
   game::VehicleCamera& chase = buildChaseCamera(scene);
   m.MainCamera = chase.object();
-  m.CutsceneCamera = addCutsceneCamera(scene);
+  m.CutsceneCamera = addCutsceneCamera(scene, m);
   const MissionOverlays overlays = buildMissionOverlays(scene);
   StageKit kit{world.city, m, planner, overlays.hud, overlays.bustedui, overlays.scanningpannel};
   const bool briefings = story && std::any_of(levels.begin(), levels.end(), [](const LevelDefinition& l) { return l.briefing; });

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "content/level/LevelData.h"
-#include "content/openworld/TownScene.h"
+#include "content/town/TownScene.h"
 #include "engine/core/Engine.h"
 
 namespace engine {

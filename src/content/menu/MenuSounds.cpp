@@ -26,7 +26,7 @@ void addMenuSounds(engine::Scene& scene, game::MainManager& manager, engine::Sli
   auto& tune = source(sounds, "Music", "music_free", "Music");
   tune.setLoop(true);
   tune.setPlayOnAwake(true);
-  tune.setVolume(0.6f);
+  tune.setVolume(1.0f);
 
   auto& volumes = scene.createObject("AudioManager").addComponent<Managers::AudioManager>();
   if (auto* audio = scene.engine().module<engine::AudioModule>()) volumes.mainMixer = &audio->mixer();

@@ -9,7 +9,7 @@
 #include "content/level/LevelStages.h"
 #include "content/level/PlayScene.h"
 #include "content/openworld/OpenWorldPanels.h"
-#include "content/openworld/TownScene.h"
+#include "content/town/TownScene.h"
 #include "game/level/GameplayManager.h"
 #include "game/menu/MainManager.h"
 #include "game/shell/StoredKeys.h"

@@ -7,6 +7,7 @@ namespace engine {
 
 // Levels in decibels as mixers show them; -80 dB or less is silence.
 inline constexpr float kSilentDecibels = -80.0f;
+inline constexpr float kSilentGain = 1e-4f;  // the same as a linear gain
 inline constexpr float kMaxDecibels = 20.0f;
 float decibelsToGain(float decibels);
 

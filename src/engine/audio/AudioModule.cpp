@@ -34,7 +34,8 @@ AudioModule::~AudioModule() = default;
 int AudioModule::outputRate() const { return sink_ ? std::max(1, sink_->sampleRate()) : AudioClip::kSampleRate; }
 
 void AudioModule::setListenerVolume(float volume) {
-  listenerVolume_ = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
+  // As in the mixer, -80 dB or less is silence: a slider's lowest stop turns the sound off.
+  listenerVolume_ = std::isnan(volume) || volume <= kSilentGain ? 0.0f : std::min(volume, 1.0f);
 }
 
 AudioListener* AudioModule::activeListener() const {
@@ -120,8 +121,8 @@ void AudioModule::mixSource(AudioSource& source, const ListenerPose* listener, f
   if (paused_ || source.state_ != AudioSource::State::Playing || !source.clip_) return;
 
   const AudioClip& clip = *source.clip_;
-  const Spatialisation world =
-      listener ? spatialise(source.spatial_, position, velocity, *listener) : Spatialisation{};
+  constexpr Spatialisation kUnheard{.gain = 0.0f};
+  const Spatialisation world = listener ? spatialise(source.spatial_, position, velocity, *listener) : kUnheard;
   const float level = source.mute_ ? 0.0f
                                    : source.volume_ * world.gain * mixer_.groupGain(source.outputGroup_) *
                                          listenerVolume_;

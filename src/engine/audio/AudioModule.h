@@ -24,6 +24,7 @@ class AudioModule : public EngineModule {
   ~AudioModule() override;
 
   const ClipLibrary& clips() const { return clips_; }
+  ClipLibrary& clips() { return clips_; }
   AudioMixer& mixer() { return mixer_; }
   const AudioMixer& mixer() const { return mixer_; }
 
@@ -31,14 +32,15 @@ class AudioModule : public EngineModule {
   AudioSink* sink() const { return sink_.get(); }
   int outputRate() const;
 
-  // Global loudness over everything, 0..1.
+  // Global loudness over everything, 0..1; -80 dB (0.0001) or less is silence.
   float listenerVolume() const { return listenerVolume_; }
   void setListenerVolume(float volume);
   // Holds every source where it is (their isPlaying stays true) and outputs silence.
   bool paused() const { return paused_; }
   void setPaused(bool paused) { paused_ = paused; }
 
-  // The first enabled listener, or null: then every source plays as plain 2D sound.
+  // The first enabled listener, or null: then nobody hears the scene, and its sources play on
+  // in silence (as a muted source does) until a listener is enabled again.
   AudioListener* activeListener() const;
 
   // Renders the next `frames` frames of interleaved stereo into `out` (overwriting it),

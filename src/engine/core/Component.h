@@ -37,7 +37,7 @@ struct OperationKey {
 };
 
 // Base of every behaviour attached to a scene object. The hooks are called by the engine at
-// the moments documented in DESIGN.md; components never call them on each other.
+// the moments "One frame" in docs/ARCHITECTURE.md lists; components never call them on each other.
 class Component : public Object {
  public:
   Component() = default;

@@ -19,6 +19,7 @@ Engine::Engine(std::unique_ptr<SettingsStore> settings)
       routines_(std::make_unique<RoutineScheduler>(time_)),
       scenes_(std::make_unique<SceneManager>(*this)) {
   settings_->reportTo(log_);  // declared before the store, so it outlives it
+  settings_->useClock([this] { return time_.unscaledTime(); });  // the clock too
   assert(!gCurrent && "one engine at a time");
   gCurrent = this;
 }

@@ -1,9 +1,19 @@
 #include "engine/core/Settings.h"
 
+#include <chrono>
+
 namespace engine {
 
+namespace {
+
+double steadySeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
 SettingsStore::SettingsStore(std::unique_ptr<SettingsBackend> backend, bool startUnsaved)
-    : backend_(std::move(backend)), failing_(startUnsaved && backend_) {
+    : backend_(std::move(backend)), failing_(startUnsaved && backend_), clock_(steadySeconds) {
   if (backend_) values_ = backend_->loadAll();
 }
 
@@ -52,17 +62,22 @@ void SettingsStore::set(std::string_view key, SettingValue value) {
   unsaved_.insert_or_assign(it->first, it->second);
   // While the backend refuses writes, each one would only wait and fail again: they are
   // kept for the next retry instead.
-  if (!failing_) saveNow();
+  if (!failing_ && openBatches_ == 0) saveNow();
+}
+
+void SettingsStore::closeBatch() {
+  if (--openBatches_ == 0 && !failing_) saveNow();
 }
 
 bool SettingsStore::retryUnsaved() {
   if (unsaved_.empty()) return true;
-  if (std::chrono::steady_clock::now() < nextRetry_) return false;
+  if (clock_() < nextRetry_) return false;
   return saveNow();
 }
 
 bool SettingsStore::saveNow() {
   if (unsaved_.empty() || !backend_) return true;
+  if (openBatches_ > 0) return false;
   std::string why;
   if (backend_->write(unsaved_, why)) {
     unsaved_.clear();
@@ -73,7 +88,7 @@ bool SettingsStore::saveNow() {
   if (!failing_)
     warn("settings: cannot save (" + why + "); changes are kept and saved as soon as the file can be written");
   failing_ = true;
-  nextRetry_ = std::chrono::steady_clock::now() + kRetryInterval;
+  nextRetry_ = clock_() + kRetryIntervalSeconds;
   return false;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -29,11 +29,31 @@ class SettingsBackend {
 };
 
 // The typed key-value store. Reads come from memory; every write goes through to the
-// backend at once. A write the backend cannot take is kept and tried again (see
-// retryUnsaved), so a full disk or a lock held by another program loses nothing that the
-// game goes on to save. A read with the wrong type returns the default.
+// backend at once, and the writes made while a Batch is open go through together when it
+// closes. A write the backend cannot take is kept and tried again (see retryUnsaved), so a
+// full disk or a lock held by another program loses nothing that the game goes on to save.
+// A read with the wrong type returns the default.
 class SettingsStore {
  public:
+  // Seconds on a clock that only runs forwards; the retries are timed on it.
+  using Clock = std::function<double()>;
+
+  // One result that changes several keys (a completed level's progress and coins, a
+  // purchase): every write made while it is open is committed in one transaction when the
+  // outermost open batch closes, so a kill at any moment leaves all of them on disk or none.
+  // Reads see each write at once, as outside a batch.
+  class Batch {
+   public:
+    explicit Batch(SettingsStore& store) : store_(store) { ++store_.openBatches_; }
+    ~Batch() { store_.closeBatch(); }
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+   private:
+    SettingsStore& store_;
+  };
+  [[nodiscard]] Batch batch() { return Batch(*this); }
+
   // `unsaved`: the backend already refused to take writes when it was opened (a read-only
   // file); writes then wait for a retry instead of being tried one by one.
   explicit SettingsStore(std::unique_ptr<SettingsBackend> backend = nullptr, bool startUnsaved = false);
@@ -49,6 +69,9 @@ class SettingsStore {
   // Where later warnings go. The owner of the store (the engine) owns the log too, so it
   // outlives the store; until this is called they go to standard error.
   void reportTo(Log& log) { log_ = &log; }
+  // The clock the retries are timed on (the engine gives its own); until this is called it is
+  // the system's steady clock.
+  void useClock(Clock clock) { clock_ = std::move(clock); }
 
   std::int32_t getInt(std::string_view key, std::int32_t fallback = 0) const;
   float getFloat(std::string_view key, float fallback = 0.0f) const;
@@ -65,20 +88,24 @@ class SettingsStore {
   // Tries the unsaved writes again if the last try was long enough ago (the engine calls
   // this every frame). True when nothing is left unsaved.
   bool retryUnsaved();
-  // Tries them now. True when nothing is left unsaved.
+  // Tries them now. True when nothing is left unsaved. While a batch is open nothing is
+  // written (it would tear the batch) and this is false.
   bool saveNow();
 
-  static constexpr std::chrono::milliseconds kRetryInterval{1000};
+  static constexpr double kRetryIntervalSeconds = 1.0;
 
  private:
   void set(std::string_view key, SettingValue value);
+  void closeBatch();
   void warn(std::string_view line);
 
   std::unique_ptr<SettingsBackend> backend_;
   SettingValues values_;
   SettingValues unsaved_;
   bool failing_ = false;  // the last write was refused; one warning was given
-  std::chrono::steady_clock::time_point nextRetry_{};
+  int openBatches_ = 0;
+  Clock clock_;
+  double nextRetry_ = 0;  // seconds on clock_
   Log stderrLog_;
   Log* log_ = &stderrLog_;
 };

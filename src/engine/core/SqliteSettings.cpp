@@ -1,5 +1,7 @@
 // The settings store's file: one SQLite table of typed values, written through at every set.
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -66,12 +68,34 @@ Opened checked(Db db) {
   return failed(std::move(db), rc, "cannot check it");
 }
 
+// A read-only open of a WAL file leaves its companions (-wal, -shm) made with the file's
+// read-only permissions. Once the file itself may be written again they would still refuse
+// every write: they are given the file's permissions, as SQLite gives new ones.
+void matchCompanionPermissions(const fs::path& file) {
+  struct stat main {};
+  if (::stat(file.c_str(), &main) != 0 || ::access(file.c_str(), W_OK) != 0) return;
+  for (const char* suffix : {"-wal", "-shm"}) {
+    const std::string companion = file.string() + suffix;
+    if (::access(companion.c_str(), F_OK) == 0 && ::access(companion.c_str(), W_OK) != 0)
+      ::chmod(companion.c_str(), main.st_mode & 0666);
+  }
+}
+
+// How many pages the WAL may hold before it is copied into the file and started again from
+// its beginning: a few hundred kilobytes, kept between runs so that a write overwrites space
+// the file already has instead of growing it (growing costs a metadata write at every sync).
+constexpr int kWalCheckpointPages = 100;
+
 Opened openWritable(const fs::path& file, int waitMs) {
+  matchCompanionPermissions(file);
   sqlite3* raw = nullptr;
   const int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   Db db(raw);
   if (rc != SQLITE_OK) return failed(std::move(db), rc, "cannot open it");
   sqlite3_busy_timeout(db.get(), waitMs);
+  int persistWal = 1;
+  sqlite3_file_control(db.get(), "main", SQLITE_FCNTL_PERSIST_WAL, &persistWal);
+  sqlite3_wal_autocheckpoint(db.get(), kWalCheckpointPages);
   const char* setup =
       "PRAGMA journal_mode=WAL;"
       "PRAGMA synchronous=FULL;"
@@ -157,6 +181,9 @@ class SqliteBackend final : public SettingsBackend {
 
   bool write(const SettingValues& batch, std::string& why) override {
     if (!writable_) {
+      // The read-only connection has done its work (the values are loaded); while it lives,
+      // this process keeps the log's shared memory mapped read-only for any new connection.
+      db_.reset();
       Opened reopened = openWritable(file_, kWriteWaitMs);
       if (!reopened.db) {
         why = reopened.why;

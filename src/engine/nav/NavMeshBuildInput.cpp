@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/nav/Fnv1a.h"
+#include "engine/core/Fnv1a.h"
 
 namespace engine {
 

@@ -1,7 +1,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "engine/nav/Fnv1a.h"
+#include "engine/core/Bytes.h"
+#include "engine/core/Fnv1a.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshImpl.h"
 #include "engine/nav/NavTileCheck.h"
@@ -19,41 +20,6 @@ constexpr char kMagic[4] = {'P', 'C', 'N', 'M'};
 // Bump when the layout or the way tiles are built changes: older files then rebuild.
 constexpr std::uint32_t kFormatVersion = 1;
 
-class Writer {
- public:
-  template <class T>
-  void put(const T& value) {
-    putBytes(&value, sizeof value);
-  }
-  void putBytes(const void* data, std::size_t size) {
-    const auto* p = static_cast<const std::uint8_t*>(data);
-    bytes.insert(bytes.end(), p, p + size);
-  }
-  std::vector<std::uint8_t> bytes;
-};
-
-// Reads fields in order; any read past the end fails and every later read fails too.
-class Reader {
- public:
-  explicit Reader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
-  template <class T>
-  bool get(T& value) {
-    return getBytes(&value, sizeof value);
-  }
-  bool getBytes(void* out, std::size_t size) {
-    if (!ok_ || size > bytes_.size() - offset_) return ok_ = false;
-    std::memcpy(out, bytes_.data() + offset_, size);
-    offset_ += size;
-    return true;
-  }
-  std::size_t remaining() const { return bytes_.size() - offset_; }
-
- private:
-  std::span<const std::uint8_t> bytes_;
-  std::size_t offset_ = 0;
-  bool ok_ = true;
-};
-
 }  // namespace
 
 std::vector<std::uint8_t> NavMesh::serialize() const {
@@ -66,7 +32,7 @@ std::vector<std::uint8_t> NavMesh::serialize() const {
     tiles.push_back(tile);
     tileBytes += sizeof(std::uint32_t) + static_cast<std::uint64_t>(tile->dataSize);
   }
-  Writer w;
+  ByteWriter w;
   w.putBytes(kMagic, sizeof kMagic);
   w.put(kFormatVersion);
   w.put(impl_->sourceHash);
@@ -87,7 +53,7 @@ std::shared_ptr<NavMesh> NavMesh::deserialize(std::span<const std::uint8_t> byte
   const auto body = bytes.first(bytes.size() - sizeof checksum);
   std::memcpy(&checksum, bytes.data() + body.size(), sizeof checksum);
 
-  Reader r(body);
+  ByteReader r(body);
   char magic[4];
   std::uint32_t version = 0, tileCount = 0;
   std::uint64_t sourceHash = 0, tileBytes = 0;

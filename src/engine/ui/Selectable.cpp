@@ -1,9 +1,16 @@
 #include "engine/ui/Selectable.h"
 
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 
 namespace engine {
+
+bool Selectable::inSceneBeingLeft() const {
+  SceneManager& scenes = engine().scenes();
+  return scenes.loadPending() && &object().scene() != &scenes.persistentScene();
+}
 
 void Selectable::setInteractable(bool interactable) {
   interactable_ = interactable;

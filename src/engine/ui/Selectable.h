@@ -21,8 +21,11 @@ class Selectable : public Component {
   bool interactable() const { return interactable_; }
   // Not interactable ends a press at once.
   void setInteractable(bool interactable);
-  bool canReceive() const { return isActiveAndEnabled() && interactable_; }
+  // Active, enabled, interactable, and not in a scene that a load is about to replace (once a
+  // load is asked for, no control of the scene being left acts; the persistent scene's do).
+  bool canReceive() const { return isActiveAndEnabled() && interactable_ && !inSceneBeingLeft(); }
   bool isPressed() const { return pressed_; }
+  bool inSceneBeingLeft() const;
 
   Graphic* targetGraphic() const;
   void setTargetGraphic(Graphic* graphic);

@@ -32,6 +32,7 @@ void AdsManager::record(const char* call) {
 }
 
 void AdsManager::onSingletonCreate() {
+  AdsFront::claim(*this);
   engine().device().setTargetFrameRate(60);
   if (isShowTestAds) applyTestAdIds();
   engine().log().setDebugEnabled(showDebug);

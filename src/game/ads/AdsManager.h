@@ -8,6 +8,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "game/ads/AdUnits.h"
+#include "game/ads/RewardCode.h"
+#include "game/shell/AdsFront.h"
 #include "game/shell/SingletonClass.h"
 
 namespace services {
@@ -21,7 +23,7 @@ class RemoteConfigScript;
 // The one advertising and analytics front of the game, created in the splash scene and kept
 // through every load. Callers reach it through GetInstance and never wait for a result: the
 // consent flow, the ads SDK start, the unit loads and the rewarded payments all come later.
-class AdsManager : public SingletonClass<AdsManager> {
+class AdsManager : public SingletonClass<AdsManager>, public AdsFront {
  public:
   // --- scene-set configuration ---
   std::vector<BannerAdReference> bannerReferences;
@@ -51,7 +53,7 @@ class AdsManager : public SingletonClass<AdsManager> {
   bool canShowAd = false;
   bool isShowingAd = false;
   bool canLoadScene = true;
-  // Reward code of the next rewarded video; the caller writes it just before asking.
+  // Reward code (a `RewardCode`) of the next rewarded video, written with the ask.
   int Option = 0;
 
   // banners and rectangles
@@ -76,14 +78,16 @@ class AdsManager : public SingletonClass<AdsManager> {
   void checkintervaltimeInternet(float v) { CheckintervalInternet = v; }
 
   // --- the six entry points ---
-  void ShowInterstitialAd();
+  void ShowInterstitialAd() override;
   void ShowRectBannerAd();
   void HideRectBannerAd();
   void ShowBannerAds();
   void ShowRewardedVideoAd();
-  void LogEvent(const std::string& name);
-  // Pays the reward of a watched video by `Option`, to the manager that asked for it if it is
-  // still there.
+  void LogEvent(const std::string& name) override;
+  // Asks for a rewarded video paying `reward`, and logs `event` (none when empty) for the offer.
+  void AskRewardedVideo(RewardCode reward, const std::string& event);
+  // Pays the reward of a watched video by `Option`, through the payer registered for it if that
+  // is still there.
   void Reward();
 
   // --- core ---

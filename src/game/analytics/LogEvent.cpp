@@ -1,21 +1,15 @@
 #include "game/analytics/LogEvent.h"
 
-#include "game/ads/AdsManager.h"
+#include "game/shell/AdsFront.h"
 
 namespace game {
 
-namespace {
-void send(const std::string& name) {
-  if (auto* ads = AdsManager::GetInstance()) ads->LogEvent(name);
-}
-}  // namespace
+void LogEvent::onEnable() { logAnalyticsEvent("Appear_" + EventName); }
+void LogEvent::onDisable() { logAnalyticsEvent("Disappear_" + EventName); }
 
-void LogEvent::onEnable() { send("Appear_" + EventName); }
-void LogEvent::onDisable() { send("Disappear_" + EventName); }
-
-void PanelOnOffEvents::onEnable() { send(panelOnEvent); }
+void PanelOnOffEvents::onEnable() { logAnalyticsEvent(panelOnEvent); }
 void PanelOnOffEvents::onDisable() {
-  if (!panelOffEvent.empty()) send(panelOffEvent);
+  if (!panelOffEvent.empty()) logAnalyticsEvent(panelOffEvent);
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "game/shell/ObjectTemplate.h"
 
 namespace engine {
 class AudioSource;
@@ -84,10 +85,6 @@ struct CarSounds {
   engine::Ref<engine::AudioSource> nitro;
   engine::Ref<engine::AudioSource> switchGear;
 };
-
-// Fills a freshly made object with a template's components (the engine has no asset
-// templates, so a template is the code that builds one).
-using ObjectTemplate = std::function<void(engine::SceneObject&)>;
 
 struct CarParticles {
   // Template of the per-wheel particle object; must give it a ParticleSystem. Optional.

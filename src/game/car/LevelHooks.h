@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/shell/ModeId.h"
 
 namespace game {
 
@@ -27,6 +28,17 @@ class LevelHooks {
   }
   static LevelHooks* levelManager() { return resolve(levelManager_); }
   static LevelHooks* openWorldManager() { return resolve(openWorldManager_); }
+  // The manager that ends, fails or fades a mission in the selected mode: the level scenes' in
+  // arcade, the open world's in the open world, none in story mode (whose missions end through
+  // the story's own steps).
+  static LevelHooks* modeManager() {
+    switch (ModeSelected) {
+      case ModeId::ArcadeMode: return levelManager();
+      case ModeId::OpenWorld: return openWorldManager();
+      case ModeId::StoryMode: break;
+    }
+    return nullptr;
+  }
 
  private:
   static LevelHooks* resolve(const engine::Ref<engine::Component>& ref) {

@@ -9,10 +9,10 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/ads/AdsManager.h"
 #include "game/car/PoliceLights.h"
 #include "game/car/VehicleControl.h"
-#include "game/menu/MainManager.h"
+#include "game/shell/AdsFront.h"
+#include "game/shell/ModeId.h"
 #include "game/shell/StoredKeys.h"
 
 namespace game {
@@ -32,12 +32,8 @@ engine::Quat nlerp(engine::Quat from, engine::Quat to, float t) {
   return glm::normalize(from * (1 - t) + to * t);
 }
 
-void logEvent(const std::string& name) {
-  if (AdsManager* ads = AdsManager::GetInstance()) ads->LogEvent(name);
-}
-
 const char* respawnEvent() {
-  switch (MainManager::ModeSelected) {
+  switch (ModeSelected) {
     case ModeId::ArcadeMode: return "Respawn_Btn_Pressed_In_ArcadeMode";
     case ModeId::OpenWorld: return "Respawn_Btn_Pressed_In_OpenWorldMode";
     case ModeId::StoryMode: break;
@@ -96,12 +92,12 @@ void VehicleCamera::PoliceLightSwitch() {
 
 void VehicleCamera::RestCar() {
   _RestCar();
-  logEvent("User_clicked_RespawnBtn_On_GamePlay");
+  logAnalyticsEvent("User_clicked_RespawnBtn_On_GamePlay");
 }
 
 void VehicleCamera::_RestCar() {
   if (restTime != 0) return;  // one reset every 2 seconds
-  logEvent(respawnEvent());
+  logAnalyticsEvent(respawnEvent());
   if (engine::Rigidbody* body = myRigidbody.get()) {
     body->addForce(Vec3(0, 700000, 0));
     body->moveRotation(engine::quatFromEuler({0, transform().eulerAngles().y, 0}));

@@ -5,33 +5,16 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/car/CheckpointChain.h"
 #include "game/car/LevelHooks.h"
-#include "game/menu/MainManager.h"
-#include "game/missions/CheckPoints.h"
 
 namespace game {
 
 namespace {
 
-// The manager that ends, fails or fades the level in the selected mode; none in story mode.
-LevelHooks* modeManager() {
-  switch (MainManager::ModeSelected) {
-    case ModeId::ArcadeMode: return LevelHooks::levelManager();
-    case ModeId::OpenWorld: return LevelHooks::openWorldManager();
-    case ModeId::StoryMode: break;
-  }
-  return nullptr;
-}
-
 VehicleControl* carHit(const engine::Collision& collision) {
   engine::SceneObject* other = collision.object.get();
   return other ? other->transform().root()->getComponent<VehicleControl>() : nullptr;
-}
-
-void setCheckpointShown(CheckPoints& chain, bool shown) {
-  const int i = chain.CP_Index;
-  if (i >= 0 && i < static_cast<int>(chain.checkPoints.size()) && chain.checkPoints[i])
-    chain.checkPoints[i]->setActive(shown);
 }
 
 }  // namespace
@@ -46,17 +29,14 @@ void VehicleControl::onTriggerEnter(engine::Collider& other) {
 
 void VehicleControl::passCheckpoint(engine::Collider& volume, bool last) {
   if (last) engine().log().debug("Mission Complete Well Done");
-  CheckPoints* chain = CheckPoints::instance.get();
-  if (chain) setCheckpointShown(*chain, false);
+  CheckpointChain* chain = CheckpointChain::current();
+  if (chain) chain->showCurrent(false);
   if (auto* chime = volume.object().getComponent<engine::AudioSource>()) playChime(*chime);
   if (!last) {
-    if (chain && chain->CP_Index < static_cast<int>(chain->checkPoints.size()) - 1) {
-      ++chain->CP_Index;
-      setCheckpointShown(*chain, true);
-    }
+    if (chain && chain->advance()) chain->showCurrent(true);
     return;
   }
-  if (LevelHooks* manager = modeManager()) manager->LevelEndCutscenesPlay();
+  if (LevelHooks* manager = LevelHooks::modeManager()) manager->LevelEndCutscenesPlay();
 }
 
 void VehicleControl::playChime(engine::AudioSource& chime) {
@@ -77,11 +57,11 @@ void VehicleControl::playChime(engine::AudioSource& chime) {
 }
 
 void VehicleControl::waittofailed() {
-  if (LevelHooks* manager = modeManager()) manager->LevelFailed();
+  if (LevelHooks* manager = LevelHooks::modeManager()) manager->LevelFailed();
 }
 
 void VehicleControl::waitforfade() {
-  if (LevelHooks* manager = modeManager()) manager->showFadeinout();
+  if (LevelHooks* manager = LevelHooks::modeManager()) manager->showFadeinout();
 }
 
 void VehicleControl::onCollisionEnter(const engine::Collision& collision) {

@@ -5,6 +5,7 @@
 #include "engine/core/Operations.h"
 #include "engine/ui/Slider.h"
 #include "game/ads/AdsManager.h"
+#include "game/ads/RewardPayments.h"
 #include "game/level/LevelSelection.h"
 #include "game/shell/StoredKeys.h"
 
@@ -19,6 +20,8 @@ constexpr float kPopUpAgainSeconds = 60.0f;
 void GameplayManager::onCreate() {
   instance = this;
   registerOpenWorldManager(*this);
+  registerRewards();
+  RewardPayments::registerPayer(RewardCode::CutsceneSpeedUp, *this, [this] { rewardedCutsceneSpeedUp(); });
 }
 
 int GameplayManager::taskToPlay(int stored) const {

@@ -3,7 +3,6 @@
 #include "engine/audio/AudioSource.h"
 #include "game/ads/AdsManager.h"
 #include "game/level/GameplayManager.h"
-#include "game/menu/MainManager.h"
 #include "game/shell/StoredKeys.h"
 
 namespace game {
@@ -56,10 +55,7 @@ void GameplayManager::twoxSpeedforcutscenes(int speednew) {
 void GameplayManager::rewardedCutsceneSpeedUp() { twoxSpeedforcutscenes(kRewardedSpeedUp); }
 
 void GameplayManager::TwoXSpeedRewardedAd() {
-  if (auto* a = ads()) {
-    a->Option = 9;
-    a->ShowRewardedVideoAd();
-  }
+  if (auto* a = ads()) a->AskRewardedVideo(RewardCode::CutsceneSpeedUp, "");
 }
 
 void GameplayManager::LevelEndCutscenesPlay() {
@@ -90,6 +86,9 @@ void GameplayManager::LevelEndCutscenesPlay() {
 void GameplayManager::LevelComplete() {
   if (phase_ != PlayPhase::End) return;
   phase_ = PlayPhase::Complete;
+  newResultOffers();
+  // The task's end, its coins and the next task land together.
+  auto result = store().batch();
   pauseInOpenworld = false;
   stopTimer();
   setListenerVolume(0);

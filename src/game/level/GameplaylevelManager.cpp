@@ -7,18 +7,26 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "game/ads/AdsManager.h"
+#include "game/ads/RewardPayments.h"
 #include "game/level/LevelSelection.h"
-#include "game/menu/MainManager.h"
+#include "game/shell/ModeId.h"
 #include "game/shell/StoredKeys.h"
 
 namespace game {
 
-bool GameplaylevelManager::storyMode() const { return MainManager::ModeSelected == ModeId::StoryMode; }
-bool GameplaylevelManager::arcadeMode() const { return MainManager::ModeSelected == ModeId::ArcadeMode; }
+bool GameplaylevelManager::storyMode() const { return ModeSelected == ModeId::StoryMode; }
+bool GameplaylevelManager::arcadeMode() const { return ModeSelected == ModeId::ArcadeMode; }
 
 void GameplaylevelManager::onCreate() {
   instance = this;
   registerLevelManager(*this);
+  registerRewards();
+  RewardPayments::registerPayer(RewardCode::NewCarUnlock, *this, [this] { _NewCarUnlock(); });
+  RewardPayments::registerPayer(RewardCode::SkipLevel, *this, [this] { _SkipLevel(); });
+  // A skip that arrives after the intro has ended has nothing left to skip.
+  RewardPayments::registerPayer(RewardCode::SkipIntro, *this, [this] {
+    if (introRunning()) cutsceneoff();
+  });
 }
 
 void GameplaylevelManager::onStart() {

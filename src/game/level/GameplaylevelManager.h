@@ -26,13 +26,13 @@ class GameplaylevelManager : public PlaySceneManager {
   // --- scene objects of the level scenes only ---
   ObjectRef dummypolicecar;
   ObjectRef LevelEndCameras;
-  ObjectRef InGameCanvas;
   ObjectRef missionsUIPanel;
   ObjectRef missionsAlerts;
   ObjectRef GreatJobPanel;
+  // "NEW CAR: <name>" on the complete panel once the new car is claimed.
+  engine::Ref<engine::Text> newCarNotice;
   ObjectRef nextbtnNew;
   ObjectRef twoxrewardbtn;
-  ObjectRef twoexbutton;
   // The result panels' double-reward and +200 offers; story mode never pays them, so it hides
   // them.
   std::vector<ObjectRef> arcadeOnlyOffers;
@@ -56,8 +56,8 @@ class GameplaylevelManager : public PlaySceneManager {
   void _SkipLevel();
   void _NewCarUnlock();
   void EventOnSkip();
-  void LevelPartiallyCompleteNotification();
-  void LevelCompleteNotification();
+  void LevelPartiallyCompleteNotification() override;
+  void LevelCompleteNotification() override;
 
   // --- pause and in-play settings (3.3) ---
   void LevelPause() override;
@@ -89,6 +89,8 @@ class GameplaylevelManager : public PlaySceneManager {
   bool newCarOffered() const;
   bool arcadeMode() const;
   void raiseInstruction(const std::string& text);
+  // The completion's analytics event, sent on every second completion of the scene.
+  void reportCompletion();
   // The story briefing the level's mission carries, if it has one: it plays through the first
   // part of the intro and is put away however the intro ends.
   storymodelevels* levelBriefing() const;
@@ -97,6 +99,9 @@ class GameplaylevelManager : public PlaySceneManager {
   std::vector<engine::Ref<engine::SceneObject>> spedUpSirens_;
   bool spedUp_ = false;
   void restoreSpedUpSound();
+  // A play stores its result once: its completion (or skip) and its new-car claim.
+  bool progressStored_ = false;
+  bool newCarClaimed_ = false;
 };
 
 }  // namespace game

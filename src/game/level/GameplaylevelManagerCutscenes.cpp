@@ -3,7 +3,6 @@
 #include "game/ads/AdsManager.h"
 #include "game/level/GameplaylevelManager.h"
 #include "game/level/storymodelevels.h"
-#include "game/menu/MainManager.h"
 #include "game/missions/turnoffanimatedobjects.h"
 
 namespace game {
@@ -91,10 +90,7 @@ void GameplaylevelManager::twoexbuttonactive() {
 }
 
 void GameplaylevelManager::CutSceneOffRewarded() {
-  if (auto* a = ads()) {
-    a->Option = 8;
-    a->ShowRewardedVideoAd();
-  }
+  if (auto* a = ads()) a->AskRewardedVideo(RewardCode::SkipIntro, "");
 }
 
 void GameplaylevelManager::LevelEndCutscenesPlay() {

@@ -2,10 +2,11 @@
 // buttons and their rewarded offers.
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiModule.h"
 #include "game/ads/AdsManager.h"
 #include "game/level/GameplaylevelManager.h"
-#include "game/menu/MainManager.h"
+#include "game/shell/ModeId.h"
 #include "game/shell/StoredKeys.h"
 
 namespace game {
@@ -26,6 +27,10 @@ bool GameplaylevelManager::newCarOffered() const {
 }
 
 void GameplaylevelManager::_LevelComplete() {
+  // One result per play: a failed level is not paid, a paid one is not paid again.
+  if (progressStored_ || phase_ == PlayPhase::Failed) return;
+  progressStored_ = true;
+  outcomeDecided_ = true;
   const int played = LevelNum;
   phase_ = PlayPhase::Complete;
   stopTimer();
@@ -41,25 +46,31 @@ void GameplaylevelManager::_LevelComplete() {
   if (engine::SceneObject* end = at(AllEndCutscenes, LevelNum)) end->setActive(false);
   show({LevelEndCameras, missionsUIPanel, missionsInstructions}, false);
 
-  const IntKey& progress = storyMode() ? keys::StoryModeLevels : keys::ArcadeModeLevels;
-  if (LevelNum < levelCount) {
-    LevelNum += 1;
-    recordLevelPassed(store(), progress, levelCount, LevelNum - 1);
-  }
-
   show(LevelCompletePannel, true);
   show(arcadeOnlyOffers, !storyMode());
   show({CarControllerCanvas, InGameCanvas}, false);
   holdCar();
   show(Fadeinout, true);
   showRank();  // the badge reads the balance before this level's payment
-  addCoins(store(), kCompletionCoins);
+  {
+    auto result = store().batch();  // the progress and the coins land together
+    const IntKey& progress = storyMode() ? keys::StoryModeLevels : keys::ArcadeModeLevels;
+    if (LevelNum < levelCount) {
+      LevelNum += 1;
+      recordLevelPassed(store(), progress, levelCount, LevelNum - 1);
+    }
+    addCoins(store(), kCompletionCoins);
+  }
 
+  reportCompletion();
+  if (storyMode() && played == 0 && newCarOffered()) show(GreatJobPanel, true);  // after the first story level
+  if (auto* a = ads()) a->ShowInterstitialAd();
+}
+
+void GameplaylevelManager::reportCompletion() {
   flipflop = !flipflop;
   if (!flipflop)
     logEvent((storyMode() ? "story_mode_com_Lvl_" : "arcade_mode_com_Lvl_") + std::to_string(LevelNum));
-  if (storyMode() && played == 0 && newCarOffered()) show(GreatJobPanel, true);  // after the first story level
-  if (auto* a = ads()) a->ShowInterstitialAd();
 }
 
 void GameplaylevelManager::LevelFailed() {
@@ -108,27 +119,21 @@ void GameplaylevelManager::OnNext() {
 }
 
 void GameplaylevelManager::loadnewmode() {
-  MainManager::ModeSelected = ModeId::OpenWorld;  // as the menu's free-mode button sets it
+  ModeSelected = ModeId::OpenWorld;  // as the menu's free-mode button sets it
   engine().scenes().loadScene(scenes::kOpenWorld);
 }
 
 void GameplaylevelManager::SkipLevel() {
-  if (auto* a = ads()) {
-    a->Option = 6;
-    a->ShowRewardedVideoAd();
-  }
-  logEvent("Ad_On_SkipLevel");
+  if (auto* a = ads()) a->AskRewardedVideo(RewardCode::SkipLevel, "Ad_On_SkipLevel");
 }
 
 void GameplaylevelManager::NewCarUnlock() {
-  if (auto* a = ads()) {
-    a->Option = 5;
-    a->ShowRewardedVideoAd();
-  }
-  logEvent("Ad_On_NewCarUnlock");
+  if (auto* a = ads()) a->AskRewardedVideo(RewardCode::NewCarUnlock, "Ad_On_NewCarUnlock");
 }
 
 void GameplaylevelManager::_SkipLevel() {
+  if (progressStored_) return;  // one skip, and none after a paid completion
+  progressStored_ = true;
   engine().time().setTimeScale(1);
   setAudioPaused(false);
   if (engine::Scene* scene = engine().scenes().activeScene()) engine().scenes().loadScene(scene->buildIndex());
@@ -142,11 +147,27 @@ void GameplaylevelManager::_SkipLevel() {
   }
 }
 
+// The claim gives the second car, selects it for the next level and pays the completion's
+// coins once more, all in one write; the progress stays where the completion put it, so the
+// next level is the one after the level just played.
 void GameplaylevelManager::_NewCarUnlock() {
+  if (newCarClaimed_ || phase_ != PlayPhase::Complete || !newCarOffered()) return;
+  newCarClaimed_ = true;
   logEvent("User_Click_Claim_Btn_After_Lvl1");
-  keys::BackToGarage.set(store(), 1);
-  _LevelComplete();
+  {
+    auto claim = store().batch();
+    keys::BackToGarage.set(store(), 1);
+    keys::VehicleStatus::setOwned(store(), kNewCarIndex);
+    keys::SelectedCar.set(store(), kNewCarIndex);
+    addCoins(store(), kCompletionCoins);
+  }
+  reportCompletion();
   show(GreatJobPanel, false);
+  if (engine::Text* notice = newCarNotice.get()) {
+    const engine::SceneObject* car = at(AllPoliceCars, kNewCarIndex);
+    notice->text = "NEW CAR: " + (car ? car->name() : std::string("POLICE CAR"));
+    notice->object().setActive(true);
+  }
 }
 
 void GameplaylevelManager::EventOnSkip() { logEvent("Clicked_On_SkipBtn"); }

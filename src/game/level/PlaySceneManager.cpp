@@ -14,12 +14,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "game/ads/AdsManager.h"
+#include "game/ads/RewardPayments.h"
 #include "game/car/PoliceLights.h"
 #include "game/car/VehicleCamera.h"
 #include "game/car/VehicleControl.h"
 #include "game/level/timer.h"
 #include "game/missions/checkforranks.h"
-#include "game/menu/MainManager.h"
 #include "game/shell/StoredKeys.h"
 
 namespace game {
@@ -134,23 +134,36 @@ void PlaySceneManager::showFadeinout() { show(Fadeinout, true); }
 // --- rewarded offers on the result panels ---
 
 void PlaySceneManager::callTWOxReward() {
-  if (auto* a = ads()) {
-    a->Option = 0;
-    a->ShowRewardedVideoAd();
-  }
-  logEvent("Ad_On_2xReward");
+  if (auto* a = ads()) a->AskRewardedVideo(RewardCode::DoubleCoins, "Ad_On_2xReward");
 }
 
 void PlaySceneManager::Call200RewardCoins() {
-  if (auto* a = ads()) {
-    a->Option = 1;
-    a->ShowRewardedVideoAd();
-  }
-  logEvent("Ad_On_200RewardCoins");
+  if (auto* a = ads()) a->AskRewardedVideo(RewardCode::TwoHundredCoins, "Ad_On_200RewardCoins");
 }
 
-void PlaySceneManager::TWOxReward() { addCoins(store(), kTwoTimesReward); }
-void PlaySceneManager::Give200RewardCoins() { addCoins(store(), kExtraCoinsReward); }
+void PlaySceneManager::registerRewards() {
+  auto inMode = [this] { return LevelHooks::modeManager() == static_cast<LevelHooks*>(this); };
+  RewardPayments::registerPayer(RewardCode::DoubleCoins, *this, [this, inMode] {
+    if (inMode()) TWOxReward();
+  });
+  RewardPayments::registerPayer(RewardCode::TwoHundredCoins, *this, [this, inMode] {
+    if (inMode()) Give200RewardCoins();
+  });
+  RewardPayments::registerPayer(RewardCode::ResetCar, *this, [] {
+    if (VehicleCamera* camera = VehicleCamera::instance.get()) camera->_RestCar();
+  });
+}
+
+void PlaySceneManager::TWOxReward() { payOnce(twoTimesPaid_, kTwoTimesReward); }
+void PlaySceneManager::Give200RewardCoins() { payOnce(extraCoinsPaid_, kExtraCoinsReward); }
+
+void PlaySceneManager::payOnce(bool& paid, std::int32_t coins) {
+  if (paid) return;
+  paid = true;
+  addCoins(store(), coins);
+}
+
+void PlaySceneManager::newResultOffers() { twoTimesPaid_ = extraCoinsPaid_ = false; }
 
 void PlaySceneManager::home() {
   engine().time().setTimeScale(1);
@@ -281,14 +294,6 @@ engine::SceneObject* PlaySceneManager::at(const std::vector<ObjectRef>& list, in
   return list[index].get();
 }
 
-void PlaySceneManager::show(const ObjectRef& object, bool shown) {
-  if (engine::SceneObject* o = object.get()) o->setActive(shown);
-}
-
-void PlaySceneManager::show(const std::vector<ObjectRef>& objects, bool shown) {
-  for (const ObjectRef& o : objects) show(o, shown);
-}
-
 void PlaySceneManager::restoreStoredSound() {
   const float sound = keys::SoundValue.get(store());
   if (auto* slider = soundslider.get()) slider->setValueWithoutNotify(sound);
@@ -315,6 +320,8 @@ void PlaySceneManager::rememberBeforePause() {
 }
 
 void PlaySceneManager::onUpdate() {
+  // A scene being left takes no more input: the next scene starts as the load was asked.
+  if (engine().scenes().loadPending()) return;
   const auto* input = engine().module<engine::Input>();
   const bool pauseKey = input && input->getButtonDown(inputs::Pause);
   if (pauseKey) {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "game/car/LevelHooks.h"
+#include "game/missions/MissionHost.h"
 
 namespace engine {
 class AudioMixer;
@@ -27,13 +27,13 @@ const char* playPhaseName(PlayPhase phase);
 // have in common: the car, the cameras, the panels and driving controls, the music pair, the
 // memory tier, the control side, the police-light switches and the in-play audio. Both scene
 // managers derive from it, so each of these lives once.
-class PlaySceneManager : public engine::Component, public LevelHooks {
+class PlaySceneManager : public engine::Component, public MissionHost {
  public:
-  using ObjectRef = engine::Ref<engine::SceneObject>;
+  // The car, the cameras, the fade and the driving panels the missions switch are MissionHost's.
+
 
   // --- the car ---
   std::vector<ObjectRef> AllPoliceCars;  // one per garage car index
-  ObjectRef selectedPoliceCar;
   engine::Ref<engine::Rigidbody> rb;
 
   // --- per-level (per-task) arrays ---
@@ -43,20 +43,14 @@ class PlaySceneManager : public engine::Component, public LevelHooks {
   std::vector<ObjectRef> AllEndCutscenes;
 
   // --- cameras and cutscene frame ---
-  ObjectRef MainCamera;
-  ObjectRef CutsceneCamera;
   std::vector<ObjectRef> virtualcamerascutscene;
   ObjectRef lastcutscenecameraposition;
-  ObjectRef cutsceneframe;
-  ObjectRef Fadeinout;
 
   // --- panels and controls ---
-  ObjectRef CarControllerCanvas;
   ObjectRef missionsInstructions;
   ObjectRef LevelCompletePannel;
   ObjectRef levelFailedPannel;
   ObjectRef LevelPausePannel;
-  ObjectRef hudnavigationsystem;
   ObjectRef minimap;
   ObjectRef minimapcamera;
   ObjectRef StratCounterobject;
@@ -109,21 +103,16 @@ class PlaySceneManager : public engine::Component, public LevelHooks {
   // The open world's rewarded cutscene speed-up (reward code 9); level scenes offer none.
   virtual void rewardedCutsceneSpeedUp() {}
 
-  // --- the player's car, as mission components hold and free it ---
-  // The briefing's (or a result's) still car: drag 20, no input, no velocity.
-  void holdCar();
-  // Drag 0: the car is the player's again.
-  void freeCar();
-  void setCarDrag(float drag);
-  void zeroCarInputs();
+  // --- the player's car, as mission components hold and free it (MissionHost) ---
+  void holdCar() override;
+  void freeCar() override;
+  void setCarDrag(float drag) override;
+  void zeroCarInputs() override;
   // Deactivates the car, moves it to `spawn`'s pose and activates it again.
   void placeCarAt(const ObjectRef& spawn);
 
   // The element of `list` at `index`; out of range (or a dead object) reads as none.
   static engine::SceneObject* at(const std::vector<ObjectRef>& list, int index);
-  // Switches scene objects on or off; missing ones are skipped.
-  static void show(const ObjectRef& object, bool shown);
-  static void show(const std::vector<ObjectRef>& objects, bool shown);
 
   PlayPhase phase() const { return phase_; }
   // The pause panel is up (time stands still).
@@ -143,12 +132,17 @@ class PlaySceneManager : public engine::Component, public LevelHooks {
   void exposeOperations(engine::OperationTable& ops) override;
 
  protected:
+  // Registers what the rewards both managers offer pay: the result panels' coins (in the
+  // selected mode's manager only) and the chase camera's car reset.
+  void registerRewards();
   static constexpr int kCompletionCoins = 2000;  // a level or task completed
   PlayPhase phase_ = PlayPhase::FreeDriving;
   bool paused_ = false;
   // Set once the run's outcome is decided (end cutscene started, or failed): further
   // completions and failures of the same run are ignored.
   bool outcomeDecided_ = false;
+  // A new result panel: its double reward and extra coins may each be paid once.
+  void newResultOffers();
   // The pause panel covers whatever was up; resume brings exactly that back.
   struct BeforePause {
     bool controls = false;
@@ -156,6 +150,14 @@ class PlaySceneManager : public engine::Component, public LevelHooks {
   };
   BeforePause beforePause_;
   void rememberBeforePause();
+
+ private:
+  // Each rewarded coin offer pays once per result.
+  void payOnce(bool& paid, std::int32_t coins);
+  bool twoTimesPaid_ = false;
+  bool extraCoinsPaid_ = false;
+
+ protected:
 
   // Escape and the gamepad's Start pause and resume in the phases `pausable` allows; a window
   // that loses the focus while the player drives a level or task pauses, as a phone would.

@@ -1,6 +1,6 @@
 #include "game/level/thingfstoonaccordingtolevel.h"
 
-#include "game/menu/MainManager.h"
+#include "game/shell/ModeId.h"
 #include "game/shell/StoredKeys.h"
 
 namespace game {
@@ -18,7 +18,7 @@ thingfstoonaccordingtolevel::ObjectRef thingfstoonaccordingtolevel::vehicleFor(b
 }
 
 void thingfstoonaccordingtolevel::onEnable() {
-  const bool story = MainManager::ModeSelected == ModeId::StoryMode;
+  const bool story = ModeSelected == ModeId::StoryMode;
   if (engine::SceneObject* vehicle = vehicleFor(story, keys::Level.get(engine().settings())).get())
     vehicle->setActive(true);
 }

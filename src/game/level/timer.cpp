@@ -6,7 +6,7 @@
 #include "engine/core/Operations.h"
 #include "engine/ui/Text.h"
 #include "game/car/LevelHooks.h"
-#include "game/menu/MainManager.h"
+#include "game/shell/ModeId.h"
 
 namespace game {
 
@@ -46,7 +46,7 @@ void timer::onFixedUpdate() {
   totalTime -= engine().time().deltaTime();
   UpdateLevelTimer(totalTime);
   if (totalTime > 0) return;
-  LevelHooks* manager = MainManager::ModeSelected == ModeId::OpenWorld ? LevelHooks::openWorldManager()
+  LevelHooks* manager = ModeSelected == ModeId::OpenWorld ? LevelHooks::openWorldManager()
                                                                         : LevelHooks::levelManager();
   if (manager) manager->LevelFailed();
 }

@@ -57,6 +57,7 @@ void MainManager::onStart() {
   }
 
   if (!keys::StatsSet.has(store)) {
+    auto seed = store.batch();  // "StatsSet" is never on disk without the values it stands for
     keys::Coins.set(store, 1000);
     keys::SoundValue.set(store, 1.0f);
     keys::MusicValue.set(store, 1.0f);

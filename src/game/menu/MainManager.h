@@ -20,8 +20,8 @@ class MainManager : public engine::Component {
  public:
   using ObjectRef = engine::Ref<engine::SceneObject>;
 
-  // Process memory only; StoryMode at launch.
-  static inline ModeId ModeSelected = ModeId::StoryMode;
+  // The shell's selected mode under the menu's own name.
+  static inline ModeId& ModeSelected = game::ModeSelected;
   static inline int remainingGifts = 1;
   static inline engine::Ref<MainManager> instance;
 
@@ -90,7 +90,10 @@ class MainManager : public engine::Component {
   engine::Ref<engine::AudioSource> clappinS;
   engine::Ref<engine::AudioSource> giftopen;
 
-  void onCreate() override { instance = this; }
+  void onCreate() override {
+    instance = this;
+    registerRewards();
+  }
   void onStart() override;
   void exposeOperations(engine::OperationTable& ops) override;
 
@@ -140,6 +143,8 @@ class MainManager : public engine::Component {
   void _Rewarded();
 
  private:
+  // Registers what the menu's rewarded videos pay: a gift, the free coins.
+  void registerRewards();
   AdsManager* ads() const;
   void logEvent(const std::string& name) const;
   void openLink(const std::string& address) const;

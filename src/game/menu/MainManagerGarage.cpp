@@ -95,8 +95,12 @@ void MainManager::_BuyCar() {
   }
   logEvent("Current_Selected_VehicleNo_" + std::to_string(currentVehicleIndex));
   engine().log().debug("garage: bought car " + std::to_string(currentVehicleIndex));
-  keys::VehicleStatus::setOwned(store, currentVehicleIndex);
-  addCoins(store, -stats->carPrice);
+  {
+    auto purchase = store.batch();  // never a car without its price paid, nor the price without the car
+    keys::VehicleStatus::setOwned(store, currentVehicleIndex);
+    addCoins(store, -stats->carPrice);
+    keys::SelectedCar.set(store, currentVehicleIndex);
+  }
   setShown(BuyBtn, false);
   setShown(PlayBtnVehicleSelection, true);
   if (carPrice) carPrice->object().setActive(false);

@@ -1,4 +1,5 @@
 #include "game/ads/AdsManager.h"
+#include "game/ads/RewardPayments.h"
 #include "game/menu/MainManager.h"
 #include "game/menu/MenuObjects.h"
 #include "game/shell/StoredKeys.h"
@@ -8,9 +9,12 @@ namespace game {
 namespace {
 constexpr int kGiftCoins = 1000;
 constexpr int kFreeCoins = 1000;
-constexpr int kMoreGiftsCode = 3;
-constexpr int kFreeCoinsCode = 4;
 }  // namespace
+
+void MainManager::registerRewards() {
+  RewardPayments::registerPayer(RewardCode::MoreGifts, *this, [this] { MoreGiftsval(); });
+  RewardPayments::registerPayer(RewardCode::FreeCoins, *this, [this] { _Rewarded(); });
+}
 
 void MainManager::GetDailyReward() {
   if (remainingGifts <= 0) {
@@ -43,11 +47,7 @@ void MainManager::TextFalse() { setShown(CoinsAddedText, false); }
 void MainManager::setActiveFalse() { setShown(rewardNotReady, false); }
 
 void MainManager::MoreGifts() {
-  if (auto* a = ads()) {
-    a->Option = kMoreGiftsCode;
-    a->ShowRewardedVideoAd();
-  }
-  logEvent("Ad_On_MoreGiftBtn");
+  if (auto* a = ads()) a->AskRewardedVideo(RewardCode::MoreGifts, "Ad_On_MoreGiftBtn");
 }
 
 void MainManager::MoreGiftsval() {
@@ -60,11 +60,7 @@ void MainManager::MoreGiftsval() {
 }
 
 void MainManager::Rewarded() {
-  logEvent("GarageScreen_RewardBtn");
-  if (auto* a = ads()) {
-    a->Option = kFreeCoinsCode;
-    a->ShowRewardedVideoAd();
-  }
+  if (auto* a = ads()) a->AskRewardedVideo(RewardCode::FreeCoins, "GarageScreen_RewardBtn");
 }
 
 void MainManager::_Rewarded() {

@@ -4,9 +4,9 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "game/ads/AdsManager.h"
-#include "game/level/GameplaylevelManager.h"
-#include "game/menu/MainManager.h"
+#include "game/missions/MissionHost.h"
 #include "game/missions/MissionManagers.h"
+#include "game/shell/ModeId.h"
 
 namespace game {
 
@@ -16,7 +16,7 @@ constexpr float kArrestDelay = 1.0f;
 constexpr float kArrestSceneSeconds = 6.0f;
 constexpr float kArrestDrag = 20.0f;
 
-using M = PlaySceneManager;
+using M = MissionHost;
 
 }  // namespace
 
@@ -48,11 +48,11 @@ void BIKERSCRIPT::ReduceHealth() {
   }
   meter().setFill(0);  // the colour stays the last one shown
   // Empty: Health stays at or below 0, so this runs once per arrest.
-  if (MainManager::ModeSelected == ModeId::StoryMode) {
+  if (ModeSelected == ModeId::StoryMode) {
     invoke(&BIKERSCRIPT::BustedCutSceneMultiCars, kArrestDelay);
     return;
   }
-  if (PlaySceneManager* manager = modeManager()) {
+  if (MissionHost* manager = MissionHost::modeManager()) {
     manager->showFadeinout();
     manager->LevelEndCutscenesPlay();
   }
@@ -61,7 +61,7 @@ void BIKERSCRIPT::ReduceHealth() {
 
 void BIKERSCRIPT::BustedCutSceneMultiCars() {
   meter().set(0, kMeterRed);
-  if (GameplaylevelManager* manager = GameplaylevelManager::instance.get()) {
+  if (MissionHost* manager = MissionHost::levelManager()) {
     M::show({manager->Fadeinout, manager->MainCamera, manager->CutsceneCamera, manager->cutsceneframe}, true);
     M::show({manager->twoexbutton, manager->CarControllerCanvas, manager->InGameCanvas}, false);
     manager->setCarDrag(kArrestDrag);
@@ -75,7 +75,7 @@ void BIKERSCRIPT::BustedCutSceneMultiCars() {
 
 void BIKERSCRIPT::BustedCutSceneMultiCarsOff() {
   if (auto* ads = AdsManager::GetInstance()) ads->ShowInterstitialAd();
-  GameplaylevelManager* manager = GameplaylevelManager::instance.get();
+  MissionHost* manager = MissionHost::levelManager();
   if (manager) {
     M::show(manager->MainCamera, true);
     M::show({manager->cutsceneframe, manager->CutsceneCamera}, false);

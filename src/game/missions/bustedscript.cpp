@@ -1,7 +1,7 @@
 #include "game/missions/bustedscript.h"
 
 #include "engine/physics/Collider.h"
-#include "game/level/PlaySceneManager.h"
+#include "game/missions/MissionHost.h"
 #include "game/missions/MissionManagers.h"
 
 namespace game {
@@ -28,7 +28,7 @@ void bustedscript::onTriggerStay(engine::Collider& other) {
   }
   // Every step of contact with an empty meter asks again; the level's outcome rule lets the
   // first one count.
-  if (PlaySceneManager* manager = modeManager()) {
+  if (MissionHost* manager = MissionHost::modeManager()) {
     manager->showFadeinout();
     manager->LevelEndCutscenesPlay();
   }

@@ -3,7 +3,7 @@
 #include "engine/core/Operations.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Animation.h"
-#include "game/level/GameplaylevelManager.h"
+#include "game/missions/MissionHost.h"
 
 namespace game {
 
@@ -15,8 +15,8 @@ constexpr float kHeldDrag = 20.0f;
 }  // namespace
 
 void camerarotationcutscene::showScan(bool shown) {
-  using M = PlaySceneManager;
-  if (GameplaylevelManager* manager = GameplaylevelManager::instance.get()) {
+  using M = MissionHost;
+  if (MissionHost* manager = MissionHost::levelManager()) {
     M::show(manager->MainCamera, !shown);
     M::show({manager->cutsceneframe, manager->CutsceneCamera}, shown);
     manager->setCarDrag(shown ? kHeldDrag : 0.0f);
@@ -31,7 +31,7 @@ void camerarotationcutscene::onTriggerEnter(engine::Collider& other) {
   showScan(true);
   if (engine::SceneObject* panel = scanningpannel.get())
     if (auto* animation = panel->getComponent<engine::Animation>()) animation->play(animation->defaultClip);
-  if (GameplaylevelManager* manager = GameplaylevelManager::instance.get()) manager->zeroCarInputs();
+  if (MissionHost* manager = MissionHost::levelManager()) manager->zeroCarInputs();
   invoke(&camerarotationcutscene::ReturnToGamePlay, kScanSeconds);
 }
 

@@ -5,10 +5,10 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Image.h"
-#include "game/level/PlaySceneManager.h"
-#include "game/menu/MainManager.h"
+#include "game/missions/MissionHost.h"
 #include "game/missions/MissionManagers.h"
 #include "game/missions/turnoffanimatedobjects.h"
+#include "game/shell/ModeId.h"
 #include "game/traffic/AiCarDriver.h"
 
 namespace game {
@@ -20,7 +20,7 @@ constexpr float kLastStageSeconds = 10.0f;
 constexpr float kCompleteDelay = 1.0f;
 constexpr float kStoppedDrag = 10.0f;
 
-bool storyMode() { return MainManager::ModeSelected == ModeId::StoryMode; }
+bool storyMode() { return ModeSelected == ModeId::StoryMode; }
 
 }  // namespace
 
@@ -91,7 +91,7 @@ void drivenearcar::ProtocolComplete() {
   cancelInvoke(&drivenearcar::Red);
   cancelInvoke(&drivenearcar::Yellow);
   if (storyMode()) return;
-  if (PlaySceneManager* manager = modeManager()) manager->LevelEndCutscenesPlay();
+  if (MissionHost* manager = MissionHost::modeManager()) manager->LevelEndCutscenesPlay();
   meter().set(1, kMeterGreen);
 }
 

@@ -8,7 +8,7 @@
 #include "game/car/VehicleCamera.h"
 #include "game/car/VehicleControl.h"
 #include "game/hud/ParkingOverlay.h"
-#include "game/level/GameplaylevelManager.h"
+#include "game/missions/MissionHost.h"
 
 namespace game {
 
@@ -44,7 +44,7 @@ void parkingcompletescript::onTriggerEnter(engine::Collider& other) {
   if (VehicleCamera* camera = VehicleCamera::instance.get())
     if (VehicleControl* car = camera->carScript.get()) car->accelFwd = car->steerAmount = car->accelBack = 0;
   // Each entry asks again; the level's outcome rule lets the first one count.
-  if (GameplaylevelManager* manager = GameplaylevelManager::instance.get()) manager->LevelEndCutscenesPlay();
+  if (MissionHost* manager = MissionHost::levelManager()) manager->LevelEndCutscenesPlay();
   invoke(&parkingcompletescript::ParkingImageTurnOff, kOverlaySeconds);
 }
 

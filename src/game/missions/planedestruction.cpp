@@ -3,8 +3,7 @@
 #include "engine/core/Operations.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/level/PlaySceneManager.h"
-#include "game/missions/MissionManagers.h"
+#include "game/missions/MissionHost.h"
 
 namespace game {
 
@@ -16,10 +15,10 @@ constexpr float kSmokeFor = 20.0f;
 constexpr float kStartFadeAfter = 8.0f;
 constexpr float kEndFadeAfter = 3.0f;
 
-using M = PlaySceneManager;
+using M = MissionHost;
 
 void showFade(bool shown) {
-  if (PlaySceneManager* manager = modeManager()) M::show(manager->Fadeinout, shown);
+  if (MissionHost* manager = MissionHost::modeManager()) M::show(manager->Fadeinout, shown);
 }
 
 }  // namespace

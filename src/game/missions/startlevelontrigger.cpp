@@ -3,7 +3,7 @@
 #include "engine/core/Operations.h"
 #include "engine/physics/Collider.h"
 #include "game/ads/AdsManager.h"
-#include "game/level/GameplaylevelManager.h"
+#include "game/missions/MissionHost.h"
 
 namespace game {
 
@@ -16,9 +16,9 @@ constexpr float kParkedDrag = 100.0f;
 
 void startlevelontrigger::onTriggerEnter(engine::Collider& other) {
   if (!other.object().compareTag("Player")) return;
-  GameplaylevelManager* manager = GameplaylevelManager::instance.get();
+  MissionHost* manager = MissionHost::levelManager();
   if (!manager) return;
-  using M = PlaySceneManager;
+  using M = MissionHost;
   M::show(manager->CarControllerCanvas, false);
   M::show(manager->cutsceneframe, true);
   M::show({animatedobjects, cutscenecameras, cutscenevirtualcameras}, true);
@@ -36,10 +36,10 @@ void startlevelontrigger::onTriggerEnter(engine::Collider& other) {
 
 void startlevelontrigger::turnondelay() {
   if (auto* ads = AdsManager::GetInstance()) ads->ShowInterstitialAd();
-  using M = PlaySceneManager;
+  using M = MissionHost;
   M::show({cutscenecameras, cutscenevirtualcameras}, false);
   M::show(maincamera, true);
-  GameplaylevelManager* manager = GameplaylevelManager::instance.get();
+  MissionHost* manager = MissionHost::levelManager();
   if (manager) {
     manager->freeCar();
     M::show(manager->CarControllerCanvas, true);

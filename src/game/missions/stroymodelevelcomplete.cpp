@@ -1,13 +1,13 @@
 #include "game/missions/stroymodelevelcomplete.h"
 
 #include "engine/physics/Collider.h"
-#include "game/level/GameplaylevelManager.h"
+#include "game/missions/MissionHost.h"
 
 namespace game {
 
 void stroymodelevelcomplete::onTriggerEnter(engine::Collider& other) {
   if (!other.object().compareTag("Player")) return;
-  GameplaylevelManager* manager = GameplaylevelManager::instance.get();
+  MissionHost* manager = MissionHost::levelManager();
   if (!manager) return;
   manager->showFadeinout();
   manager->LevelEndCutscenesPlay();

@@ -2,8 +2,7 @@
 
 #include "engine/core/Operations.h"
 #include "engine/physics/Collider.h"
-#include "game/level/PlaySceneManager.h"
-#include "game/missions/MissionManagers.h"
+#include "game/missions/MissionHost.h"
 #include "game/traffic/AiCarDriver.h"
 #include "game/traffic/VehicleEngineSound.h"
 
@@ -15,12 +14,12 @@ void turnoffanimatedobjects::onTriggerEnter(engine::Collider& other) {
 
 void turnoffanimatedobjects::SkipLevelCalled() {
   // Called by the scene's manager as its intro ends; without one there is nothing to hand over to.
-  if (!PlaySceneManager::current()) return;
+  if (!MissionHost::current()) return;
   handOver();
 }
 
 void turnoffanimatedobjects::handOver() {
-  if (PlaySceneManager* manager = modeManager()) PlaySceneManager::show(manager->Fadeinout, true);
+  if (MissionHost* manager = MissionHost::modeManager()) MissionHost::show(manager->Fadeinout, true);
   invoke(&turnoffanimatedobjects::waittoofblackfade, 2.0f);
   if (engine::SceneObject* body = AnimatedBody.get()) body->setActive(false);
   if (auto* driver = object().getComponent<AiCarDriver>()) driver->setEnabled(true);
@@ -30,11 +29,11 @@ void turnoffanimatedobjects::handOver() {
 }
 
 void turnoffanimatedobjects::waittoofblackfade() {
-  if (PlaySceneManager* manager = modeManager()) PlaySceneManager::show(manager->Fadeinout, false);
+  if (MissionHost* manager = MissionHost::modeManager()) MissionHost::show(manager->Fadeinout, false);
 }
 
 void turnoffanimatedobjects::EnableCamera() {
-  if (PlaySceneManager* manager = modeManager()) PlaySceneManager::show(manager->MainCamera, true);
+  if (MissionHost* manager = MissionHost::modeManager()) MissionHost::show(manager->MainCamera, true);
   if (auto* sound = object().getComponent<VehicleEngineSound>()) sound->setEnabled(true);
 }
 

@@ -4,6 +4,10 @@ namespace game {
 
 enum class ModeId { StoryMode = 0, ArcadeMode = 1, OpenWorld = 2 };
 
+// The mode the player chose in the menu, read by the scene loader and every play scene.
+// Process memory only; StoryMode at launch.
+inline ModeId ModeSelected = ModeId::StoryMode;
+
 // Build indices of the five scenes.
 namespace scenes {
 inline constexpr int kSplash = 0;

@@ -1,6 +1,6 @@
+#include "game/shell/ModeId.h"
 #include "game/shell/SceneLoader.h"
 
-#include "game/menu/MainManager.h"
 
 namespace game {
 
@@ -8,9 +8,9 @@ void SceneLoader::LoadScene(float) {
   if (_once) return;
   if (animationComponent) animationComponent->play(animationComponent->defaultClip);
   _once = true;
-  engine().log().debug("scene loader: mode " + std::to_string(static_cast<int>(MainManager::ModeSelected)));
+  engine().log().debug("scene loader: mode " + std::to_string(static_cast<int>(ModeSelected)));
   int index;
-  switch (MainManager::ModeSelected) {
+  switch (ModeSelected) {
     case ModeId::StoryMode: index = scenes::kStory; break;
     case ModeId::ArcadeMode: index = scenes::kArcade; break;
     case ModeId::OpenWorld: index = scenes::kOpenWorld; break;

@@ -1,7 +1,7 @@
 #include "game/shell/Splashmanager.h"
 
 #include "engine/core/Operations.h"
-#include "game/ads/AdsManager.h"
+#include "game/shell/AdsFront.h"
 #include "game/shell/ModeId.h"
 #include "game/shell/StoredKeys.h"
 
@@ -18,7 +18,7 @@ void Splashmanager::onStart() {
 
 engine::Routine Splashmanager::CheckAppOpenHCPM() {
   co_await engine::wait(25.0f);
-  AdsManager::GetInstance()->ShowInterstitialAd();
+  if (AdsFront* ads = AdsFront::current()) ads->ShowInterstitialAd();
   co_await engine::wait(1.0f);
   LoadScene();
   engine().log().debug("splash: moving to the menu");
@@ -29,7 +29,7 @@ void Splashmanager::LoadScene() { engine().scenes().loadSceneAsync(scenes::kMenu
 void Splashmanager::CallLoadScene() {
   if (_isLoaded) return;
   _isLoaded = true;
-  AdsManager::GetInstance()->ShowInterstitialAd();
+  if (AdsFront* ads = AdsFront::current()) ads->ShowInterstitialAd();
   LoadScene();
   cancelInvoke(&Splashmanager::CallLoadScene);
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "game/car/CarRecords.h"
+#include "game/shell/ObjectTemplate.h"
 #include "game/traffic/AiCarDriver.h"
 #include "game/traffic/RoutePlanner.h"
 

@@ -1,4 +1,4 @@
-#include "content/openworld/TownScene.h"
+#include "content/town/TownScene.h"
 
 #include "content/car/PoliceCar.h"
 #include "content/city/CityMap.h"
@@ -6,7 +6,7 @@
 #include "content/city/DataFiles.h"
 #include "content/city/Polyline.h"
 #include "content/missions/CollisionSparks.h"
-#include "content/openworld/CityNavMesh.h"
+#include "content/town/CityNavMesh.h"
 #include "engine/nav/NavModule.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderModule.h"

@@ -1,6 +1,6 @@
-#include "content/openworld/CityNavMesh.h"
+#include "content/town/CityNavMesh.h"
 
-#include "content/openworld/DataDirectory.h"
+#include "content/town/DataDirectory.h"
 #include "engine/nav/NavMeshCache.h"
 
 namespace content {

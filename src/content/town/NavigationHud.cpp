@@ -1,4 +1,4 @@
-#include "content/openworld/NavigationHud.h"
+#include "content/town/NavigationHud.h"
 
 #include <memory>
 

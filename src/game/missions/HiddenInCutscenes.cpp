@@ -1,12 +1,12 @@
-#include "game/hud/HiddenInCutscenes.h"
+#include "game/missions/HiddenInCutscenes.h"
 
-#include "game/level/PlaySceneManager.h"
+#include "game/missions/MissionHost.h"
 
 namespace game {
 
 void HiddenInCutscenes::onLateUpdate() {
   engine::SceneObject* target = hidden.get();
-  const PlaySceneManager* manager = PlaySceneManager::current();
+  const MissionHost* manager = MissionHost::current();
   if (!target || !manager) return;
   const engine::SceneObject* frame = manager->cutsceneframe.get();
   const bool shown = !(frame && frame->activeInHierarchy());

@@ -1,4 +1,4 @@
-#include "content/openworld/RouteLine.h"
+#include "content/town/RouteLine.h"
 
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/render/LineRenderer.h"

@@ -1,4 +1,4 @@
-#include "content/openworld/DataDirectory.h"
+#include "content/town/DataDirectory.h"
 
 #include <utility>
 

@@ -1,0 +1,16 @@
+# Writes OUTPUT, a header holding one 64-bit number made from the contents of FILES (a list).
+set(all "")
+foreach(file IN LISTS FILES)
+  file(SHA256 ${file} one)
+  string(APPEND all ${one})
+endforeach()
+string(SHA256 digest "${all}")
+string(SUBSTRING ${digest} 0 16 key)
+set(text "#pragma once\n#include <cstdint>\n\n// Made by the build from the files that decide the synthesised sounds' samples.\nnamespace engine {\ninline constexpr std::uint64_t kClipRecipe = 0x${key}ull;\n}  // namespace engine\n")
+# Rewritten only when it changes, so an unchanged recipe recompiles nothing.
+if(EXISTS ${OUTPUT})
+  file(READ ${OUTPUT} old)
+endif()
+if(NOT old STREQUAL text)
+  file(WRITE ${OUTPUT} "${text}")
+endif()

@@ -1,0 +1,35 @@
+#include "game/ads/RewardPayments.h"
+
+#include <map>
+#include <utility>
+
+namespace game {
+
+namespace {
+
+struct Payer {
+  engine::Ref<engine::Component> owner;
+  std::function<void()> pay;
+};
+
+std::map<int, Payer>& payers() {
+  static std::map<int, Payer> table;
+  return table;
+}
+
+}  // namespace
+
+void RewardPayments::registerPayer(RewardCode code, engine::Component& owner, std::function<void()> pay) {
+  payers()[static_cast<int>(code)] = Payer{engine::Ref<engine::Component>(&owner), std::move(pay)};
+}
+
+bool RewardPayments::pay(int code) {
+  auto found = payers().find(code);
+  if (found == payers().end() || !found->second.owner) return false;
+  // Copied first: a payment may register payers of its own.
+  const std::function<void()> pay = found->second.pay;
+  pay();
+  return true;
+}
+
+}  // namespace game
