@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <numbers>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Operations.h"
@@ -449,6 +450,7 @@ void VehicleControl::onFixedUpdate() {
   wantedRPM = (1 - kWantedRPMBlend) * wantedRPM + kWantedRPMBlend * kWantedRPMAtFullThrottle * accel;
 
   float rpmSum = 0;
+  float drivenRadius = 0;
   int drivenWheels = 0;
   for (int i = 0; i < static_cast<int>(wheels.size()); ++i) {
     WheelComponent& w = wheels[i];
@@ -459,6 +461,7 @@ void VehicleControl::onFixedUpdate() {
         rpmSum += accel * carSetting.idleRPM;
       else
         rpmSum += w.collider->rpm();
+      drivenRadius += w.collider->radius();
       ++drivenWheels;
     }
     brakeOrRoll(w, backWheel);
@@ -468,8 +471,13 @@ void VehicleControl::onFixedUpdate() {
   }
   if (drivenWheels >= 2) rpmSum /= static_cast<float>(drivenWheels);
 
-  roadRPM = std::abs(rpmSum * gearRatio());
-  motorRPM = (1 - kMotorRPMBlend) * motorRPM + kMotorRPMBlend * roadRPM;
+  // The engine speed the road turns the driven wheels at: a wheel spinning in the air or on a
+  // kerb does not move the gear.
+  const float wheelTurnsPerMinute = drivenWheels > 0
+      ? speed / kSpeedUnitsPerMetrePerSecond / (2 * std::numbers::pi_v<float> * drivenRadius / static_cast<float>(drivenWheels)) * 60
+      : 0.0f;
+  roadRPM = std::abs(wheelTurnsPerMinute * gearRatio());
+  motorRPM = (1 - kMotorRPMBlend) * motorRPM + kMotorRPMBlend * std::abs(rpmSum * gearRatio());
   if (motorRPM > kRPMCeiling) motorRPM = kRPMAfterCeiling;  // a drop, not a clamp
 
   const float driveTorque = curTorque * gearRatio() * engineEfficiency();

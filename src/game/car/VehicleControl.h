@@ -59,8 +59,8 @@ class VehicleControl : public engine::Component {
   int currentGear = 0;
   bool NeutralGear = true;
   float motorRPM = 0;
-  // The engine speed the driven wheels turn it at in this gear, unsmoothed (the automatic
-  // gearbox shifts on it).
+  // The engine speed the car's speed over the road turns it at in this gear, unsmoothed (the
+  // automatic gearbox shifts on it).
   float roadRPM = 0;
   bool Backward = false;
 
