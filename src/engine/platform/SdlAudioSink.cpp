@@ -55,7 +55,11 @@ SDL_AudioDeviceID openDevice(std::string& error) {
   want.callback = nullptr;  // queued, not pulled
   // No allowed changes: SDL converts to whatever the device really takes.
   const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
-  if (device == 0) error = SDL_GetError();
+  if (device == 0) {
+    error = SDL_GetError();
+    // A later try starts afresh: with the driver chosen then, not the one that found no device.
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
   return device;
 }
 
