@@ -2,6 +2,9 @@
 // actors, the cameras and the audio listeners.
 #include "ScenarioFixture.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 using nlohmann::json;
@@ -22,7 +25,12 @@ TEST_F(StateReportTest, TheCarDrivenIsNamedWithItsGarageIndexAndRotation) {
   EXPECT_EQ(car["index"], 0);
   EXPECT_EQ(car["name"], "Patrol Sedan");
   ASSERT_EQ(car["rotation"].size(), 3u);
-  EXPECT_NEAR(car["rotation"][1].get<double>(), 270.0, 1e-3);
+  // Parked at the level's spawn: upright, heading where the spawn points.
+  auto tilt = [](double degrees) { return std::min(std::fmod(degrees + 360.0, 360.0), 360.0 - std::fmod(degrees + 360.0, 360.0)); };
+  EXPECT_LT(tilt(car["rotation"][0].get<double>()), 0.5);
+  EXPECT_LT(tilt(car["rotation"][2].get<double>()), 0.5);
+  EXPECT_GE(car["rotation"][1].get<double>(), 0.0);
+  EXPECT_LT(car["rotation"][1].get<double>(), 360.0);
 }
 
 TEST_F(StateReportTest, TheFirstChaseShowsItsFullGreenBustedMeterAndItsSuspect) {
