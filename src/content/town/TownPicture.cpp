@@ -33,6 +33,7 @@ const Color kPavement{0.70f, 0.70f, 0.68f, 1};
 const Color kRoad{0.20f, 0.21f, 0.23f, 1};
 const Color kLot{0.36f, 0.37f, 0.39f, 1};
 const Color kFootpath{0.76f, 0.69f, 0.53f, 1};
+const Color kWater{0.24f, 0.42f, 0.62f, 1};
 const Color kDirt{0.52f, 0.42f, 0.30f, 1};
 const Color kRunway{0.28f, 0.28f, 0.30f, 1};
 const Color kTreeTop{0.17f, 0.36f, 0.18f, 1};
@@ -86,7 +87,8 @@ Color blockColor(BlockUse use) {
   switch (use) {
     case BlockUse::Park: return kPark;
     case BlockUse::PoliceStation: return kStationPlot;
-    case BlockUse::Buildings: break;
+    case BlockUse::Buildings:
+    case BlockUse::Market: break;
   }
   return kPlot;
 }
@@ -96,6 +98,9 @@ Color surfaceColor(SurfaceKind kind) {
     case SurfaceKind::Footpath: return kFootpath;
     case SurfaceKind::Dirt: return kDirt;
     case SurfaceKind::Runway: return kRunway;
+    case SurfaceKind::Quay:
+    case SurfaceKind::Plaza: return kFootpath;
+    case SurfaceKind::Water: return kWater;
     case SurfaceKind::Lot: break;
   }
   return kLot;
