@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
-"""Writes data/levels.json: the story's 20 and the arcade's 10 levels.
+"""Writes data/levels.json: the story's 20 levels, the arcade's 10 and the open world's 9 tasks.
 
-Each level is one line of the tables below; the intro's camera keys and actors follow from
-the level's places, so a level reads as what it asks of the player.
+Each level is one line of the tables below: where it starts, what it is about (its subject:
+the suspects, the escorted car, the bay, the crash site or the first checkpoint), and the props
+that keep its briefing's words. The intro's camera keys follow from the subject and the start:
+a high look over the subject, down over it so that the player sees what the level is about,
+up again and down to the car.
 """
 import json
 import os
@@ -19,6 +22,15 @@ def j(i, k, offset=None):
     return p(f"junction_{i}_{k}", offset)
 
 
+# Starts a little way up or down the street from a crossing, facing along it.
+def north_of(i, k):
+    return j(i, k, [0, 0, 14])
+
+
+def south_of(i, k):
+    return j(i, k, [0, 0, -14])
+
+
 def vehicle(kind, start, speed):
     # Suspects flee slower than the lanes allow, so a patrol car on duty can close in.
     if kind != "mayorscar":
@@ -31,147 +43,186 @@ def vehicle(kind, start, speed):
 BRIEFING_SECONDS = 18
 
 
-def intro(flyover, spawn, focus, actors, briefing=False):
-    """A high look over the mission's area, a pass over its goal, and down to the car.
-
-    The flying keys stay above the tallest buildings (52 m), so the camera never skims a roof;
-    it comes down over the car at the end. A briefing holds the first look while the news room
-    is on screen, and the flyover follows it."""
-    start = BRIEFING_SECONDS if briefing else 0
-    seconds = start + flyover
-    high = {"eye": dict(focus, offset=add(focus, [-45, 85, -45])), "look": focus}
-    keys = [{"time": 0, **high}] if briefing else []
-    keys += [
-        {"time": start, **high},
-        {"time": round(start + flyover * 0.5, 2), "eye": dict(focus, offset=add(focus, [40, 70, -25])), "look": focus},
-        {"time": round(start + flyover * 0.8, 2), "eye": dict(spawn, offset=add(spawn, [10, 62, -24])), "look": spawn},
-        {"time": seconds, "eye": dict(spawn, offset=add(spawn, [10, 9, -24])), "look": spawn},
-    ]
-    return {"seconds": seconds, "keys": keys, "actors": actors}
-
-
 def add(point, delta):
     base = point.get("offset", [0, 0, 0])
     return [base[0] + delta[0], base[1] + delta[1], base[2] + delta[2]]
 
 
-def actors(near, kinds):
-    out = []
-    for n, kind in enumerate(kinds):
-        out.append({"kind": kind, "at": dict(near, offset=add(near, [8 - 6 * n, 0, 7]))})
-    return out
+def at(point, delta):
+    return dict(point, offset=add(point, delta))
+
+
+def intro(flyover, spawn, subject, close, briefing=False):
+    """The flyover: high over the subject, down to `close` (an offset from the subject, kept over
+    its street) for a good look, up over the roofs, over the start and down to the car.
+
+    The high keys stay above the tallest buildings (52 m), so the camera never skims a roof."""
+    start = BRIEFING_SECONDS if briefing else 0
+    seconds = start + flyover
+    high = {"eye": at(subject, [-40, 70, -40]), "look": subject}
+    keys = [{"time": 0, **high}] if briefing else []
+
+    def key(share, eye, look):
+        return {"time": round(start + flyover * share, 2), "eye": eye, "look": look}
+
+    keys += [
+        {"time": start, **high},
+        key(0.4, at(subject, close), subject),
+        key(0.55, at(subject, [close[0] * 0.5, 64, close[2] * 0.5]), subject),
+        key(0.8, at(spawn, [10, 62, -24]), spawn),
+        {"time": seconds, "eye": at(spawn, [6, 7, -18]), "look": spawn},
+    ]
+    return {"seconds": seconds, "keys": keys}
 
 
 STATION = p("spawn_player")
+# Looking at a subject on a crossing from down the street south of it, or from above a bay.
+STREET_LOOK = [-3, 9, -24]
+LOT_LOOK = [-14, 16, -14]
+FIELD_LOOK = [-34, 16, -40]
 
 
-def level(title, kind, task, instruction, spawn, focus, seconds, end, briefing=False, **mission):
-    """`seconds` is the flyover's length; a briefing level's intro opens with the briefing."""
+def level(title, kind, task, instruction, spawn, subject, seconds, end, close=STREET_LOOK, props=(),
+          briefing=False, **mission):
+    """`seconds` is the flyover's length; a briefing level's intro opens with the briefing.
+    `props` are (kind, point) pairs."""
     out = {"title": title, "kind": kind, "task": task, "instruction": instruction, "spawn": spawn}
     if briefing:
         out["briefing"] = True
     out.update(mission)
-    props = actors(focus, ["cones", "barrier", "patrolcar"][: 1 + seconds // 10])
-    out["intro"] = intro(seconds, spawn, focus, props, briefing)
+    out["intro"] = intro(seconds, spawn, subject, close, briefing)
+    out["intro"]["actors"] = [{"kind": k, "at": point} for k, point in props]
     out["end"] = {"rig": end}
     return out
 
 
+def chase(title, task, instruction, spawn, suspects, health, end, seconds, props=(), finish=None, **extra):
+    kind = "chase" if len(suspects) == 1 else "twochase"
+    mission = {"suspects": suspects, "healthSpeed": health}
+    if finish:
+        mission["finish"] = finish
+    return level(title, kind, task, instruction, spawn, suspects[0]["start"], seconds, end, props=props,
+                 **mission, **extra)
+
+
+def parking(title, task, spawn, bay, seconds, end, props=()):
+    point = p(bay)
+    return level(title, "parking", task, "Drive into the marked bay", spawn, point, seconds, end, close=LOT_LOOK,
+                 props=[("baycones", point)] + list(props), bay=point)
+
+
+def crash(title, task, instruction, spawn, way, seconds, end, **extra):
+    return level(title, "crash", task, instruction, spawn, p("crash_field"), seconds, end, close=FIELD_LOOK,
+                 checkpoints=way, **extra)
+
+
+def escort(title, task, instruction, spawn, car, route, seconds, end, **extra):
+    return level(title, "escort", task, instruction, spawn, car["start"], seconds, end, escorted=car, route=route,
+                 **extra)
+
+
+def run(title, task, instruction, spawn, checkpoints, seconds, end, finish=None, **extra):
+    mission = {"checkpoints": checkpoints}
+    if finish:
+        mission["finish"] = finish
+    return level(title, "checkpoints", task, instruction, spawn, checkpoints[0], seconds, end, **mission, **extra)
+
+
 story = [
-    level("THE GETAWAY BIKE", "chase", "A biker snatched a bag near the station: stop him",
-          "Stay close to the bike until he is busted", STATION, j(6, 5), 10, "orbit", briefing=True,
-          suspects=[vehicle("bike", j(5, 5), 30)], healthSpeed=0.4, finish=STATION),
-    level("NIGHT WATCH", "checkpoints", "Patrol the north-west streets", "Drive through the glowing checkpoints",
-          STATION, j(3, 7), 9, "crane", checkpoints=[j(4, 6), j(3, 7), j(2, 8)], finish=j(1, 8)),
-    level("THE MAYOR'S RIDE", "escort", "Escort the mayor to the town hall", "Keep close to the mayor's car",
-          STATION, j(5, 3), 11, "sweep", escorted=vehicle("mayorscar", j(5, 3), 28),
-          route=[j(7, 3), j(7, 2), j(8, 2)]),
-    level("PARK IT", "parking", "Leave the car in the lot across town", "Drive into the marked bay",
-          STATION, p("parking_bay_2"), 9, "orbit", bay=p("parking_bay_2")),
-    level("BANK JOB", "chase", "Robbers are leaving the bank in a black car", "Catch the robbers' car",
-          STATION, j(2, 3), 10, "crane", briefing=True, suspects=[vehicle("robberscar", j(5, 4), 38)], healthSpeed=0.28,
+    chase("THE GETAWAY BIKE", "A biker snatched a bag at the market: stop him",
+          "Stay close to the bike until he is busted", north_of(5, 4), [vehicle("bike", j(6, 5), 30)], 0.4,
+          "orbit", 10, briefing=True, props=[("cones", j(6, 5, [6, 0, 8]))], finish=STATION),
+    run("NIGHT WATCH", "Patrol the quiet streets of the suburb", "Drive through the glowing checkpoints",
+        south_of(2, 6), [j(2, 7), j(1, 8), j(2, 9)], 9, "crane", finish=j(3, 9)),
+    escort("THE MAYOR'S RIDE", "Escort the mayor to the town hall", "Keep close to the mayor's car",
+           north_of(7, 2), vehicle("mayorscar", j(7, 3), 28), [j(6, 3), j(5, 3), j(5, 4)], 11, "sweep"),
+    parking("PARK IT", "Leave the car in the lot behind the offices", south_of(7, 6), "parking_bay_7", 9, "orbit"),
+    chase("BANK JOB", "Robbers are leaving the bank in a black car", "Catch the robbers' car", south_of(8, 4),
+          [vehicle("robberscar", j(8, 5), 38)], 0.28, "crane", 10, briefing=True,
+          props=[("patrolcar", j(8, 5, [-9, 0, -9]))], finish=STATION),
+    crash("MAYDAY", "An aeroplane came down by the airfield", "Get to the crash site", south_of(9, 5),
+          [j(10, 5), p("field_entrance")], 14, "sweep"),
+    run("SCAN THE DOCKS", "Search the quays for the stolen goods", "Drive to the checkpoints the scan shows",
+        south_of(6, 8), [j(6, 9), j(7, 10), j(8, 10)], 12, "orbit", finish=j(9, 10), scan=j(6, 9)),
+    chase("TWO CARS", "Two getaway cars split up at the market", "Arrest both vehicles", north_of(6, 4),
+          [vehicle("robberscar", j(7, 5), 26), vehicle("robbersvan", j(6, 6), 24)], 0.6, "crane", 13,
           finish=STATION),
-    level("MAYDAY", "crash", "An aeroplane came down by the airfield", "Get to the crash site",
-          STATION, p("crash_field"), 14, "sweep", checkpoints=[j(8, 5), p("field_entrance")]),
-    level("SCAN THE DOCKS", "checkpoints", "Search the east side for the stolen goods",
-          "Drive to the checkpoints the scan shows", STATION, j(7, 7), 12, "orbit",
-          checkpoints=[j(6, 6), j(7, 7), j(8, 8)], scan=j(6, 6), finish=j(9, 8)),
-    level("TWO CARS", "twochase", "Two getaway cars split up", "Arrest both vehicles", STATION, j(7, 2), 13,
-          "crane", suspects=[vehicle("robberscar", j(5, 4), 26), vehicle("robbersvan", j(4, 5), 24)],
-          healthSpeed=0.6, finish=STATION),
-    level("QUIET ROUTE", "escort", "A witness must reach the court safely", "Meet the car and follow it",
-          STATION, j(2, 5), 12, "sweep", escorted=vehicle("mayorscar", j(2, 5), 30),
-          route=[j(2, 7), j(1, 7), j(1, 8)], startTrigger=j(3, 5)),
-    level("TIGHT SPOT", "parking", "Park at the lot on the west side", "Drive into the marked bay",
-          STATION, p("parking_bay_7"), 10, "orbit", bay=p("parking_bay_7")),
-    level("VAN ON THE RUN", "chase", "A van full of explosives is on the move", "Find the van and stop it",
-          STATION, j(6, 2), 11, "crane", briefing=True, suspects=[vehicle("terroristvan", j(6, 4), 40)], healthSpeed=0.25,
-          startTrigger=j(5, 4), finish=STATION),
-    level("THE LONG LOOP", "checkpoints", "Show the new officer the whole south side",
-          "Drive through the glowing checkpoints", STATION, j(2, 2), 13, "sweep",
-          checkpoints=[j(3, 3), j(2, 2), j(1, 1), j(3, 1), j(5, 1)], finish=j(6, 1)),
-    level("SMOKE ON THE FIELD", "crash", "Smoke is rising over the airfield", "Scan the way and get to the site",
-          STATION, p("crash_field"), 15, "orbit", checkpoints=[j(6, 5), j(8, 5), p("field_entrance")],
-          scan=j(6, 5)),
-    level("BIKE AND CAR", "twochase", "A biker and his driver are on the run", "Arrest both vehicles",
-          STATION, j(3, 6), 16, "crane", suspects=[vehicle("bike", j(4, 5), 40), vehicle("robberscar", j(3, 6), 42)],
-          healthSpeed=0.27, finish=STATION),
-    level("THE SUMMIT", "escort", "The mayor drives to the summit on the far side", "Keep close to the mayor's car",
-          STATION, j(4, 7), 16, "sweep", escorted=vehicle("mayorscar", j(4, 7), 31),
-          route=[j(4, 9), j(6, 9), j(7, 9), j(7, 8)]),
-    level("CROWDED LOT", "parking", "The lot is full: find the free bay", "Drive into the marked bay",
-          STATION, p("parking_bay_12"), 11, "orbit", bay=p("parking_bay_12")),
-    level("STOLEN PATROL CAR", "chase", "Thieves took a patrol car", "Catch the stolen patrol car",
-          STATION, j(8, 6), 17, "crane", suspects=[vehicle("policecar", j(5, 4), 34)], healthSpeed=0.3,
+    escort("QUIET ROUTE", "A witness must reach the court safely", "Meet the car and follow it", south_of(3, 2),
+           vehicle("mayorscar", j(4, 3), 30), [j(5, 3), j(5, 5), j(4, 5)], 12, "sweep", startTrigger=j(3, 3)),
+    parking("TIGHT SPOT", "Park at the lot on the west side", south_of(1, 4), "parking_bay_12", 10, "orbit",
+            props=[("patrolcar", p("parking_bay_12", [10, 0, -6]))]),
+    chase("VAN ON THE RUN", "A van full of explosives is on the move", "Find the van and stop it", north_of(8, 2),
+          [vehicle("terroristvan", j(9, 3), 40)], 0.25, "crane", 11, briefing=True, startTrigger=j(8, 3),
           finish=STATION),
-    level("SWEEP THE NORTH", "checkpoints", "Sweep the north of the town", "Drive to the checkpoints the scan shows",
-          STATION, j(5, 8), 18, "sweep", checkpoints=[j(5, 6), j(5, 8), j(3, 9), j(6, 9)], scan=j(5, 6),
-          finish=j(8, 9)),
-    level("CONVOY", "twochase", "Two vans broke through the road block", "Arrest both vans", STATION, j(8, 4),
-          19, "crane", suspects=[vehicle("terroristvan", j(5, 4), 32), vehicle("robbersvan", j(7, 3), 28)],
-          healthSpeed=0.42, finish=STATION),
-    level("LAST DUTY", "escort", "Bring the mayor home after the ceremony", "Meet the car and follow it",
-          STATION, j(6, 3), 12, "sweep", briefing=True, escorted=vehicle("mayorscar", j(7, 4), 32),
-          route=[j(8, 4), j(8, 6), j(7, 6)], startTrigger=j(6, 3)),
+    run("THE LONG LOOP", "Show the new officer the lanes of the old town", "Drive through the glowing checkpoints",
+        north_of(3, 1), [j(2, 1), j(1, 1), j(1, 2), j(2, 2)], 13, "sweep", finish=j(3, 2)),
+    crash("SMOKE ON THE FIELD", "Smoke is rising over the airfield", "Scan the way and get to the site",
+          south_of(9, 7), [j(10, 6), j(10, 5), p("field_entrance")], 15, "orbit", scan=j(10, 6)),
+    chase("BIKE AND CAR", "A biker and his driver are on the run by the market", "Arrest both vehicles",
+          south_of(5, 6), [vehicle("bike", j(7, 6), 40), vehicle("robberscar", j(6, 6), 42)], 0.27, "crane", 16,
+          finish=STATION),
+    escort("THE SUMMIT", "The mayor drives to the summit on the quay", "Keep close to the mayor's car",
+           north_of(5, 8), vehicle("mayorscar", j(5, 9), 31), [j(5, 10), j(7, 10), j(9, 10)], 16, "sweep"),
+    parking("CROWDED LOT", "The lot is full: find the free bay", north_of(4, 6), "parking_bay_2", 11, "orbit",
+            props=[("parkedcars", p("parking_bay_2"))]),
+    chase("STOLEN PATROL CAR", "Thieves took a patrol car from the station", "Catch the stolen patrol car",
+          STATION, [vehicle("policecar", j(5, 4), 34)], 0.3, "crane", 17, finish=STATION),
+    run("SWEEP THE NORTH", "Sweep the north of the town", "Drive to the checkpoints the scan shows",
+        south_of(4, 8), [j(4, 9), j(2, 9), j(3, 10)], 18, "sweep", finish=j(5, 10), scan=j(4, 9)),
+    chase("CONVOY", "Two vans broke through the road block", "Arrest both vans", south_of(9, 6),
+          [vehicle("terroristvan", j(8, 7), 32), vehicle("robbersvan", j(9, 7), 28)], 0.42, "crane", 19,
+          props=[("roadblock", j(9, 6, [0, 0, -40]))], finish=STATION),
+    escort("LAST DUTY", "Bring the mayor home to the suburb after the ceremony", "Meet the car and follow it",
+           north_of(2, 5), vehicle("mayorscar", j(3, 5), 32), [j(3, 6), j(3, 7), j(2, 7)], 12, "sweep",
+           briefing=True, startTrigger=j(2, 5, [0, 0, 40])),
 ]
 
 arcade = [
-    level("SPRINT", "checkpoints", "Race through the checkpoints", "Go for the checkpoint", j(2, 2, [0, 0, -14]),
-          j(3, 1), 8, "orbit", checkpoints=[j(2, 1), j(3, 1), j(4, 1)]),
-    level("ROBBERS' CAR", "chase", "The robbers drive off in a black car", "Catch the robbers' car",
-          j(3, 5, [0, 0, -14]), j(4, 6), 9, "crane", suspects=[vehicle("robberscar", j(4, 6), 36)],
-          healthSpeed=0.3),
-    level("THE BIKER", "chase", "A biker is racing through the west side", "Stay close to the bike",
-          j(1, 4, [0, 0, -14]), j(2, 5), 10, "orbit", suspects=[vehicle("bike", j(2, 5), 38)], healthSpeed=0.28),
-    level("ROBBERS' VAN", "chase", "The gang's van is heading south", "Catch the robbers' van",
-          j(6, 3, [0, 0, -14]), j(7, 2), 11, "sweep", suspects=[vehicle("robbersvan", j(7, 2), 38)],
-          healthSpeed=0.27),
-    level("TERROR ALERT", "chase", "A terrorist van is loose in the north", "Stop the terrorist van",
-          j(4, 8, [0, 0, -14]), j(5, 9), 12, "crane", suspects=[vehicle("terroristvan", j(5, 9), 40)],
-          healthSpeed=0.25),
-    level("ROGUE PATROL", "chase", "A patrol car was stolen in the east", "Catch the stolen patrol car",
-          j(8, 7, [0, 0, -14]), j(9, 8), 13, "orbit", suspects=[vehicle("policecar", j(9, 8), 44)],
-          healthSpeed=0.22),
-    level("ESCORT DUTY", "escort", "Escort the mayor across the west side", "Keep close to the mayor's car",
-          j(1, 2, [0, 0, -14]), j(1, 3), 12, "sweep", escorted=vehicle("mayorscar", j(1, 3), 30),
-          route=[j(1, 5), j(2, 5), j(2, 6)]),
-    level("PARKING ACE", "parking", "Park in the bay before the time runs out", "Drive into the marked bay",
-          j(7, 5, [0, 0, -14]), p("parking_bay_9"), 10, "orbit", bay=p("parking_bay_9")),
-    level("CRASH RESPONSE", "crash", "A plane is down by the airfield", "Race to the crash site",
-          j(7, 6, [0, 0, -14]), p("crash_field"), 14, "crane", checkpoints=[j(9, 5), p("field_entrance")]),
-    level("GRAND SWEEP", "checkpoints", "Scan the town and race the whole circuit",
-          "Drive to the checkpoints the scan shows", j(6, 3, [0, 0, -14]), j(6, 4), 16, "sweep",
-          checkpoints=[j(6, 4), j(7, 6), j(6, 8), j(4, 8)], scan=j(6, 4)),
+    run("SPRINT", "Race through the checkpoints round the station", "Go for the checkpoint", north_of(4, 3),
+        [j(4, 4), j(3, 4), j(3, 5)], 8, "orbit"),
+    chase("ROBBERS' CAR", "The robbers drive off in a black car", "Catch the robbers' car", south_of(7, 8),
+          [vehicle("robberscar", j(7, 9), 36)], 0.3, "crane", 9),
+    chase("THE BIKER", "A biker is racing through the old town", "Stay close to the bike", north_of(1, 1),
+          [vehicle("bike", j(1, 2), 38)], 0.28, "orbit", 10),
+    chase("ROBBERS' VAN", "The gang's van is heading south", "Catch the robbers' van", north_of(6, 1),
+          [vehicle("robbersvan", j(6, 2), 38)], 0.27, "sweep", 11),
+    chase("TERROR ALERT", "A terrorist van is loose in the suburb", "Stop the terrorist van", south_of(1, 7),
+          [vehicle("terroristvan", j(1, 8), 40)], 0.25, "crane", 12),
+    chase("ROGUE PATROL", "A patrol car was stolen on the quay", "Catch the stolen patrol car", south_of(8, 9),
+          [vehicle("policecar", j(8, 10), 44)], 0.22, "orbit", 13),
+    escort("ESCORT DUTY", "Escort the mayor across the west side", "Keep close to the mayor's car", south_of(1, 5),
+           vehicle("mayorscar", j(1, 6), 30), [j(1, 7), j(2, 7), j(2, 8)], 12, "sweep"),
+    parking("PARKING ACE", "Park in the bay before the time runs out", north_of(2, 4), "parking_bay_17", 10,
+            "crane"),
+    crash("CRASH RESPONSE", "A plane is down by the airfield", "Race to the crash site", south_of(10, 7),
+          [j(10, 6), p("field_entrance")], 14, "crane"),
+    run("GRAND SWEEP", "Scan the town and race the whole circuit", "Drive to the checkpoints the scan shows",
+        south_of(7, 4), [j(7, 5), j(8, 6), j(7, 7), j(6, 7)], 16, "sweep", scan=j(7, 5)),
+]
+
+open_world = [
+    run("ROOKIE DRILL", "Learn the streets round the station", "Drive through the glowing checkpoints",
+        south_of(3, 5), [j(3, 5), j(4, 5), j(4, 6)], 8, "orbit"),
+    chase("SCHOOL ZONE", "A car tore past the school in the suburb: stop it", "Catch the speeding car",
+          north_of(2, 6), [vehicle("robberscar", j(2, 7), 34)], 0.3, "crane", 9),
+    run("NIGHT MARKET", "Walk the beat of the market square", "Drive past every corner of the market",
+        south_of(6, 5), [j(6, 6), j(7, 6), j(7, 5)], 8, "sweep", close=[-3, 12, -30]),
+    chase("DOCK PATROL", "Smugglers are running from the quays", "Arrest both vehicles", south_of(7, 9),
+          [vehicle("robbersvan", j(7, 10), 30), vehicle("robberscar", j(8, 10), 28)], 0.5, "orbit", 10),
+    escort("AIRPORT ROAD", "Escort the mayor's car to the airfield", "Keep close to the mayor's car",
+           south_of(9, 5), vehicle("mayorscar", j(10, 5, [-20, 0, 0]), 30), [p("field_entrance")], 10, "sweep"),
+    parking("MALL CAR PARK", "The mall's car park is full: find the free bay", south_of(8, 7), "parking_bay_5", 9,
+            "orbit", props=[("parkedcars", p("parking_bay_5"))]),
+    crash("RUNWAY FIRE", "A plane came down beside the runway", "Get the medics to the crash site", north_of(10, 4),
+          [j(10, 5), p("field_entrance")], 12, "crane"),
+    run("OLD TOWN", "Patrol the narrow lanes of the old town", "Mind the tight corners", north_of(1, 0),
+        [j(1, 1), j(2, 1), j(2, 2)], 8, "orbit"),
+    run("HIGHWAY CHECK", "Man the road block on the east road", "Finish at the road block", north_of(9, 1),
+        [j(9, 2), j(10, 2), j(10, 3)], 8, "crane", props=[("roadblock", j(10, 3, [0, 0, -26]))]),
 ]
 
 root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 path = os.path.join(root, "data", "levels.json")
-existing = {}
-if os.path.exists(path):
-    with open(path) as f:
-        existing = json.load(f)
-existing["story"] = story
-existing["arcade"] = arcade
 with open(path, "w") as f:
-    json.dump(existing, f, indent=1)
+    json.dump({"story": story, "arcade": arcade, "openWorld": open_world}, f, indent=1)
     f.write("\n")

@@ -18,6 +18,7 @@ void registerScenes(engine::Engine& engine) {
   s.registerScene(game::scenes::kStory, "story", buildStoryScene);
   s.registerFixture("track", buildTrackScene);
   s.registerFixture("city", buildCityFixture);
+  s.registerFixture("districts", buildDistrictsFixture);
   s.registerFixture("props", buildPropsScene);
   s.registerFixture("propsdrive", buildPropsDriveScene);
   s.registerFixture("briefing", buildBriefingScene);

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
 #include <unistd.h>
 
 #include <fstream>
@@ -80,6 +83,25 @@ TEST_F(LevelDataTest, ShippedLevelsLoadWithEveryPointOnTheTown) {
     }
 }
 
+// The levels spread over the town and the open world plays every kind of mission.
+TEST_F(LevelDataTest, StoryLevelsStartApartAndTheOpenWorldPlaysEveryKind) {
+  write(shippedLevels().dump());
+  const auto book = load();
+  ASSERT_TRUE(book);
+  std::vector<engine::Vec3> starts;
+  for (const content::LevelDefinition& level : book->story) {
+    const bool near = std::any_of(starts.begin(), starts.end(),
+                                  [&](engine::Vec3 s) { return glm::length(s - level.spawn.position) < 60.0f; });
+    if (!near) starts.push_back(level.spawn.position);
+  }
+  EXPECT_GE(starts.size(), 12u) << "story starts at least 60 m apart";
+  std::set<std::string> kinds;
+  for (const content::LevelDefinition& task : book->openWorld) kinds.insert(task.kind);
+  for (const char* kind : {content::kCheckpointRun, content::kChase, content::kTwoVehicleChase, content::kEscort,
+                           content::kParking, content::kCrashSite})
+    EXPECT_TRUE(kinds.count(kind)) << kind;
+}
+
 // Each broken file is refused whole, never half-loaded, with the file, the entry and the fault.
 TEST_F(LevelDataTest, BrokenFilesAreRefusedWithTheEntryAndTheFault) {
   struct Case {
@@ -124,8 +146,14 @@ TEST_F(LevelDataTest, BrokenFilesAreRefusedWithTheEntryAndTheFault) {
        "story[0].intro.seconds: a briefing's intro lasts the briefing and a flyover"},
       {"an open-world task missing", [](json& j) { j["openWorld"].erase(j["openWorld"].begin()); },
        "openWorld: has 8 levels"},
-      {"an open-world task that cannot end", [](json& j) { j["openWorld"][4]["checkpoints"] = json::array(); },
-       "openWorld[4].checkpoints: needs at least one checkpoint"},
+      {"an open-world task that cannot end", [](json& j) { j["openWorld"][7]["checkpoints"] = json::array(); },
+       "openWorld[7].checkpoints: needs at least one checkpoint"},
+      {"a two-vehicle chase in the arcade",
+       [](json& j) {
+         j["arcade"][6] = j["story"][7];
+         j["arcade"][6].erase("finish");
+       },
+       "arcade[6].kind: two-vehicle chases are the story's and the open world's"},
   };
   for (const Case& c : cases) {
     json levels = shippedLevels();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/city/CityLayout.h"
+#include "content/city/DistrictLooks.h"
 #include "content/city/Polyline.h"
 
 namespace content::layout {
@@ -13,7 +14,6 @@ using engine::Vec3;
 namespace {
 
 constexpr Side kSides[4] = {kSouth, kNorth, kWest, kEast};
-constexpr float kSetback = 1.0f;  // between the pavement and a building's front
 
 // Blocks measure along a side with u (from its west or south end) and into the block
 // with v (from the pavement's edge); negative v reaches into the pavement.
@@ -99,9 +99,9 @@ Lot layLot(City& city, Road& road, const Rect& plot, Side side, float uCentre, i
 // reserved (lots, the station) and of every road; trees in the courtyard left behind.
 class BlockFiller {
  public:
-  BlockFiller(City& city, CityRandom& random, int block, std::vector<Rect> reserved)
+  BlockFiller(City& city, CityRandom& random, int block, std::vector<Rect> reserved, BuildingLook look)
       : city_(city), random_(random), block_(block), plot_(city.blocks[block].plot),
-        reserved_(std::move(reserved)) {
+        reserved_(std::move(reserved)), look_(std::move(look)) {
     const CityConfig& c = city.config;
     townCentre_ = c.origin + Vec2(c.columns * c.spacing.x, c.rows * c.spacing.y) * 0.5f;
     townRadius_ = 0.5f * std::max(c.columns * c.spacing.x, c.rows * c.spacing.y);
@@ -113,22 +113,22 @@ class BlockFiller {
   }
 
   void lineSides() {
-    const CityConfig& c = city_.config;
+    const BuildingLook& k = look_;
     for (Side side : kSides) {
       const float length = sideLength(plot_, side);
-      const float maxDepth = std::min(c.buildingDepth.y, plotDepth(plot_, side) * 0.5f - 1.0f);
+      const float maxDepth = std::min(k.depth.y, plotDepth(plot_, side) * 0.5f - 1.0f - k.setback);
       float u = 0;
-      while (u < length - c.buildingWidth.x * 0.5f) {
-        float w = std::min(random_.range(c.buildingWidth.x, c.buildingWidth.y), length - u);
-        const float d = std::max(random_.range(c.buildingDepth.x, c.buildingDepth.y), 4.0f);
+      while (u < length - k.width.x * 0.5f) {
+        float w = std::min(random_.range(k.width.x, k.width.y), length - u);
+        const float d = std::max(random_.range(k.depth.x, k.depth.y), 4.0f);
         const Rect footprint =
-            sideRect(plot_, side, u, u + w, kSetback, kSetback + std::min(d, std::max(maxDepth, 4.0f)));
+            sideRect(plot_, side, u, u + w, k.setback, k.setback + std::min(d, std::max(maxDepth, 4.0f)));
         if (!fits(footprint)) {
           u += 3.0f;
           continue;
         }
-        addBuilding(footprint, heightAt(footprint.centre()), facade(), side, BuildingStyle::Plain);
-        u += w + (random_.chance(0.45f) ? 0.0f : random_.range(1.0f, std::max(c.maxBuildingGap, 1.0f)));
+        addBuilding(footprint, heightAt(footprint.centre()), facade(), side, k.style);
+        u += w + (random_.chance(k.terraceChance) ? 0.0f : random_.range(k.gap.x, k.gap.y));
       }
     }
   }
@@ -158,17 +158,21 @@ class BlockFiller {
     return roadClearance(city_, footprint) >= 0.5f;
   }
 
-  // Taller toward the middle of town.
+  // Whole floors; downtown taller toward the middle of town.
   float heightAt(Vec2 p) {
     const CityConfig& c = city_.config;
-    const float t = std::clamp(glm::length(p - townCentre_) / townRadius_, 0.0f, 1.0f);
-    const float base = glm::mix(c.buildingHeight.y, c.buildingHeight.x, std::sqrt(t));
-    const float h = std::clamp(base * random_.range(0.45f, 1.1f), c.buildingHeight.x, c.buildingHeight.y);
-    return std::max(2.0f, std::round(h / c.floorHeight)) * c.floorHeight + 0.8f;
+    const Vec2 range = look_.height;
+    float h = random_.range(range.x, range.y);
+    if (look_.tallerInTheMiddle) {
+      const float t = std::clamp(glm::length(p - townCentre_) / townRadius_, 0.0f, 1.0f);
+      const float base = glm::mix(range.y, range.x, std::sqrt(t));
+      h = std::clamp(base * random_.range(0.45f, 1.1f), range.x, range.y);
+    }
+    return std::max(float(look_.minFloors), std::round(h / c.floorHeight)) * c.floorHeight + 0.8f;
   }
 
   engine::Color facade() {
-    const auto& palette = city_.config.facadeColors;
+    const auto& palette = look_.palette.empty() ? city_.config.facadeColors : look_.palette;
     engine::Color col = palette[random_.below(static_cast<int>(palette.size()))];
     const float shade = random_.range(0.9f, 1.06f);
     return {std::min(col.r * shade, 1.0f), std::min(col.g * shade, 1.0f), std::min(col.b * shade, 1.0f)};
@@ -181,6 +185,7 @@ class BlockFiller {
   std::vector<Rect> reserved_;
   std::vector<Rect> taken_;
   std::vector<Vec2> planted_;
+  BuildingLook look_;
   Vec2 townCentre_{0.0f};
   float townRadius_ = 1;
 };
@@ -227,7 +232,7 @@ void layPark(City& city, CityRandom& random, int block) {
   const std::vector<Rect> paths{Rect::around(mid, {plot.size().x, kPathWidth}),
                                 Rect::around(mid, {kPathWidth, plot.size().y})};
   for (const Rect& p : paths) city.surfaces.push_back({p, SurfaceKind::Footpath});
-  BlockFiller filler(city, random, block, {});
+  BlockFiller filler(city, random, block, {}, lookOf(DistrictStyle::Downtown, city.config));
   filler.plantTrees(static_cast<int>(plot.size().x * plot.size().y / 150.0f), 7.0f, paths);
 }
 
@@ -235,14 +240,17 @@ void layPark(City& city, CityRandom& random, int block) {
 
 void layBlocks(City& city, const Grid& g, CityRandom& random) {
   const CityConfig& c = city.config;
-  const float pw = c.pavementWidth;
   auto cell = [&](int i, int j) { return j * c.columns + i; };
   for (int j = 0; j < c.rows; ++j)
-    for (int i = 0; i < c.columns; ++i) {
-      const Rect plot{{g.x[i] + halfWidthOf(c, g.xKind[i]) + pw, g.z[j] + halfWidthOf(c, g.zKind[j]) + pw},
-                      {g.x[i + 1] - halfWidthOf(c, g.xKind[i + 1]) - pw, g.z[j + 1] - halfWidthOf(c, g.zKind[j + 1]) - pw}};
-      city.blocks.push_back({plot, BlockUse::Buildings});
-    }
+    for (int i = 0; i < c.columns; ++i)
+      city.blocks.push_back({g.plot(i, j, c.pavementWidth),
+                             c.styleAt(i, j) == DistrictStyle::Market ? BlockUse::Market : BlockUse::Buildings});
+  // Lots and parks go where there is room for them: not in the old town's lanes, the docks'
+  // yards or on the market square.
+  auto openPlan = [&](int i, int j) {
+    const DistrictStyle s = c.styleAt(i, j);
+    return s == DistrictStyle::Downtown || s == DistrictStyle::Civic || s == DistrictStyle::Suburb;
+  };
 
   // Cells beside a rounded corner have a curved side: no lots there.
   auto besideRoundedCorner = [&](int i, int j) {
@@ -263,7 +271,7 @@ void layBlocks(City& city, const Grid& g, CityRandom& random) {
   for (int tries = 0; static_cast<int>(lotBlocks.size()) < c.parkingLots && tries < cells * 4; ++tries) {
     const int i = random.below(c.columns), j = random.below(c.rows);
     const int b = cell(i, j);
-    if (b == station || besideRoundedCorner(i, j) || !reserved[b].empty()) continue;
+    if (b == station || besideRoundedCorner(i, j) || !reserved[b].empty() || !openPlan(i, j)) continue;
     const Side side = kSides[random.below(4)];
     const auto [na, nb] = sideNodes(g, i, j, side);
     const int road = roadBetween(city, na, nb);
@@ -283,7 +291,8 @@ void layBlocks(City& city, const Grid& g, CityRandom& random) {
 
   for (int parks = 0, tries = 0; parks < c.parks && tries < cells * 4; ++tries) {
     const int b = random.below(cells);
-    if (city.blocks[b].use != BlockUse::Buildings || !reserved[b].empty()) continue;
+    if (city.blocks[b].use != BlockUse::Buildings || !reserved[b].empty() || !openPlan(b % c.columns, b / c.columns))
+      continue;
     city.blocks[b].use = BlockUse::Park;
     ++parks;
   }
@@ -293,9 +302,11 @@ void layBlocks(City& city, const Grid& g, CityRandom& random) {
       layPark(city, random, b);
       continue;
     }
-    BlockFiller filler(city, random, b, reserved[b]);
+    if (city.blocks[b].use == BlockUse::Market) continue;  // the square is laid with the districts
+    const BuildingLook look = lookOf(c.styleAt(b % c.columns, b / c.columns), c);
+    BlockFiller filler(city, random, b, reserved[b], look);
     filler.lineSides();
-    filler.plantTrees(20, 6.0f, {});
+    filler.plantTrees(look.courtyardTrees, 6.0f, {});
   }
 }
 

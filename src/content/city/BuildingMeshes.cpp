@@ -20,6 +20,10 @@ constexpr Color kGlass{0.15f, 0.22f, 0.3f};
 constexpr Color kRoofLightRed{0.85f, 0.1f, 0.1f};
 constexpr Color kHangarDoor{0.32f, 0.34f, 0.37f};
 constexpr float kWindowInset = 0.03f;  // windows stand this far out of the wall
+constexpr Color kRoofTiles{0.55f, 0.22f, 0.16f};
+constexpr Color kRoofSlate{0.3f, 0.32f, 0.36f};
+constexpr Color kLoadingDoor{0.36f, 0.38f, 0.40f};
+constexpr float kRoofOverhang = 0.4f;
 
 Color shade(Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
 
@@ -58,7 +62,7 @@ void addWindows(GeometryBuffer& g, const Building& b, float floorHeight, Color g
     if (columns < 1) continue;
     const float pitch = f.width / columns;
     for (int k = 0; k < floors; ++k) {
-      const bool shopFront = k == 0 && side == b.front;
+      const bool shopFront = k == 0 && side == b.front && b.style != BuildingStyle::House;
       if (shopFront && b.style == BuildingStyle::PoliceStation) continue;  // the entrance is there
       for (int col = 0; col < columns; ++col) {
         const float u = -f.width * 0.5f + pitch * (col + 0.5f);
@@ -66,6 +70,30 @@ void addWindows(GeometryBuffer& g, const Building& b, float floorHeight, Color g
         else facePanel(g, f, u, k * floorHeight + 0.9f, std::min(1.6f, pitch * 0.55f), 1.6f, glass);
       }
     }
+  }
+}
+
+// A gabled roof on top of the walls, its ridge along the footprint's longer side; `pitch` is
+// the ridge's height over half the span.
+void addGableRoof(GeometryBuffer& g, const Building& b, float pitch, Color tiles, Color gable) {
+  const Rect r = b.footprint.expanded(kRoofOverhang);
+  const bool alongX = r.size().x >= r.size().y;
+  const float y = b.height, rise = pitch * (alongX ? r.size().y : r.size().x) * 0.5f;
+  const Vec2 c = r.centre();
+  if (alongX) {
+    const Vec3 w0{r.min.x, y, r.min.y}, e0{r.max.x, y, r.min.y}, w1{r.min.x, y, r.max.y}, e1{r.max.x, y, r.max.y};
+    const Vec3 rw{r.min.x, y + rise, c.y}, re{r.max.x, y + rise, c.y};
+    g.quad(w0, e0, re, rw, glm::normalize(Vec3(0, 1, -pitch)), tiles);
+    g.quad(e1, w1, rw, re, glm::normalize(Vec3(0, 1, pitch)), tiles);
+    g.quad(w1, w0, rw, rw, {-1, 0, 0}, gable);
+    g.quad(e0, e1, re, re, {1, 0, 0}, gable);
+  } else {
+    const Vec3 s0{r.min.x, y, r.min.y}, n0{r.min.x, y, r.max.y}, s1{r.max.x, y, r.min.y}, n1{r.max.x, y, r.max.y};
+    const Vec3 rs{c.x, y + rise, r.min.y}, rn{c.x, y + rise, r.max.y};
+    g.quad(n0, s0, rs, rn, glm::normalize(Vec3(-pitch, 1, 0)), tiles);
+    g.quad(s1, n1, rn, rs, glm::normalize(Vec3(pitch, 1, 0)), tiles);
+    g.quad(s0, s1, rs, rs, {0, 0, -1}, gable);
+    g.quad(n1, n0, rn, rn, {0, 0, 1}, gable);
   }
 }
 
@@ -107,8 +135,24 @@ std::shared_ptr<const engine::Mesh> buildings(const City& city, const std::vecto
     const Vec2 size = b->footprint.size();
     const Vec3 centre = lift(b->footprint.centre());
     addBox(parts, centre + Vec3(0, b->height * 0.5f, 0), {size.x, b->height, size.y}, b->color);
-    addBox(parts, centre + Vec3(0, b->height + 0.03f, 0), {size.x - 0.6f, 0.06f, size.y - 0.6f}, shade(b->color, 0.55f));
+    const bool pitched = b->style == BuildingStyle::House || b->style == BuildingStyle::OldHouse;
+    if (!pitched)
+      addBox(parts, centre + Vec3(0, b->height + 0.03f, 0), {size.x - 0.6f, 0.06f, size.y - 0.6f}, shade(b->color, 0.55f));
     switch (b->style) {
+      case BuildingStyle::House:
+        addWindows(panels, *b, city.config.floorHeight, city.config.windowColor);
+        addGableRoof(panels, *b, 0.7f, kRoofSlate, b->color);
+        break;
+      case BuildingStyle::OldHouse:
+        addWindows(panels, *b, city.config.floorHeight, city.config.windowColor);
+        addGableRoof(panels, *b, 0.85f, kRoofTiles, b->color);
+        break;
+      case BuildingStyle::Warehouse: {
+        const Face f = faceOf(*b, b->front);
+        for (float u : {-0.25f, 0.25f}) facePanel(panels, f, u * f.width, 0.0f, 5.0f, 5.5f, kLoadingDoor);
+        addGableRoof(panels, *b, 0.18f, shade(b->color, 0.8f), b->color);
+        break;
+      }
       case BuildingStyle::Plain: addWindows(panels, *b, city.config.floorHeight, city.config.windowColor); break;
       case BuildingStyle::PoliceStation:
         addWindows(panels, *b, city.config.floorHeight, kGlass);

@@ -17,6 +17,7 @@ inline constexpr int kCityWallLayer = 14;
 inline constexpr float kRoadHeight = 0.06f;
 inline constexpr float kMarkingHeight = 0.08f;
 inline constexpr float kPathHeight = 0.03f;
+inline constexpr float kWaterHeight = 0.02f;
 
 enum class RoadKind { Street, Avenue, Country };
 
@@ -60,7 +61,7 @@ struct Road {
   float halfWidth() const { return lanesPerDirection * laneWidth; }
 };
 
-enum class BlockUse { Buildings, Park, PoliceStation };
+enum class BlockUse { Buildings, Park, PoliceStation, Market };
 
 // The plot inside one grid cell, within its pavements.
 struct Block {
@@ -68,7 +69,8 @@ struct Block {
   BlockUse use = BlockUse::Buildings;
 };
 
-enum class BuildingStyle { Plain, PoliceStation, Hangar, Tower };
+// House and OldHouse carry a pitched roof; a Warehouse has a loading door on its front.
+enum class BuildingStyle { Plain, PoliceStation, Hangar, Tower, House, OldHouse, Warehouse };
 
 struct Building {
   Rect footprint;
@@ -92,15 +94,21 @@ struct Tree {
   int green = 0;  // which of the foliage shades
 };
 
-enum class SurfaceKind { Lot, Footpath, Dirt, Runway };
+enum class SurfaceKind { Lot, Footpath, Dirt, Runway, Quay, Plaza, Water };
 
 // A flat patch laid on the ground: parking lots and their driveways, park paths, dirt,
 // the runway.
 struct Surface {
   Rect area;
   SurfaceKind kind = SurfaceKind::Lot;
-  // Lots and the runway are flush with the road, so cars roll straight on.
-  float height() const { return kind == SurfaceKind::Lot || kind == SurfaceKind::Runway ? kRoadHeight : kPathHeight; }
+  // Lots, the runway, quays and the market square are flush with the road, so cars roll
+  // straight on; the water lies a little below the grass's edge.
+  float height() const {
+    if (kind == SurfaceKind::Water) return kWaterHeight;
+    const bool flush = kind == SurfaceKind::Lot || kind == SurfaceKind::Runway || kind == SurfaceKind::Quay ||
+                       kind == SurfaceKind::Plaza;
+    return flush ? kRoadHeight : kPathHeight;
+  }
 };
 
 // A marked parking space; `yaw` is the heading of a car parked nose-in.
@@ -108,6 +116,22 @@ struct ParkingBay {
   engine::Vec3 position{0.0f};
   float yaw = 0;
   engine::Vec2 size{2.8f, 5.5f};
+};
+
+// The districts' street furniture: gantry cranes and bollards on the quays, container stacks
+// in the docks' yards, stalls with striped awnings on the market square. Each stands on the
+// ground at `position`, turned by `yaw` degrees; `variant` picks its colours (and a stack's
+// height in containers).
+enum class FixtureKind { Crane, Bollard, Containers, Stall };
+
+struct Fixture {
+  FixtureKind kind = FixtureKind::Bollard;
+  engine::Vec3 position{0.0f};
+  float yaw = 0;
+  int variant = 0;
+  // What it takes up on the ground, along its own x and z.
+  engine::Vec2 footprint() const;
+  float height() const;
 };
 
 struct TriangleSoup {
@@ -127,6 +151,9 @@ struct City {
   std::vector<Tree> trees;
   std::vector<Surface> surfaces;
   std::vector<ParkingBay> bays;
+  std::vector<Fixture> fixtures;
+  Rect water;  // the harbour basin off the quays (empty without docks)
+  std::vector<Rect> seawalls;  // along the quays' edge: walls no car drives through
   Rect field;   // open grass beside the airstrip
   Rect runway;
   Rect bounds;  // everything built, with a margin

@@ -24,6 +24,40 @@ constexpr float kMaxOrigin = 10000.0f;
 constexpr float kMostStreetMetres = 100000.0f;
 
 constexpr std::array<const char*, 4> kCornerNames{"south_west", "south_east", "north_east", "north_west"};
+constexpr std::array<std::pair<const char*, DistrictStyle>, 6> kStyleNames{{{"downtown", DistrictStyle::Downtown},
+                                                                             {"civic", DistrictStyle::Civic},
+                                                                             {"oldtown", DistrictStyle::OldTown},
+                                                                             {"suburb", DistrictStyle::Suburb},
+                                                                             {"docks", DistrictStyle::Docks},
+                                                                             {"market", DistrictStyle::Market}}};
+
+// One entry of "districts": a name, a known style and four cell bounds; anything else is
+// skipped with a warning.
+void readDistricts(const Json& list, CityConfig& c) {
+  if (!list.is_array()) return;
+  for (const Json& d : list) {
+    District district;
+    bool known = false;
+    std::vector<int> cells;
+    if (d.is_object() && d.contains("style") && d.at("style").is_string())
+      for (const auto& [name, style] : kStyleNames)
+        if (d.at("style").get<std::string>() == name) {
+          district.style = style;
+          known = true;
+        }
+    if (d.is_object() && d.contains("name") && d.at("name").is_string()) district.name = d.at("name").get<std::string>();
+    if (d.is_object()) read(d, "cells", cells);
+    if (!known || district.name.empty() || cells.size() != 4) {
+      json::dataWarning("city.json: a district needs a name, a known style and four cell bounds; skipped");
+      continue;
+    }
+    district.column0 = cells[0];
+    district.row0 = cells[1];
+    district.column1 = cells[2];
+    district.row1 = cells[3];
+    c.districts.push_back(std::move(district));
+  }
+}
 
 using Member = std::variant<float CityConfig::*, int CityConfig::*, engine::Vec2 CityConfig::*,
                              std::vector<int> CityConfig::*, engine::Color CityConfig::*>;
@@ -88,6 +122,7 @@ void readSpecial(const Json& root, CityConfig& c) {
       if (engine::Color col; json::readColor(v, col)) colors.push_back(col);
     if (!colors.empty()) c.facadeColors = std::move(colors);
   }
+  if (auto it = root.find("districts"); it != root.end()) readDistricts(*it, c);
   std::vector<int> station;
   read(section(root, "places"), "policeStation", station);
   if (station.size() == 2) {
@@ -160,6 +195,14 @@ void sanitize(CityConfig& c) {
   c.airfieldRoadJog = std::clamp(c.airfieldRoadJog, -200.0f, 200.0f);
   c.fieldSize = glm::clamp(c.fieldSize, engine::Vec2(80.0f), engine::Vec2(2000.0f));
   c.runwaySize = glm::clamp(c.runwaySize, engine::Vec2(10.0f, 100.0f), engine::Vec2(80.0f, 3000.0f));
+  // Districts keep to the grid; one left with no cells is dropped.
+  for (District& d : c.districts) {
+    d.column0 = std::clamp(d.column0, 0, c.columns);
+    d.column1 = std::clamp(d.column1, d.column0, c.columns);
+    d.row0 = std::clamp(d.row0, 0, c.rows);
+    d.row1 = std::clamp(d.row1, d.row0, c.rows);
+  }
+  std::erase_if(c.districts, [](const District& d) { return d.column1 <= d.column0 || d.row1 <= d.row0; });
   c.crashSite = glm::clamp(c.crashSite, engine::Vec2(30.0f, -c.fieldSize.y * 0.5f + 30.0f),
                            engine::Vec2(c.fieldSize.x - 30.0f, c.fieldSize.y * 0.5f - 30.0f));
 }
@@ -188,6 +231,17 @@ std::string shown(const std::vector<int>& v) {
 }
 
 }  // namespace
+
+const District* CityConfig::districtAt(int column, int row) const {
+  for (auto it = districts.rbegin(); it != districts.rend(); ++it)
+    if (it->contains(column, row)) return &*it;
+  return nullptr;
+}
+
+DistrictStyle CityConfig::styleAt(int column, int row) const {
+  const District* d = districtAt(column, row);
+  return d ? d->style : DistrictStyle::Downtown;
+}
 
 CityConfig loadCityConfig(const std::filesystem::path& path) {
   CityConfig config;

@@ -1,11 +1,28 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
 
 namespace content {
+
+// How a district's blocks and streets look: downtown towers, the station's civic quarter, an
+// old town of narrow lanes and small terraced houses, a suburb of houses in gardens, the docks'
+// warehouses and container stacks by the quays, and the market square's stalls.
+enum class DistrictStyle { Downtown, Civic, OldTown, Suburb, Docks, Market };
+
+// A rectangle of grid cells, [column0, column1) x [row0, row1), laid out in one style. Its name
+// names its places for the level file.
+struct District {
+  std::string name;
+  DistrictStyle style = DistrictStyle::Downtown;
+  int column0 = 0, row0 = 0, column1 = 0, row1 = 0;
+  bool contains(int column, int row) const {
+    return column >= column0 && column < column1 && row >= row0 && row < row1;
+  }
+};
 
 // The town's plan as data/city.json gives it. The seed decides everything the plan leaves
 // open (line spacing, buildings, where lots and parks go, trees).
@@ -59,6 +76,12 @@ struct CityConfig {
   engine::Vec2 fieldSize{240.0f, 380.0f};
   engine::Vec2 runwaySize{30.0f, 720.0f};
   engine::Vec2 crashSite{110.0f, 40.0f};  // from the field's west edge, and across from the road
+
+  // Later districts take the cells they share with earlier ones; cells in none are downtown.
+  std::vector<District> districts;
+  // The style of a cell (downtown outside every district), and the district holding it, or null.
+  const District* districtAt(int column, int row) const;
+  DistrictStyle styleAt(int column, int row) const;
 };
 
 // Reads the plan; a missing or unreadable file gives the defaults above, and every value

@@ -1,6 +1,7 @@
 #include "content/city/CityScene.h"
 #include "content/city/DataFiles.h"
 #include "engine/core/Engine.h"
+#include "engine/render/Animation.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderModule.h"
@@ -43,6 +44,49 @@ void buildCityFixture(engine::Scene& scene) {
   eye.transform().setRotation(engine::quatFromEuler({24.0f, out + 90.0f, 0.0f}));
   auto& camera = eye.addComponent<engine::Camera>();
   camera.farClip = 1500.0f;
+}
+
+}  // namespace content
+
+namespace content {
+
+namespace {
+
+constexpr float kDistrictHold = 4.0f;  // seconds on each district
+constexpr float kDistrictCut = 0.5f;   // the flight to the next one
+const char* const kDistrictViews[] = {"station_quarter", "market_square", "old_town", "suburb", "quay", "docks",
+                                      "crash_field"};
+
+}  // namespace
+
+void buildDistrictsFixture(engine::Scene& scene) {
+  const City city = generateCity(loadCityConfig(dataFile("city.json")));
+  buildCity(scene, city);
+  addTownDaylight(scene);
+
+  auto& tour = scene.createObject("DistrictTour");
+  auto& eye = scene.createObject("TourCamera", &tour);
+  eye.addComponent<engine::Camera>().farClip = 1500.0f;
+  engine::AnimationClip clip;
+  clip.name = "Tour";
+  clip.tracks.push_back({"TourCamera", engine::AnimatedProperty::Position, {}});
+  clip.tracks.push_back({"TourCamera", engine::AnimatedProperty::Rotation, {}});
+  float t = 0;
+  for (const char* name : kDistrictViews) {
+    const Place* place = city.graph.place(name);
+    if (!place) continue;
+    // From the south-west, high enough to see the district's streets between its roofs.
+    const Vec3 from = place->position + Vec3(-45.0f, 38.0f, -45.0f);
+    const Vec3 angles{36.0f, 45.0f, 0.0f};
+    for (float at : {t + (t > 0 ? kDistrictCut : 0.0f), t + kDistrictHold}) {
+      clip.tracks[0].keys.push_back({at, from});
+      clip.tracks[1].keys.push_back({at, angles});
+    }
+    t += kDistrictHold;
+  }
+  auto& anim = tour.addComponent<engine::Animation>();
+  anim.addClip(std::move(clip));
+  anim.defaultClip = "Tour";
 }
 
 }  // namespace content

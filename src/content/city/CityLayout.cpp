@@ -24,6 +24,7 @@ Rect boundsOf(const City& city) {
   for (const Junction& j : city.junctions) r = r.merged(j.area());
   for (const Building& b : city.buildings) r = r.merged(b.footprint);
   for (const Tree& t : city.trees) r = r.merged(Rect::around(flat(t.position), Vec2(1.0f)));
+  if (!city.water.empty()) r = r.merged(city.water);
   return r.expanded(50.0f);
 }
 
@@ -58,6 +59,7 @@ City generateCity(const CityConfig& config, std::uint32_t seed) {
   const layout::Grid grid = layout::layStreets(city, random);
   layout::layAirfield(city, grid);
   layout::layBlocks(city, grid, random);
+  layout::layDistricts(city, grid, random);
   layout::layProps(city, grid, random);
   layout::buildRoadGraph(city);
   layout::addSpawnPoints(city, random);

@@ -14,8 +14,15 @@ struct Grid {
   std::vector<RoadKind> xKind, zKind;
   std::vector<int> nodes;   // junction at crossing (i, j), or -1 where a corner was rounded
   int airfieldEnd = -1;     // the country road's turning area
+  // Half widths of the carriageways: the one along column line i from row j to j + 1, and the
+  // one along row line j from column i to i + 1. The old town's lanes are narrower.
+  std::vector<float> columnHalf, rowHalf;
 
   int node(int i, int j) const { return nodes[j * (columns + 1) + i]; }
+  float columnRoadHalf(int i, int j) const { return columnHalf[j * (columns + 1) + i]; }
+  float rowRoadHalf(int i, int j) const { return rowHalf[j * columns + i]; }
+  // A cell's plot inside the carriageways and pavements round it.
+  Rect plot(int i, int j, float pavement) const;
 };
 
 float halfWidthOf(const CityConfig& config, RoadKind kind);
@@ -30,6 +37,9 @@ float roadClearance(const City& city, const Rect& rect);
 
 Grid layStreets(City& city, CityRandom& random);
 void layBlocks(City& city, const Grid& grid, CityRandom& random);
+// The docks' quays, water and cranes, the market square's stalls, and every district's named
+// places; after the blocks, so that the yards' containers stand clear of the warehouses.
+void layDistricts(City& city, const Grid& grid, CityRandom& random);
 void layAirfield(City& city, const Grid& grid);
 void layProps(City& city, const Grid& grid, CityRandom& random);
 void buildRoadGraph(City& city);

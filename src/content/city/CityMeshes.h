@@ -20,6 +20,8 @@ GeometryBuffer surfaces(const City& city, SurfaceKind kind);
 GeometryBuffer ground(const City& city);
 // Buildings with their windows and trims, merged into one mesh.
 std::shared_ptr<const engine::Mesh> buildings(const City& city, const std::vector<const Building*>& group);
+// The districts' cranes, bollards, container stacks and market stalls, merged into one mesh.
+std::shared_ptr<const engine::Mesh> fixtures(const std::vector<const Fixture*>& list);
 // Street lamps and trees, merged into one mesh.
 std::shared_ptr<const engine::Mesh> props(const std::vector<const Lamp*>& lamps, const std::vector<const Tree*>& trees);
 

@@ -19,6 +19,8 @@ namespace {
 
 constexpr float kPropChunk = 200.0f;  // props are merged per square of this size
 constexpr float kGroundDepth = 1.0f;
+constexpr float kSeawallHeight = 1.2f;
+constexpr float kCraneLegHeight = 22.0f;
 
 class CityBuilder {
  public:
@@ -33,10 +35,14 @@ class CityBuilder {
     for (auto [kind, name, tag] : {std::tuple{SurfaceKind::Lot, "ParkingLots", "street"},
                                    std::tuple{SurfaceKind::Footpath, "Footpaths", "street"},
                                    std::tuple{SurfaceKind::Dirt, "Dirt", "dirt"},
-                                   std::tuple{SurfaceKind::Runway, "Runway", "street"}})
+                                   std::tuple{SurfaceKind::Runway, "Runway", "street"},
+                                   std::tuple{SurfaceKind::Quay, "Quays", "street"},
+                                   std::tuple{SurfaceKind::Plaza, "MarketSquare", "street"},
+                                   std::tuple{SurfaceKind::Water, "Harbour", "water"}})
       patches(kind, name, tag);
     blocks();
     props();
+    fixtures();
     return root_;
   }
 
@@ -68,8 +74,42 @@ class CityBuilder {
     const GeometryBuffer g = citymesh::surfaces(city_, kind);
     if (g.empty()) return;
     SceneObject& o = child(name, tag, g.mesh());
+    if (kind == SurfaceKind::Water) {
+      // Nobody drives on the water: the walls round the basin hold cars on the quay.
+      for (const Rect& wall : city_.seawalls) addBoxCollider(o, lift(wall.min, 0.0f), lift(wall.max, kSeawallHeight));
+      return;
+    }
     for (const Surface& s : city_.surfaces)
       if (s.kind == kind) addBoxCollider(o, lift(s.area.min, 0.0f), lift(s.area.max, s.height()));
+  }
+
+  // Cranes, containers, stalls and bollards merged per square like the lamps; a crane is
+  // solid only in its legs, so cars pass between them.
+  void fixtures() {
+    std::map<std::pair<int, int>, std::vector<const Fixture*>> chunks;
+    for (const Fixture& f : city_.fixtures) chunks[chunkOf(f.position)].push_back(&f);
+    for (const auto& [at, list] : chunks) {
+      SceneObject& o = child("Fixtures_" + std::to_string(at.first) + "_" + std::to_string(at.second), "Untagged",
+                             citymesh::fixtures(list));
+      for (const Fixture* f : list) {
+        const bool turned = std::fmod(std::abs(f->yaw) + 45.0f, 180.0f) > 90.0f;
+        Vec3 half = Vec3(f->footprint().x, 0.0f, f->footprint().y) * 0.5f;
+        if (turned) std::swap(half.x, half.z);
+        if (f->kind != FixtureKind::Crane) {
+          addBoxCollider(o, f->position - half, f->position + Vec3(half.x, f->height(), half.z));
+          continue;
+        }
+        for (float sx : {-1.0f, 1.0f})
+          for (float sz : {-1.0f, 1.0f}) {
+            const Vec3 leg = f->position + Vec3(sx * (half.x - 0.4f), 0.0f, sz * (half.z - 0.4f));
+            addBoxCollider(o, leg - Vec3(0.4f, 0.0f, 0.4f), leg + Vec3(0.4f, kCraneLegHeight, 0.4f));
+          }
+      }
+    }
+  }
+
+  static std::pair<int, int> chunkOf(Vec3 p) {
+    return {static_cast<int>(std::floor(p.x / kPropChunk)), static_cast<int>(std::floor(p.z / kPropChunk))};
   }
 
   // One object per block (and one for the airfield): a merged mesh and a box per building,
@@ -91,11 +131,8 @@ class CityBuilder {
       std::vector<const Tree*> trees;
     };
     std::map<std::pair<int, int>, Chunk> chunks;
-    auto key = [](Vec3 p) {
-      return std::pair{static_cast<int>(std::floor(p.x / kPropChunk)), static_cast<int>(std::floor(p.z / kPropChunk))};
-    };
-    for (const Lamp& l : city_.lamps) chunks[key(l.position)].lamps.push_back(&l);
-    for (const Tree& t : city_.trees) chunks[key(t.position)].trees.push_back(&t);
+    for (const Lamp& l : city_.lamps) chunks[chunkOf(l.position)].lamps.push_back(&l);
+    for (const Tree& t : city_.trees) chunks[chunkOf(t.position)].trees.push_back(&t);
     for (const auto& [at, chunk] : chunks) {
       SceneObject& o = child("Props_" + std::to_string(at.first) + "_" + std::to_string(at.second), "Untagged",
                              citymesh::props(chunk.lamps, chunk.trees));

@@ -16,4 +16,9 @@ void addTownDaylight(engine::Scene& scene);
 // station's street.
 void buildCityFixture(engine::Scene& scene);
 
+// The town's districts one after another, four seconds each, seen from above their streets:
+// the station's quarter, the market square, the old town, the suburb, the quay, the docks and the
+// airfield's crash field.
+void buildDistrictsFixture(engine::Scene& scene);
+
 }  // namespace content

@@ -15,6 +15,9 @@ namespace {
 constexpr float kCurveStep = 6.0f;
 // The airfield road's dead end is a square turning area this many lanes wide.
 constexpr float kTurningAreaLanes = 2.5f;
+// The old town's lanes: narrower, and driven slower.
+constexpr float kNarrowLaneWidth = 3.0f;
+constexpr float kNarrowSpeedShare = 0.8f;
 
 bool contains(const std::vector<int>& values, int v) {
   return std::find(values.begin(), values.end(), v) != values.end();
@@ -40,28 +43,67 @@ int addJunction(City& city, Vec3 position, Vec2 halfSize) {
 }
 
 void addRoad(City& city, int from, Side fromSide, int to, Side toSide, RoadKind kind,
-             std::vector<Vec3> centre) {
+             std::vector<Vec3> centre, bool narrow = false) {
   const CityConfig& c = city.config;
   Road road;
   road.from = from;
   road.to = to;
   road.kind = kind;
   road.centre = std::move(centre);
-  road.laneWidth = c.laneWidth;
+  road.laneWidth = narrow ? std::min(c.laneWidth, kNarrowLaneWidth) : c.laneWidth;
   road.lanesPerDirection = kind == RoadKind::Avenue ? 2 : 1;
   road.speedLimit = kind == RoadKind::Avenue    ? c.avenueSpeedLimit
                     : kind == RoadKind::Country ? c.countrySpeedLimit
-                                                : c.streetSpeedLimit;
+                                                : c.streetSpeedLimit * (narrow ? kNarrowSpeedShare : 1.0f);
   road.pavement = kind != RoadKind::Country;
   city.junctions[from].roadSides[fromSide] = true;
   city.junctions[to].roadSides[toSide] = true;
   city.roads.push_back(std::move(road));
 }
 
-void addStraightRoad(City& city, int from, Side fromSide, int to, RoadKind kind) {
+void addStraightRoad(City& city, int from, Side fromSide, int to, RoadKind kind, bool narrow) {
   const Side toSide = opposite(fromSide);
   addRoad(city, from, fromSide, to, toSide, kind,
-          {junctionEdge(city.junctions[from], fromSide), junctionEdge(city.junctions[to], toSide)});
+          {junctionEdge(city.junctions[from], fromSide), junctionEdge(city.junctions[to], toSide)}, narrow);
+}
+
+// A street is one of the old town's lanes when every cell beside it is in the old town.
+bool narrowBetween(const CityConfig& c, int i0, int j0, int i1, int j1, RoadKind kind) {
+  if (kind != RoadKind::Street) return false;
+  bool any = false;
+  for (auto [i, j] : {std::pair{i0, j0}, std::pair{i1, j1}}) {
+    if (i < 0 || j < 0 || i >= c.columns || j >= c.rows) continue;
+    if (c.styleAt(i, j) != DistrictStyle::OldTown) return false;
+    any = true;
+  }
+  return any;
+}
+
+// One lane each way, each of the narrow width.
+float narrowHalf(const CityConfig& c) { return std::min(c.laneWidth, kNarrowLaneWidth); }
+
+// Each carriageway's half width, from its line's kind and whether it runs through the old town.
+void carriageways(const CityConfig& c, Grid& g) {
+  g.columnHalf.assign((c.columns + 1) * c.rows, 0.0f);
+  g.rowHalf.assign(c.columns * (c.rows + 1), 0.0f);
+  for (int j = 0; j < c.rows; ++j)
+    for (int i = 0; i <= c.columns; ++i)
+      g.columnHalf[j * (c.columns + 1) + i] =
+          narrowBetween(c, i - 1, j, i, j, g.xKind[i]) ? narrowHalf(c) : halfWidthOf(c, g.xKind[i]);
+  for (int j = 0; j <= c.rows; ++j)
+    for (int i = 0; i < c.columns; ++i)
+      g.rowHalf[j * c.columns + i] =
+          narrowBetween(c, i, j - 1, i, j, g.zKind[j]) ? narrowHalf(c) : halfWidthOf(c, g.zKind[j]);
+}
+
+// A crossing covers the widest carriageway meeting it from each axis.
+Vec2 crossingHalfSize(const Grid& g, int i, int j) {
+  float x = 0, z = 0;
+  if (j > 0) x = std::max(x, g.columnRoadHalf(i, j - 1));
+  if (j < g.rows) x = std::max(x, g.columnRoadHalf(i, j));
+  if (i > 0) z = std::max(z, g.rowRoadHalf(i - 1, j));
+  if (i < g.columns) z = std::max(z, g.rowRoadHalf(i, j));
+  return {x, z};
 }
 
 // A quarter curve in place of a town corner: it leaves `a` toward the corner along x and
@@ -86,6 +128,11 @@ Vec3 junctionEdge(const Junction& junction, Side side) {
   return junction.position + sideDirection(side) * reach;
 }
 
+Rect Grid::plot(int i, int j, float pavement) const {
+  return {{x[i] + columnRoadHalf(i, j) + pavement, z[j] + rowRoadHalf(i, j) + pavement},
+          {x[i + 1] - columnRoadHalf(i + 1, j) - pavement, z[j + 1] - rowRoadHalf(i, j + 1) - pavement}};
+}
+
 int roadBetween(const City& city, int a, int b) {
   for (std::size_t i = 0; i < city.roads.size(); ++i) {
     const Road& r = city.roads[i];
@@ -105,6 +152,7 @@ Grid layStreets(City& city, CityRandom& random) {
     g.xKind.push_back(contains(c.avenueColumns, i) ? RoadKind::Avenue : RoadKind::Street);
   for (int j = 0; j <= c.rows; ++j)
     g.zKind.push_back(contains(c.avenueRows, j) ? RoadKind::Avenue : RoadKind::Street);
+  carriageways(c, g);
 
   // Corner crossings by corner number: south-west, south-east, north-east, north-west.
   const int cornerI[4] = {0, c.columns, c.columns, 0};
@@ -119,21 +167,22 @@ Grid layStreets(City& city, CityRandom& random) {
   for (int j = 0; j <= c.rows; ++j)
     for (int i = 0; i <= c.columns; ++i)
       if (!rounded(i, j)) {
-        g.nodes[j * (c.columns + 1) + i] =
-            addJunction(city, {g.x[i], kRoadHeight, g.z[j]},
-                        {halfWidthOf(c, g.xKind[i]), halfWidthOf(c, g.zKind[j])});
+        const Vec2 half = crossingHalfSize(g, i, j);
+        g.nodes[j * (c.columns + 1) + i] = addJunction(city, {g.x[i], kRoadHeight, g.z[j]}, half);
         // Named by column and row, so level data can say where in the grid it means.
         city.graph.addPlace({"junction_" + std::to_string(i) + "_" + std::to_string(j), {g.x[i], kRoadHeight, g.z[j]},
-                             0.0f, {halfWidthOf(c, g.xKind[i]) * 2, 0.0f, halfWidthOf(c, g.zKind[j]) * 2}});
+                             0.0f, {half.x * 2, 0.0f, half.y * 2}});
       }
 
   for (int j = 0; j <= c.rows; ++j)
     for (int i = 0; i <= c.columns; ++i) {
       if (g.node(i, j) < 0) continue;
       if (i < c.columns && g.node(i + 1, j) >= 0)
-        addStraightRoad(city, g.node(i, j), kEast, g.node(i + 1, j), g.zKind[j]);
+        addStraightRoad(city, g.node(i, j), kEast, g.node(i + 1, j), g.zKind[j],
+                        g.rowRoadHalf(i, j) < halfWidthOf(c, g.zKind[j]));
       if (j < c.rows && g.node(i, j + 1) >= 0)
-        addStraightRoad(city, g.node(i, j), kNorth, g.node(i, j + 1), g.xKind[i]);
+        addStraightRoad(city, g.node(i, j), kNorth, g.node(i, j + 1), g.xKind[i],
+                        g.columnRoadHalf(i, j) < halfWidthOf(c, g.xKind[i]));
     }
 
   for (int corner : c.roundedCorners) {

@@ -22,6 +22,10 @@ constexpr Color kDirt{0.47f, 0.37f, 0.24f};
 constexpr Color kGravel{0.72f, 0.67f, 0.56f};
 constexpr Color kGrass{0.33f, 0.5f, 0.23f};
 constexpr Color kMeadow{0.45f, 0.56f, 0.29f};
+constexpr Color kConcrete{0.58f, 0.58f, 0.56f};
+constexpr Color kCobbles{0.62f, 0.55f, 0.47f};
+constexpr Color kHarbourWater{0.16f, 0.33f, 0.45f};
+constexpr float kPlazaTile = 4.0f;
 
 constexpr float kLineWidth = 0.15f;
 constexpr float kMouth = 5.5f;  // from a road's end: zebra, then the stop line
@@ -146,7 +150,7 @@ GeometryBuffer pavements(const City& city) {
 
 GeometryBuffer surfaces(const City& city, SurfaceKind kind) {
   GeometryBuffer g;
-  const Color colors[] = {kLotAsphalt, kGravel, kDirt, kRunwayAsphalt};
+  const Color colors[] = {kLotAsphalt, kGravel, kDirt, kRunwayAsphalt, kConcrete, kCobbles, kHarbourWater};
   for (const Surface& s : city.surfaces)
     if (s.kind == kind) g.flatRect(s.area.min, s.area.max, s.height(), colors[static_cast<int>(kind)]);
 
@@ -158,6 +162,23 @@ GeometryBuffer surfaces(const City& city, SurfaceKind kind) {
       for (float side : {-0.5f, 0.5f})
         stripe(g, front + r * (bay.size.x * side), back + r * (bay.size.x * side), kLineWidth, kWhitePaint);
       stripe(g, back - r * (bay.size.x * 0.5f), back + r * (bay.size.x * 0.5f), kLineWidth, kWhitePaint);
+    }
+
+  // The square's paving in a chequer of two shades; the quay's yellow safety line at its edge.
+  if (kind == SurfaceKind::Plaza)
+    for (const Surface& s : city.surfaces) {
+      if (s.kind != kind) continue;
+      int row = 0;
+      for (float z = s.area.min.y; z + kPlazaTile <= s.area.max.y; z += kPlazaTile, ++row)
+        for (float x = s.area.min.x + (row % 2) * kPlazaTile; x + kPlazaTile <= s.area.max.x; x += 2 * kPlazaTile)
+          g.flatRect({x, z}, {x + kPlazaTile, z + kPlazaTile}, kMarkingHeight, kPaving);
+    }
+  if (kind == SurfaceKind::Quay && !city.water.empty())
+    for (const Surface& s : city.surfaces) {
+      if (s.kind != kind) continue;
+      const bool north = s.area.max.y <= city.water.min.y + 0.1f;
+      const float z = north ? s.area.max.y - 1.5f : s.area.min.y + 1.5f;
+      stripe(g, lift({s.area.min.x, z}), lift({s.area.max.x, z}), 0.3f, kYellowPaint);
     }
 
   if (kind == SurfaceKind::Runway && !city.runway.empty()) {

@@ -1,5 +1,8 @@
 #include "content/level/LevelData.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <nlohmann/json.hpp>
 
 #include "content/city/JsonRead.h"
@@ -139,7 +142,6 @@ class Reader {
         l.suspects.push_back(vehicle(list[i], where + ".suspects[" + std::to_string(i) + "]", l.spawn, false));
       l.healthSpeed = number(j, "healthSpeed", where);
       if (l.healthSpeed < 0.05f || l.healthSpeed > 1) fail(where + ".healthSpeed", "a meter drains at 0.05 to 1 a second");
-      if (k == kTwoVehicleChase && !story) fail(where + ".kind", "two-vehicle chases are the story's");
     } else if (k == kEscort) {
       l.hasEscort = true;
       l.escorted = vehicle(need(j, "escorted", where), where + ".escorted", l.spawn, true);
@@ -203,7 +205,8 @@ class Reader {
       for (std::size_t i = 0; i < actors.size(); ++i) {
         const std::string at = introAt + ".actors[" + std::to_string(i) + "]";
         LevelActor actor{text(actors[i], "kind", at), point(need(actors[i], "at", at), at + ".at")};
-        if (actor.kind != "cones" && actor.kind != "barrier" && actor.kind != "patrolcar")
+        static const char* const kinds[] = {"cones", "barrier", "patrolcar", "roadblock", "parkedcars", "baycones"};
+        if (std::find(std::begin(kinds), std::end(kinds), actor.kind) == std::end(kinds))
           fail(at + ".kind", "unknown actor \"" + actor.kind + "\"");
         l.actors.push_back(std::move(actor));
       }
@@ -236,9 +239,8 @@ class Reader {
       const std::string wanted = chasedAt(mode, static_cast<int>(i));
       if (!wanted.empty() && (out.back().kind != kChase || out.back().suspects.front().kind != wanted))
         fail(where, "must be a chase of the " + wanted);
-      // In town a task ends at its last checkpoint, in an arrest or at an escort's arrival.
-      if (mode == Mode::OpenWorld && out.back().kind == kParking)
-        fail(where + ".kind", "an open-world task cannot end in a parking bay");
+      if (mode == Mode::Arcade && out.back().kind == kTwoVehicleChase)
+        fail(where + ".kind", "two-vehicle chases are the story's and the open world's");
     }
     return out;
   }

@@ -24,7 +24,9 @@ struct CameraKey {
   LevelPoint look;
 };
 
-// Props that stand in an intro cutscene: "cones", "barrier", "patrolcar".
+// Props of a level: "cones", "barrier", "patrolcar" stand in its intro cutscene; "roadblock"
+// (police cars and barriers across the road), "parkedcars" (the lot round the level's bay
+// full, the bay itself free) and "baycones" (cones at the bay's mouth) stand all level long.
 struct LevelActor {
   std::string kind;
   LevelPoint at;
@@ -41,7 +43,7 @@ struct LevelVehicle {
 // The mission kinds.
 inline constexpr const char* kCheckpointRun = "checkpoints";  // through the chain in order
 inline constexpr const char* kChase = "chase";                // arrest one fleeing vehicle
-inline constexpr const char* kTwoVehicleChase = "twochase";   // arrest two, one after the other (story)
+inline constexpr const char* kTwoVehicleChase = "twochase";   // arrest two, one after the other (story, open world)
 inline constexpr const char* kEscort = "escort";              // keep close to a car to its destination
 inline constexpr const char* kParking = "parking";            // drive into a marked bay
 inline constexpr const char* kCrashSite = "crash";            // reach the aeroplane crash site

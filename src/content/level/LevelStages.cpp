@@ -1,4 +1,5 @@
 #include "content/level/LevelStages.h"
+#include "content/level/LevelScenery.h"
 #include "content/level/MissionStages.h"
 #include "content/level/StageParts.h"
 
@@ -42,34 +43,16 @@ void checkpointChain(engine::SceneObject& mission, const LevelDefinition& level)
   chain.addComponent<game::CheckPoints>();
 }
 
-void actor(engine::SceneObject& parent, const LevelActor& a) {
-  auto& o = parent.createChild(a.kind);
-  o.transform().setPosition(a.at.position);
-  if (a.kind == "cones") {
-    for (int i = 0; i < 5; ++i)
-      part(o, "Cone", {float(i) * 1.6f - 3.2f, 0.45f, 0}, engine::meshes::cylinder(0.25f, 0.9f, 10),
-           paint({1.0f, 0.45f, 0.05f, 1}));
-  } else if (a.kind == "barrier") {
-    part(o, "Bar", {0, 0.9f, 0}, engine::meshes::box({6, 0.35f, 0.2f}), paint({0.95f, 0.95f, 0.95f, 1}));
-    part(o, "Stripe", {0, 0.9f, 0.11f}, engine::meshes::box({1.2f, 0.36f, 0.02f}), paint({0.85f, 0.1f, 0.1f, 1}));
-    for (float x : {-2.6f, 2.6f}) part(o, "Leg", {x, 0.45f, 0}, engine::meshes::box({0.2f, 0.9f, 0.2f}), paint({0.3f, 0.3f, 0.32f, 1}));
-  } else {  // patrolcar: a parked car's shape with its light bar lit
-    part(o, "Body", {0, 0.75f, 0}, engine::meshes::box({1.9f, 0.9f, 4.5f}), paint({0.1f, 0.15f, 0.35f, 1}));
-    part(o, "Cabin", {0, 1.45f, -0.2f}, engine::meshes::box({1.7f, 0.6f, 2.4f}), paint({0.85f, 0.88f, 0.92f, 1}));
-    part(o, "Red", {-0.4f, 1.85f, -0.2f}, engine::meshes::box({0.6f, 0.18f, 0.3f}), glow({1, 0.1f, 0.1f, 1}));
-    part(o, "Blue", {0.4f, 1.85f, -0.2f}, engine::meshes::box({0.6f, 0.18f, 0.3f}), glow({0.1f, 0.3f, 1, 1}));
-  }
-}
-
 // The intro's camera flight and, in its "LevelStart" group, the props it shows.
-engine::SceneObject& introCutscene(engine::Scene& scene, const LevelDefinition& level, int index) {
+engine::SceneObject& introCutscene(engine::Scene& scene, const City& city, const LevelDefinition& level, int index) {
   auto& intro = scene.createObject("Intro" + std::to_string(index + 1));
   auto& eye = intro.createChild("Eye");
   EyeKeys keys;
   for (const CameraKey& k : level.introKeys) keys.push_back({k.time, {k.eye.position, k.look.position}});
   animateEye(eye, keys, false);
   auto& props = intro.createChild("LevelStart");
-  for (const LevelActor& a : level.actors) actor(props, a);
+  for (const LevelActor& a : level.actors)
+    if (!standsAllLevel(a.kind)) buildLevelActor(props, city, a, level);
   auto& rig = intro.addComponent<game::CutsceneRig>();
   rig.eye = eye;
   rig.introSeconds = level.introSeconds;
@@ -155,7 +138,9 @@ engine::SceneObject* buildLevelStage(engine::Scene& scene, const StageKit& kit, 
   auto& mission = scene.createObject("Mission" + std::to_string(index + 1));
   if (level.kind == kCheckpointRun || level.kind == kCrashSite) checkpointChain(mission, level);
   buildMissionGoals(mission, kit, level, index, story);
-  engine::SceneObject& intro = introCutscene(scene, level, index);
+  for (const LevelActor& a : level.actors)
+    if (standsAllLevel(a.kind)) buildLevelActor(mission, kit.city, a, level);
+  engine::SceneObject& intro = introCutscene(scene, kit.city, level, index);
   engine::SceneObject* ownRig = nullptr;
   if (level.endRig != "orbit") ownRig = &buildEndRig(scene, level.endRig, "EndRig" + std::to_string(index + 1));
   levelSetup(mission, kit, level, *intro.findChild("LevelStart"), ownRig);

@@ -42,6 +42,10 @@ constexpr int kVehiclePriority = 2;
 constexpr float kEscortGap = 10.0f;  // metres the escort keeps behind the car
 constexpr float kStartSceneSeconds = 9.0f;
 constexpr float kScanSeconds = 13.0f;
+// The aeroplane sets off this high and this far short of the crash site: flown level at its
+// 70 m/s and falling, it meets the ground there.
+constexpr float kApproachHeight = 32.0f;
+constexpr float kApproachRun = 168.0f;
 const engine::Color kFinishColour{1.0f, 0.8f, 0.1f, 1};
 const engine::Color kStartColour{0.25f, 0.55f, 1.0f, 1};
 
@@ -168,7 +172,7 @@ void chase(engine::SceneObject& mission, const StageKit& kit, const LevelDefinit
     suspects.push_back(&car);
   }
   const game::HudMeter* meter = kit.hud.busted.get();
-  if (!story) {
+  if (!story && suspects.size() == 1) {
     auto& busted = suspects.front()->addComponent<game::bustedscript>();
     busted.healthSpeed = level.healthSpeed;
     if (meter) {
@@ -176,10 +180,15 @@ void chase(engine::SceneObject& mission, const StageKit& kit, const LevelDefinit
       busted.meterpanel = meter->object();
     }
   } else {
-    // After the last arrest the player brings the suspect to the station's bay.
-    auto& station = parkingBay(mission, kit, level.finish);
-    station.setActive(false);
-    auto& arrest = buildEndRig(mission.scene(), "sweep", "ArrestScene" + std::to_string(index + 1));
+    // After the story's last arrest the player brings the suspect to the station's bay; in the
+    // open world the last arrest ends the task.
+    engine::SceneObject* station = nullptr;
+    engine::SceneObject* arrest = nullptr;
+    if (story) {
+      station = &parkingBay(mission, kit, level.finish);
+      station->setActive(false);
+      arrest = &buildEndRig(mission.scene(), "sweep", "ArrestScene" + std::to_string(index + 1));
+    }
     for (std::size_t i = 0; i < suspects.size(); ++i) {
       auto& b = suspects[i]->addComponent<game::BIKERSCRIPT>();
       b.firstvechile = i == 0 && suspects.size() > 1;
@@ -188,8 +197,10 @@ void chase(engine::SceneObject& mission, const StageKit& kit, const LevelDefinit
         b.Bustedhealthbar = meter->fill;
         b.meterpanel = meter->object();
       }
-      b.bustedcutsceneprefabs = arrest;
-      b.policeparkingarea = station;
+      if (story) {
+        b.bustedcutsceneprefabs = *arrest;
+        b.policeparkingarea = *station;
+      }
       b.bustedui = kit.bustedui;
       if (b.firstvechile) b.secondvechiletochase = *suspects[1];
       if (i == 1) {
@@ -201,7 +212,10 @@ void chase(engine::SceneObject& mission, const StageKit& kit, const LevelDefinit
       }
     }
   }
-  if ((story && index == 0) || (!story && index >= 1 && index <= 5))
+  // The level scenes' set-up switches on the fleeing vehicle of the story's first level and of
+  // arcade levels 2 to 6 by the stored level; the open world's tasks have their own.
+  const bool levelScene = dynamic_cast<game::GameplaylevelManager*>(&kit.manager) != nullptr;
+  if (levelScene && ((story && index == 0) || (!story && index >= 1 && index <= 5)))
     thingsForLevel(mission, *suspects.front(), level.suspects.front().kind);
   handOver(mission, suspects);
 }
@@ -241,24 +255,28 @@ void crashSite(engine::SceneObject& mission, const LevelDefinition& level) {
   const Vec3 site = level.hasFinish ? level.finish.position : level.checkpoints.back().position;
   const Aeroplane plane = buildAeroplane(scene);
   plane.root->transform().setParent(&mission, false);
-  // It comes in low from the south and comes down on the site.
-  plane.root->transform().setPosition(site + Vec3(0, 32, -190));
+  // It comes in low from the south and comes down on the site itself.
+  plane.root->transform().setPosition(site + Vec3(0, kApproachHeight, -kApproachRun));
   auto& crash = plane.root->addComponent<game::planedestruction>();
   crash.newaeroplane = *plane.intact;
   crash.Destroyedaeroplane = *plane.wreck;
   crash.blast = *plane.blast;
 
-  auto& smoke = buildSmoke(scene, &mission);
-  smoke.transform().setPosition(site + Vec3(0, 0, 8));
+  // The smoke trails from the plane and rises from its wreck; the wreck burns at the wing root
+  // and at the torn-off engine.
+  auto& smoke = buildSmoke(scene, plane.root);
+  smoke.transform().setLocalPosition({0, 1.5f, 0});
   smoke.setActive(false);
   crash.smoke_effects = smoke;
+  for (const Vec3 at : {Vec3(0.5f, 1.2f, 0.5f), Vec3(-7.0f, 0.6f, 4.0f), Vec3(-1.8f, 1.0f, -8.0f)})
+    buildFire(scene, plane.wreck).transform().setLocalPosition(at);
   auto& medics = buildMedicalTeam(scene, &mission);
-  medics.transform().setPosition(site + Vec3(12, 0, -6));
+  medics.transform().setPositionAndRotation(site + Vec3(15, 0, 6), engine::quatFromEuler({0, -110, 0}));
   medics.setActive(false);
   crash.mediacalteam1 = medics;
   auto& ambulance = buildAmbulance(scene);
   ambulance.transform().setParent(&mission, false);
-  ambulance.transform().setPositionAndRotation(site + Vec3(18, 0.2f, -14), engine::quatFromEuler({0, -30, 0}));
+  ambulance.transform().setPositionAndRotation(site + Vec3(22, 0.2f, -4), engine::quatFromEuler({0, -20, 0}));
   ambulance.getComponent<game::AiCarDriver>()->setEnabled(false);
   ambulance.setActive(false);
   crash.ambulances = {ambulance};

@@ -46,6 +46,14 @@ engine::SceneObject& buildSmoke(engine::Scene& scene, engine::SceneObject* paren
   return o;
 }
 
+engine::SceneObject& buildFire(engine::Scene& scene, engine::SceneObject* parent) {
+  auto& o = upward(scene, "Fire", parent);
+  emitter(o, {{1.0f, 0.5f, 0.08f, 0.9f}, 40, 1.6f, 2.2f, 0.9f, -0.05f, 25, true, 5, 80}, 51);
+  auto& core = scene.createObject("FireCore", &o);
+  emitter(core, {{1.0f, 0.85f, 0.3f, 1}, 30, 1.0f, 1.6f, 0.6f, -0.05f, 18, true, 5, 60}, 52);
+  return o;
+}
+
 engine::SceneObject& buildBlast(engine::Scene& scene, engine::SceneObject* parent) {
   auto& o = upward(scene, "Blast", parent);
   emitter(o, {{1.0f, 0.55f, 0.1f, 1}, 900, 3.0f, 9.0f, 1.0f, 0.3f, 80, false, 0.25f}, 21);

@@ -5,6 +5,8 @@ namespace content {
 
 // A column of grey smoke rising from where it stands (a burning wreck), looping.
 engine::SceneObject& buildSmoke(engine::Scene& scene, engine::SceneObject* parent = nullptr);
+// Flames licking up from where it stands (a burning wreck), looping.
+engine::SceneObject& buildFire(engine::Scene& scene, engine::SceneObject* parent = nullptr);
 // An explosion: a fireball of orange and yellow flame and a puff of dark smoke thrown up and
 // out, played once each time the object is shown.
 engine::SceneObject& buildBlast(engine::Scene& scene, engine::SceneObject* parent = nullptr);

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "game/ads/AdsManager.h"
 #include "game/level/GameplayManager.h"
+#include "game/missions/turnoffanimatedobjects.h"
 #include "game/shell/StoredKeys.h"
 
 namespace game {
@@ -41,6 +42,10 @@ void GameplayManager::cutsceneoff() {
   freeCar();
   show(StratCounterobject, true);
   startTimer();
+  // The task's vehicles set off as its intro ends, as a level's do; a hand-over left from an
+  // earlier task (its mission put away) is not this task's.
+  if (turnoffanimatedobjects* handOver = turnoffanimatedobjects::instance.get())
+    if (handOver->object().activeInHierarchy()) handOver->SkipLevelCalled();
 }
 
 void GameplayManager::twoxSpeedforcutscenes(int speednew) {

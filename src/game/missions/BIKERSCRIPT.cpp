@@ -52,11 +52,17 @@ void BIKERSCRIPT::ReduceHealth() {
     invoke(&BIKERSCRIPT::BustedCutSceneMultiCars, kArrestDelay);
     return;
   }
+  fullMeter();
+  if (firstvechile && secondvechiletochase.get()) {
+    // A two-vehicle chase in the open world: the first arrest lets the second one loose.
+    object().setActive(false);
+    releaseSecondVehicle();
+    return;
+  }
   if (MissionHost* manager = MissionHost::modeManager()) {
     manager->showFadeinout();
     manager->LevelEndCutscenesPlay();
   }
-  fullMeter();
 }
 
 void BIKERSCRIPT::BustedCutSceneMultiCars() {

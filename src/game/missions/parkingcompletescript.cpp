@@ -43,8 +43,9 @@ void parkingcompletescript::onTriggerEnter(engine::Collider& other) {
   fillBars(1);
   if (VehicleCamera* camera = VehicleCamera::instance.get())
     if (VehicleControl* car = camera->carScript.get()) car->accelFwd = car->steerAmount = car->accelBack = 0;
-  // Each entry asks again; the level's outcome rule lets the first one count.
-  if (MissionHost* manager = MissionHost::levelManager()) manager->LevelEndCutscenesPlay();
+  // Each entry asks again; the level's outcome rule lets the first one count. The bay ends
+  // an open-world task as it ends a level.
+  if (MissionHost* manager = MissionHost::current()) manager->LevelEndCutscenesPlay();
   invoke(&parkingcompletescript::ParkingImageTurnOff, kOverlaySeconds);
 }
 

@@ -1,5 +1,7 @@
 #include "game/missions/planedestruction.h"
 
+#include <cmath>
+
 #include "engine/core/Operations.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -41,6 +43,11 @@ void planedestruction::onTriggerEnter(engine::Collider& other) {
   M::show(newaeroplane, false);
   M::show(Destroyedaeroplane, true);
   if (engine::Rigidbody* body = rb.get()) body->setKinematic(true);
+  // The wreck comes to rest on its belly on the ground it hit, heading the way it flew.
+  engine::Transform& t = object().transform();
+  const engine::Vec3 at = t.position(), heading = t.rotation() * engine::kForward;
+  t.setPositionAndRotation({at.x, other.object().transform().position().y, at.z},
+                           engine::quatFromEuler({0, glm::degrees(std::atan2(heading.x, heading.z)), 0}));
   invoke(&planedestruction::StartFade, kStartFadeAfter);
   invoke(&planedestruction::EndFade, kEndFadeAfter);
 }
