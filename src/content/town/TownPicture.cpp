@@ -35,6 +35,9 @@ const Color kLot{0.36f, 0.37f, 0.39f, 1};
 const Color kFootpath{0.76f, 0.69f, 0.53f, 1};
 const Color kDirt{0.52f, 0.42f, 0.30f, 1};
 const Color kRunway{0.28f, 0.28f, 0.30f, 1};
+const Color kQuay{0.56f, 0.53f, 0.48f, 1};
+const Color kPaving{0.75f, 0.71f, 0.63f, 1};  // plazas and the market square
+const Color kWater{0.22f, 0.42f, 0.62f, 1};
 const Color kTreeTop{0.17f, 0.36f, 0.18f, 1};
 constexpr float kRoofShade = 0.78f;  // roofs a little darker than the facades
 constexpr float kTreeCrownPerHeight = 0.3f;  // crown radius per metre of tree
@@ -86,6 +89,7 @@ Color blockColor(BlockUse use) {
   switch (use) {
     case BlockUse::Park: return kPark;
     case BlockUse::PoliceStation: return kStationPlot;
+    case BlockUse::Market: return kPaving;
     case BlockUse::Buildings: break;
   }
   return kPlot;
@@ -96,6 +100,9 @@ Color surfaceColor(SurfaceKind kind) {
     case SurfaceKind::Footpath: return kFootpath;
     case SurfaceKind::Dirt: return kDirt;
     case SurfaceKind::Runway: return kRunway;
+    case SurfaceKind::Quay: return kQuay;
+    case SurfaceKind::Plaza: return kPaving;
+    case SurfaceKind::Water: return kWater;
     case SurfaceKind::Lot: break;
   }
   return kLot;

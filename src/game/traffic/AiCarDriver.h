@@ -39,6 +39,14 @@ class AiCarDriver : public engine::Component {
   engine::Vec3 destination{0.0f};
   std::vector<engine::Vec3> waypoints;
   engine::Ref<engine::SceneObject> fleeFrom;
+  // A fleeing driver keeps to the streets it was found in: its destinations lie within this
+  // many metres of where it set off (0: anywhere in town). It speeds up to `pursuedSpeed`
+  // (speed units) while `fleeFrom` is within `pursuedWithin` metres.
+  float fleeRange = 0;
+  float pursuedSpeed = 0;
+  float pursuedWithin = 30;
+  // The lanes' speed limits times this on its routes (a fleeing driver does not keep to them).
+  float laneLimitFactor = 1;
   std::uint32_t seed = 1;
 
   float maxSteerAngle = 38;      // degrees
@@ -105,6 +113,10 @@ class AiCarDriver : public engine::Component {
 
   void plan();
   void extendCruise();
+  // Appends a planned leg with the lane limits scaled by laneLimitFactor.
+  void appendLeg(std::vector<RoutePoint> leg);
+  // What it aims for before the road's own limits: targetSpeed, or pursuedSpeed when chased close.
+  float cruiseTarget() const;
   std::optional<engine::Vec3> nextDestination(engine::Vec3 from);
   std::optional<engine::Vec3> fleeDestination(engine::Vec3 from);
   float steering(engine::Vec3 position, engine::Vec3 forward, float speed);
@@ -132,6 +144,7 @@ class AiCarDriver : public engine::Component {
   bool planned_ = false;
   bool arrived_ = false;
   float retryAt_ = 0.0f;  // time of the next try after a failed plan
+  std::optional<engine::Vec3> fleeStart_;  // where a flight began
   float steer_ = 0.0f;
   float desired_ = 0.0f;
   float obstacle_ = -1.0f;
