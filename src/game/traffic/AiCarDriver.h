@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/RaycastHit.h"
 #include "game/traffic/DrivingRoute.h"
+#include "game/shell/SpeedUnits.h"
 #include "game/traffic/RoutePlanner.h"
 
 namespace engine {
@@ -16,9 +17,6 @@ class WheelCollider;
 }  // namespace engine
 
 namespace game {
-
-// "Speed" as the game shows it: world units per second times this.
-inline constexpr float kSpeedUnitsPerMetrePerSecond = 2.7f;
 
 // Drives the car it sits on (a Rigidbody on wheel colliders: the front ones steer, all of
 // them drive and brake) along lanes of the road graph: pure pursuit on the route's points for
