@@ -70,8 +70,11 @@ class SettingsStore {
   // outlives the store; until this is called they go to standard error.
   void reportTo(Log& log) { log_ = &log; }
   // The clock the retries are timed on (the engine gives its own); until this is called it is
-  // the system's steady clock.
-  void useClock(Clock clock) { clock_ = std::move(clock); }
+  // the system's steady clock. A retry already due on the old clock is due at once on the new.
+  void useClock(Clock clock) {
+    clock_ = std::move(clock);
+    nextRetry_ = 0;
+  }
 
   std::int32_t getInt(std::string_view key, std::int32_t fallback = 0) const;
   float getFloat(std::string_view key, float fallback = 0.0f) const;
