@@ -173,15 +173,19 @@ void BM_StoryIntroFrame(benchmark::State& state) {
 BENCHMARK(BM_StoryIntroFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 // Five minutes of the open world without a window, as the headless runs of the game play it:
-// the player's car waits at the station while the town's traffic drives.
+// the player's car waits at the station while the town's traffic drives. The device is
+// offline, so no interstitial comes to pause the game; a run whose game time falls behind its
+// frames (something paused or slowed it) measured a standing world and fails.
 void BM_OpenWorldHeadlessFiveMinutes(benchmark::State& state) {
   constexpr double kFrame = 1.0 / 60, kSeconds = 300;
+  constexpr double kGameTimeSlack = 1e-3;  // seconds: the sum of the frames' rounding
   useScratchDataDirectory();
-  double frameSeconds = 0;
+  double frameSeconds = 0, gameSeconds = 0;
   std::int64_t frames = 0;
   for (auto _ : state) {
     state.PauseTiming();
     auto engine = std::make_unique<engine::Engine>();
+    engine->device().setOnline(false);
     addGameModules(*engine, false);
     content::registerScenes(*engine);
     {
@@ -190,16 +194,26 @@ void BM_OpenWorldHeadlessFiveMinutes(benchmark::State& state) {
     }
     engine->scenes().loadScene(game::scenes::kOpenWorld);
     engine->frame(kFrame);
+    const double gameStart = engine->time().time();
+    std::int64_t runFrames = 0;
     state.ResumeTiming();
     const auto start = std::chrono::steady_clock::now();
-    for (double t = 0; t < kSeconds; t += kFrame, ++frames) engine->frame(kFrame);
+    for (; static_cast<double>(runFrames) * kFrame < kSeconds; ++runFrames) engine->frame(kFrame);
     frameSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     state.PauseTiming();
+    const double ran = engine->time().time() - gameStart;
+    gameSeconds += ran;
+    frames += runFrames;
     engine.reset();
     state.ResumeTiming();
+    if (ran < static_cast<double>(runFrames) * kFrame - kGameTimeSlack) {
+      state.SkipWithError("game time fell behind the frames: the world stood still part of the run");
+      return;
+    }
   }
   state.counters["frame_us"] = frames ? frameSeconds / static_cast<double>(frames) * 1e6 : 0;
-  state.counters["x_real_time"] = frameSeconds > 0 ? static_cast<double>(frames) * kFrame / frameSeconds : 0;
+  state.counters["game_s"] = gameSeconds;
+  state.counters["x_real_time"] = frameSeconds > 0 ? gameSeconds / frameSeconds : 0;
 }
 BENCHMARK(BM_OpenWorldHeadlessFiveMinutes)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 

@@ -5,13 +5,14 @@
 #include <nlohmann/json.hpp>
 
 #include "app/AdsReport.h"
+#include "app/MissionReport.h"
 #include "engine/ui/UiModule.h"
 #include "game/ads/AdsManager.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Text.h"
 #include "game/car/VehicleControl.h"
 #include "game/level/PlaySceneManager.h"
-#include "game/menu/MainManager.h"
+#include "game/shell/ModeId.h"
 
 namespace app {
 
@@ -41,14 +42,27 @@ double seconds(double t) { return std::round(t * 1e6) / 1e6; }
 
 const char* kSceneNames[] = {"splash", "menu", "openworld", "arcade", "story"};
 
+// The garage index of the car a play scene drives: its place among the scene's police cars.
+json garageIndex(const engine::SceneObject& car) {
+  const game::PlaySceneManager* manager = game::PlaySceneManager::current();
+  if (!manager) return nullptr;
+  for (std::size_t i = 0; i < manager->AllPoliceCars.size(); ++i)
+    if (manager->AllPoliceCars[i].get() == &car) return static_cast<int>(i);
+  return nullptr;
+}
+
 // The car the player drives: the one tagged "Player" that carries a controller.
 json carJson(engine::Engine& engine) {
   for (engine::SceneObject* o : engine.scenes().findAllWithTag("Player")) {
     auto* car = o->getComponent<game::VehicleControl>();
     if (!car) continue;
     const engine::Vec3 p = o->transform().position();
+    const engine::Vec3 r = o->transform().eulerAngles();
     const auto* body = o->getComponent<engine::Rigidbody>();
-    return {{"position", {p.x, p.y, p.z}},
+    return {{"index", garageIndex(*o)},
+            {"name", o->name()},
+            {"position", {p.x, p.y, p.z}},
+            {"rotation", {r.x, r.y, r.z}},
             {"speed", car->speed},
             {"gear", car->currentGear},
             {"drag", body ? body->drag() : 0.0f}};
@@ -88,11 +102,12 @@ json levelJson(engine::Engine& engine) {
   const game::PlaySceneManager* manager = game::PlaySceneManager::current();
   if (!manager) return nullptr;
   const float timer = manager->timerSeconds();
-  return {{"mode", modeName(game::MainManager::ModeSelected)},
+  return {{"mode", modeName(game::ModeSelected)},
           {"index", manager->levelIndex()},
           {"phase", manager->paused() ? "paused" : game::playPhaseName(manager->phase())},
           {"timer", timer >= 0 ? json(floatValue(timer)) : json(nullptr)},
-          {"goal", goalJson(engine)}};
+          {"goal", goalJson(engine)},
+          {"meters", metersJson(engine)}};
 }
 
 }  // namespace
@@ -127,6 +142,9 @@ std::string stateReport(engine::Engine& engine) {
   state["ads"] = adsJson(engine);
   state["adCalls"] = adCalls;
   state["car"] = carJson(engine);
+  state["actors"] = actorsJson(engine);
+  state["cameras"] = camerasJson(engine);
+  state["listeners"] = listenersJson(engine);
   return state.dump();
 }
 

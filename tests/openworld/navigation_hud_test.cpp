@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Polyline.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/hud/Minimap.h"
@@ -56,11 +57,9 @@ struct NavigationHudTest : PlayFixture {
     return *part(std::string("MinimapFrame/Minimap/") + name).getComponent<engine::Image>();
   }
   Vec2 anchor(const engine::Image& marker) { return marker.object().getComponent<engine::RectTransform>()->anchorMin; }
-  // Where a point near the player lies on the map, as a fraction of it from the bottom-left.
-  Vec2 onMap(Vec3 p) {
-    const float across = 2 * hud.minimapCamera->getComponent<engine::Camera>()->orthographicSize;
-    return Vec2(0.5f) + Vec2(p.x, p.z) / across;
-  }
+  // Where a point near the player (at the origin) lies on the map, as a fraction of it from
+  // the bottom-left.
+  Vec2 onMap(Vec3 p) { return Vec2(0.5f) + Vec2(p.x, p.z) / map().metresAcross; }
 };
 
 // The canvas is 1920 x 1080 reference units; the pointer keeps 90 of them from each edge.
@@ -186,14 +185,26 @@ TEST_F(NavigationHudTest, DistancesReadInMetresThenKilometres) {
     EXPECT_EQ(game::distanceText(c.metres), c.text) << c.metres;
 }
 
-TEST_F(NavigationHudTest, MinimapCameraLooksStraightDownOnTheCarWithNorthUp) {
-  player->transform().setPosition({120, 0.2f, -40});
-  step();
-  const engine::Transform& eye = hud.minimapCamera->transform();
-  EXPECT_EQ(eye.position(), Vec3(120, 0.2f + map().height, -40));
-  EXPECT_LT(glm::distance(eye.forward(), Vec3(0, -1, 0)), 1e-5f);
-  EXPECT_LT(glm::distance(eye.up(), Vec3(0, 0, 1)), 1e-5f);
-  EXPECT_TRUE(hud.minimapCamera->getComponent<engine::Camera>()->target);
+// The map shows the part of the town's picture around the car, north up, the same ground
+// across wherever the car goes.
+TEST_F(NavigationHudTest, MapShowsThePictureAroundTheCarWithNorthUp) {
+  map().pictureCorner = {-500, -300};
+  map().pictureSize = {1000, 600};
+  auto* image = map().object().getComponent<engine::Image>();
+  struct Case {
+    Vec3 car;
+    Vec2 middle;  // of the part shown, as a fraction of the picture
+  };
+  for (const Case& c : {Case{{0, 0.2f, 0}, {0.5f, 0.5f}}, Case{{120, 0, -40}, {0.62f, 260.0f / 600}},
+                        Case{{-500, 3, 300}, {0, 1}}}) {
+    player->transform().setPosition(c.car);
+    step();
+    EXPECT_LT(glm::distance((image->textureMin + image->textureMax) * 0.5f, c.middle), 1e-5f) << c.car.x;
+    const Vec2 across = (image->textureMax - image->textureMin) * map().pictureSize;
+    EXPECT_NEAR(across.x, map().metresAcross, 1e-2f);
+    EXPECT_NEAR(across.y, map().metresAcross, 1e-2f);
+    EXPECT_GT(image->textureMax.y, image->textureMin.y) << "north at the top";
+  }
 }
 
 TEST_F(NavigationHudTest, CarMarkerSitsInTheMiddleTurnedWithTheCar) {
@@ -255,7 +266,7 @@ TEST_F(NavigationHudTest, EveryTrafficCarGetsAMarkerThatHidesOffTheMap) {
   EXPECT_LT(glm::distance(anchor(*markers[0].marker), onMap({0, 0, 9})), 1e-3f);
 }
 
-TEST_F(NavigationHudTest, TheRouteIsDrawnAgainWideOnALayerOnlyTheMapSees) {
+TEST_F(NavigationHudTest, TheRouteIsDrawnAgainOnTheMapWhileItShows) {
   auto& route = build([](engine::Scene& s) -> engine::LineRenderer& {
     auto& line = s.createObject("Route").addComponent<engine::LineRenderer>();
     line.width = 1;
@@ -264,17 +275,17 @@ TEST_F(NavigationHudTest, TheRouteIsDrawnAgainWideOnALayerOnlyTheMapSees) {
   content::showRouteOnMinimap(hud, route);
   route.positions = {{0, 0, 0}, {0, 0, 40}, {30, 0, 40}};
   step();
-  engine::SceneObject* copy = engine.scenes().find("MinimapRoute");
+  engine::SceneObject* copy = engine.scenes().findByPath("HUDNavigationSystem/MinimapFrame/Minimap/MinimapRoute");
   ASSERT_NE(copy, nullptr);
-  const auto& wide = *copy->getComponent<engine::LineRenderer>();
-  EXPECT_EQ(wide.positions, route.positions);
-  EXPECT_GT(wide.width, route.width);
-  const std::uint32_t layer = 1u << copy->layer();
-  EXPECT_EQ(camera->cullingMask & layer, 0u) << "not on the road";
-  EXPECT_NE(hud.minimapCamera->getComponent<engine::Camera>()->cullingMask & layer, 0u);
+  const auto& onTheMap = *copy->getComponent<engine::Polyline>();
+  ASSERT_EQ(onTheMap.points.size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_LT(glm::distance(onTheMap.points[i], onMap(route.positions[i])), 1e-5f);
   route.positions.pop_back();
   step();
-  EXPECT_EQ(wide.positions, route.positions);
+  EXPECT_EQ(onTheMap.points.size(), 2u);
+  route.setEnabled(false);
+  step();
+  EXPECT_TRUE(onTheMap.points.empty()) << "no route, none on the map";
 }
 
 }  // namespace

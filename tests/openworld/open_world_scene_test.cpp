@@ -9,6 +9,7 @@
 #include "content/city/DataFiles.h"
 #include "content/town/DataDirectory.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/car/VehicleCamera.h"
 #include "game/hud/Minimap.h"
@@ -21,6 +22,7 @@
 
 namespace {
 
+using engine::Vec2;
 using engine::Vec3;
 
 struct OpenWorld : PlayFixture {
@@ -63,7 +65,7 @@ TEST_F(OpenWorld, HasTheTownTheSelectedCarTheCameraTheControlsAndTheNavigationHu
   EXPECT_EQ(car().speedtext.get(), engine.scenes().findByPath("CarControllerCanvas/SpeedReadout")->getComponent<engine::Text>());
   EXPECT_NE(player().findChild("RouteLine")->getComponent<game::LineDraw>(), nullptr);
   for (const char* path : {"HUDNavigationSystem/NavigationPointer", "HUDNavigationSystem/MinimapFrame/Minimap",
-                           "MinimapCamera"})
+                           "HUDNavigationSystem/MinimapFrame/Minimap/MinimapRoute"})
     EXPECT_NE(engine.scenes().findByPath(path), nullptr) << path;
 }
 
@@ -109,9 +111,12 @@ TEST_F(OpenWorld, TheCarDrivesOffAndTheMinimapFollowsIt) {
   EXPECT_GT(glm::distance(start, moved), 5.0f);
   EXPECT_GT(car().speed, 20.0f);
   EXPECT_GT(player().transform().up().y, 0.9f);
-  const Vec3 eye = engine.scenes().find("MinimapCamera")->transform().position();
-  EXPECT_NEAR(eye.x, moved.x, 0.5f);
-  EXPECT_NEAR(eye.z, moved.z, 0.5f);
+  const auto* map = engine.scenes().findByPath("HUDNavigationSystem/MinimapFrame/Minimap")->getComponent<game::Minimap>();
+  const auto* image = map->object().getComponent<engine::Image>();
+  const Vec2 middle = map->pictureCorner + (image->textureMin + image->textureMax) * 0.5f * map->pictureSize;
+  EXPECT_NEAR(middle.x, moved.x, 0.5f);
+  EXPECT_NEAR(middle.y, moved.z, 0.5f);
+  EXPECT_LT(glm::distance(map->onMap(moved), Vec2(0.5f)), 1e-3f);
 }
 
 TEST_F(OpenWorld, TrafficCruisesTheTownAndEveryCarIsOnTheMinimap) {
@@ -140,6 +145,25 @@ TEST_F(OpenWorld, KeepsTheNavigationMeshInTheDataDirectoryForTheNextLoad) {
   load();
   EXPECT_EQ(std::filesystem::last_write_time(files[0]), written) << "loaded, not built again";
   EXPECT_EQ(nav.navMesh()->polygonCount(), polygons);
+}
+
+// The minimap's picture of the town is drawn at the first load and read back at the next.
+TEST_F(OpenWorld, KeepsTheMinimapsPictureOfTheTownForTheNextLoad) {
+  load();
+  const auto picture = [&] {
+    return engine.scenes().findByPath("HUDNavigationSystem/MinimapFrame/Minimap")->getComponent<engine::Image>()->texture;
+  };
+  ASSERT_TRUE(picture());
+  EXPECT_GT(picture()->width, 1000);
+  const auto cache = dataDir / "minimap";
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(cache)) files.push_back(entry.path());
+  ASSERT_EQ(files.size(), 1u);
+  const auto written = std::filesystem::last_write_time(files[0]);
+  const int width = picture()->width;
+  load();
+  EXPECT_EQ(std::filesystem::last_write_time(files[0]), written) << "read, not drawn again";
+  EXPECT_EQ(picture()->width, width);
 }
 
 }  // namespace

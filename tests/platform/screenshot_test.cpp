@@ -224,7 +224,7 @@ TEST_F(ScreenshotTest, MinimapTextureReachesTheUiTheRightWayUp) {
   place(cube, {0, 0, 25}, {1, 0, 0}, {100, 1, 50});   // north half red
   place(cube, {0, 0, -25}, {0, 0, 1}, {100, 1, 50});  // south half blue
   Camera& minimap = camera({0, 50, 0}, {0, 0, 0}, kForward);  // north is up
-  minimap.target = std::make_shared<RenderTexture>(RenderTexture{128, 128});
+  minimap.target = std::make_shared<RenderTexture>(RenderTexture{128, 128, nullptr, {}});
   minimap.fieldOfView = 40;
   SceneObject& ui = scene().createObject("ui");
   ui.addComponent<Canvas>();

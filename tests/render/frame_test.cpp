@@ -49,7 +49,7 @@ TEST_F(FrameTest, TextureCamerasFirstThenScreenCamerasByDepth) {
   camera("overlay", 5, {0, 5, 0});
   camera("main", -1, {0, 1, 0});
   Camera& minimap = camera("minimap", 10, {0, 100, 0});
-  minimap.target = std::make_shared<RenderTexture>(RenderTexture{128, 64});
+  minimap.target = std::make_shared<RenderTexture>(RenderTexture{128, 64, nullptr, {}});
   camera("hud", 2).setEnabled(false);
   camera("empty", 0).viewport = {0.5f, 0.5f, 0.0f, 0.3f};  // no area: draws nothing
   frame();

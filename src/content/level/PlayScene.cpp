@@ -173,7 +173,7 @@ std::vector<engine::SceneObject*> buildPlayWorld(engine::Scene& scene, const Tow
   const NavigationHud navigation = buildNavigationHud(scene, car, *chase._camera, hud.controls);
   m.hudnavigationsystem = navigation.hudNavigationSystem;
   m.minimap = navigation.minimap;
-  m.minimapcamera = navigation.minimapCamera;
+  showTownOnMinimap(navigation, *world.town);
   showRouteOnMinimap(navigation, *car.getComponentInChildren<engine::LineRenderer>(true));
   auto& cars = buildTraffic(scene, world.town, traffic.cars, traffic.seed);
   showTrafficOnMinimap(navigation, cars);

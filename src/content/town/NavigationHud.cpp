@@ -4,8 +4,12 @@
 
 #include "content/UiKit.h"
 #include "engine/render/Camera.h"
+#include "content/town/DataDirectory.h"
+#include "content/town/TownPicture.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/RenderModule.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/ui/Polyline.h"
 #include "game/hud/Minimap.h"
 #include "game/hud/NavigationPointer.h"
 
@@ -16,9 +20,9 @@ using engine::Vec2;
 
 namespace {
 
-constexpr int kMapPixels = 512;
 constexpr float kMapSize = 310;  // reference units, over the rev dial in the bottom-left
 constexpr float kMapMetres = 240;  // across the map
+const Color kMapGrass{0.36f, 0.50f, 0.29f, 1};  // under the town's picture, until it is there
 const Color kGoalColor{1.0f, 0.82f, 0.1f, 1};
 
 engine::Image& marker(engine::SceneObject& map, const char* name, float size, engine::Icon icon, Color color) {
@@ -54,34 +58,19 @@ NavigationHud buildNavigationHud(engine::Scene& scene, engine::SceneObject& play
                                  const std::vector<engine::Ref<engine::SceneObject>>& controls) {
   NavigationHud hud;
   auto& canvas = ui::canvas(scene, "HUDNavigationSystem", 6, false);
-  camera.cullingMask &= ~(1u << game::Minimap::kMinimapLayer);
   hud.hudNavigationSystem = canvas;
   auto& goalPointer = pointer(canvas, player, camera);
   goalPointer.keepClearOf = controls;
 
-  auto texture = std::make_shared<engine::RenderTexture>();
-  texture->width = texture->height = kMapPixels;
-  auto& eye = scene.createObject("MinimapCamera");
-  auto& top = eye.addComponent<engine::Camera>();
-  top.orthographic = true;
-  top.orthographicSize = kMapMetres / 2;
-  top.nearClip = 1;
-  top.farClip = 400;
-  top.depth = -1;
-  top.target = texture;
-  hud.minimapCamera = eye;
-
   auto& frame = ui::image(canvas, "MinimapFrame", ui::at({0, 1}, {205, -240}, Vec2(kMapSize + 16)),
                           {0.05f, 0.06f, 0.08f, 0.85f}, 24);
-  auto& image = ui::image(frame.object(), "Minimap", ui::fill(8), {1, 1, 1, 1}, 18);
-  image.texture = texture;
+  auto& image = ui::image(frame.object(), "Minimap", ui::fill(8), kMapGrass, 18);
   image.raycastTarget = false;
   hud.minimap = frame.object();
   goalPointer.keepClearOf.emplace_back(frame.object());
   auto& map = image.object().addComponent<game::Minimap>();
-  map.minimapCamera = top;
   map.player = player;
-  map.height = top.farClip / 2;
+  map.metresAcross = kMapMetres;
   hud.map = map;
   // Made before the goal's and the car's markers, so traffic is drawn under them.
   map.groupMarkers = ui::node(image.object(), "TrafficMarkers", ui::fill());
@@ -90,6 +79,12 @@ NavigationHud buildNavigationHud(engine::Scene& scene, engine::SceneObject& play
     m.raycastTarget = false;
     return m;
   };
+  // The route over the traffic, under the goal's and the car's markers.
+  auto& route = ui::node(image.object(), "MinimapRoute", ui::fill()).addComponent<engine::Polyline>();
+  route.width = 5;
+  route.color = {0.15f, 0.55f, 1.0f, 1};
+  route.raycastTarget = false;
+  map.mapRoute = route;
 
   game::MinimapMarker goal;
   goal.tag = "TP_Point";
@@ -109,16 +104,26 @@ void showTrafficOnMinimap(const NavigationHud& hud, engine::SceneObject& traffic
 }
 
 void showRouteOnMinimap(const NavigationHud& hud, engine::LineRenderer& route) {
+  if (game::Minimap* map = hud.map.get()) map->route = route;
+}
+
+void showTownOnMinimap(const NavigationHud& hud, const City& town) {
   game::Minimap* map = hud.map.get();
-  if (!map) return;
-  auto& o = map->object().scene().createObject("MinimapRoute");
-  o.setLayer(game::Minimap::kMinimapLayer);
-  auto& line = o.addComponent<engine::LineRenderer>();
-  line.width = 6;
-  line.flat = true;
-  line.color = {0.15f, 0.55f, 1.0f, 1};
-  map->route = route;
-  map->mapRoute = line;
+  auto* image = map ? map->object().getComponent<engine::Image>() : nullptr;
+  auto* render = map ? map->engine().module<engine::RenderModule>() : nullptr;
+  // Nobody sees the map without a picture on the screen: headless, none is made.
+  if (!image || !render || !render->buildsFrames()) return;
+  const std::filesystem::path cache = dataDirectory().empty() ? std::filesystem::path() : dataDirectory() / "minimap";
+  TownPicture picture = loadOrDrawTownPicture(town, kMapMetres / 2, cache);
+  auto texture = std::make_shared<engine::RenderTexture>();
+  texture->width = picture.width;
+  texture->height = picture.height;
+  texture->pixels = std::move(picture.rgba);
+  map->pictureCorner = picture.ground.min;
+  map->pictureSize = Vec2(static_cast<float>(picture.width), static_cast<float>(picture.height)) / TownPicture::kPixelsPerMetre;
+  image->texture = texture;
+  image->color = {1, 1, 1, 1};
+  render->show(std::move(texture));
 }
 
 }  // namespace content

@@ -14,11 +14,12 @@ class Minimap;
 
 namespace content {
 
+struct City;
+
 // The navigation HUD of a play scene, each part an object that can be switched on and off.
 struct NavigationHud {
   engine::Ref<engine::SceneObject> hudNavigationSystem;  // canvas: the pointer and the minimap
   engine::Ref<engine::SceneObject> minimap;               // the map image with its markers
-  engine::Ref<engine::SceneObject> minimapCamera;         // the top-down camera drawing it
   engine::Ref<game::Minimap> map;
 };
 
@@ -35,5 +36,9 @@ void showTrafficOnMinimap(const NavigationHud& hud, engine::SceneObject& traffic
 
 // Draws `route` (the route guidance line) on the minimap too, wide enough to read from above.
 void showRouteOnMinimap(const NavigationHud& hud, engine::LineRenderer& route);
+
+// Shows the picture of `town` under the minimap's markers, drawn once and kept in the data
+// directory for the next load; without frames to draw (headless) nothing is made.
+void showTownOnMinimap(const NavigationHud& hud, const City& town);
 
 }  // namespace content

@@ -31,18 +31,25 @@ bool mirrors(const Mat4& m) { return glm::determinant(glm::mat3(m)) < 0; }
 }  // namespace
 
 std::unique_ptr<GlRenderBackend> GlRenderBackend::create(Log& log) {
-  auto lit = std::make_unique<GlProgram>(shaders::kLitVertex, shaders::kLitFragment);
+  auto litProgram = [](bool perVertex) {
+    return std::make_unique<GlProgram>(shaders::litVertex(perVertex).c_str(), shaders::litFragment(perVertex).c_str());
+  };
+  auto lit = litProgram(false), litPerVertex = litProgram(true);
   auto unlit = std::make_unique<GlProgram>(shaders::kUnlitVertex, shaders::kUnlitFragment);
-  for (const GlProgram* p : {lit.get(), unlit.get()})
+  for (const GlProgram* p : {lit.get(), litPerVertex.get(), unlit.get()})
     if (!p->valid()) {
       log.warn("shader build failed: " + p->error());
       return nullptr;
     }
-  return std::unique_ptr<GlRenderBackend>(new GlRenderBackend(std::move(lit), std::move(unlit)));
+  return std::unique_ptr<GlRenderBackend>(new GlRenderBackend(std::move(lit), std::move(litPerVertex), std::move(unlit)));
 }
 
-GlRenderBackend::GlRenderBackend(std::unique_ptr<GlProgram> lit, std::unique_ptr<GlProgram> unlit)
-    : lit_(std::move(lit)), unlit_(std::move(unlit)), spriteQuad_(meshes::plane(Vec2(1.0f))) {
+GlRenderBackend::GlRenderBackend(std::unique_ptr<GlProgram> lit, std::unique_ptr<GlProgram> litPerVertex,
+                                 std::unique_ptr<GlProgram> unlit)
+    : lit_(std::move(lit)),
+      litPerVertex_(std::move(litPerVertex)),
+      unlit_(std::move(unlit)),
+      spriteQuad_(meshes::plane(Vec2(1.0f))) {
   glGenBuffers(1, &instanceBuffer_);
   meshes_ = std::make_unique<GlMeshCache>(instanceBuffer_);
 
@@ -68,6 +75,7 @@ GlRenderBackend::~GlRenderBackend() {
 }
 
 void GlRenderBackend::draw(const RenderFrame& frame) {
+  for (const std::shared_ptr<RenderTexture>& picture : frame.uploads) targets_.upload(picture);
   // Whatever no camera covers stays black.
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glDisable(GL_SCISSOR_TEST);
@@ -165,8 +173,9 @@ void GlRenderBackend::drawView(const RenderFrame& frame, const FrameView& view, 
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
   glDisable(GL_BLEND);
-  glUseProgram(lit_->id());
-  setLitUniforms(frame, view, viewProjection);
+  const GLuint lit = (quality.lightPerVertex ? litPerVertex_ : lit_)->id();
+  glUseProgram(lit);
+  setLitUniforms(lit, frame, view, viewProjection);
   drawInstances(opaque_);
 
   glEnable(GL_BLEND);
@@ -204,8 +213,8 @@ std::uint32_t GlRenderBackend::lightsReaching(const FrameView& view, Vec3 centre
   return packed | count;
 }
 
-void GlRenderBackend::setLitUniforms(const RenderFrame& frame, const FrameView& view, const Mat4& viewProjection) {
-  const GLuint p = lit_->id();
+void GlRenderBackend::setLitUniforms(GLuint p, const RenderFrame& frame, const FrameView& view,
+                                     const Mat4& viewProjection) {
   glUniformMatrix4fv(glGetUniformLocation(p, "uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
   glUniform3fv(glGetUniformLocation(p, "uCamera"), 1, &view.position[0]);
   const Vec3 sunDir = glm::length(frame.sun.direction) > 0 ? glm::normalize(frame.sun.direction) : Vec3(0, -1, 0);

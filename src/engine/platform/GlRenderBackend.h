@@ -38,12 +38,13 @@ class GlRenderBackend : public RenderBackend {
     Vec2 corner;
   };
 
-  GlRenderBackend(std::unique_ptr<GlProgram> lit, std::unique_ptr<GlProgram> unlit);
+  GlRenderBackend(std::unique_ptr<GlProgram> lit, std::unique_ptr<GlProgram> litPerVertex,
+                  std::unique_ptr<GlProgram> unlit);
   // `scale`: the share of its target's width and height the view is drawn at.
   void drawView(const RenderFrame& frame, const FrameView& view, float scale);
   // The view's point lights whose range reaches the sphere, at most `most` of them.
   static std::uint32_t lightsReaching(const FrameView& view, Vec3 centre, float radius, std::size_t most);
-  void setLitUniforms(const RenderFrame& frame, const FrameView& view, const Mat4& viewProjection);
+  void setLitUniforms(GLuint program, const RenderFrame& frame, const FrameView& view, const Mat4& viewProjection);
   void setUnlitUniforms(const FrameView& view, const Mat4& viewProjection);
   // Draws the list in order, one instanced call per run of the same mesh and handedness.
   void drawInstances(const std::vector<Instance>& list);
@@ -51,7 +52,7 @@ class GlRenderBackend : public RenderBackend {
   void addParticles(const RenderFrame& frame, const FrameView& view);
   void addLines(const RenderFrame& frame, const FrameView& view);
 
-  std::unique_ptr<GlProgram> lit_, unlit_;
+  std::unique_ptr<GlProgram> lit_, litPerVertex_, unlit_;
   GLuint instanceBuffer_ = 0;
   GLuint unlitVao_ = 0, unlitBuffer_ = 0;
   std::unique_ptr<GlMeshCache> meshes_;

@@ -2,40 +2,11 @@
 
 namespace engine::shaders {
 
-const char* const kLitVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec4 aColor;
-layout(location = 3) in mat4 iWorld;
-layout(location = 7) in vec4 iColor;
-layout(location = 8) in vec4 iEmission;
-layout(location = 9) in uint iLights;  // count in bits 0-3, then 3-bit light indices
-uniform mat4 uViewProjection;
-flat out uint vLights;
-out vec3 vWorld;
-out vec3 vNormal;
-out vec4 vColor;
-out vec3 vEmission;
-void main() {
-  vec4 world = iWorld * vec4(aPosition, 1.0);
-  // For rotation * scale, the inverse transpose equals the matrix over the squared scale.
-  mat3 m = mat3(iWorld);
-  vec3 scale2 = max(vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2])), vec3(1e-12));
-  vWorld = world.xyz;
-  vNormal = m * (aNormal / scale2);
-  vColor = aColor * iColor;
-  vEmission = iEmission.rgb;
-  vLights = iLights;
-  gl_Position = uViewProjection * world;
-}
-)";
+namespace {
 
-const char* const kLitFragment = R"(#version 330 core
-in vec3 vWorld;
-in vec3 vNormal;
-in vec4 vColor;
-in vec3 vEmission;
-flat in uint vLights;
+// Sun, ambient and the point lights that reach the instance (a count in bits 0-3, then
+// 3-bit indices), and linear fog: the same in either stage.
+const char* const kLighting = R"(
 uniform vec3 uCamera;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
@@ -45,27 +16,92 @@ uniform vec3 uPointColor[8];     // colour * intensity
 uniform int uFog;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;          // start, end
-out vec4 fragColor;
-void main() {
-  vec3 n = normalize(vNormal);
+vec3 lightAt(vec3 world, vec3 n, uint lights) {
   vec3 light = uAmbient + uSunColor * max(dot(n, -uSunDirection), 0.0);
-  // Only the lights that reach this object: most pixels loop over none or one.
-  uint count = vLights & 15u;
+  // Only the lights that reach this object: most loop over none or one.
+  uint count = lights & 15u;
   for (uint k = 0u; k < count; ++k) {
-    int i = int((vLights >> (4u + 3u * k)) & 7u);
-    vec3 d = uPointPosition[i].xyz - vWorld;
+    int i = int((lights >> (4u + 3u * k)) & 7u);
+    vec3 d = uPointPosition[i].xyz - world;
     float dist = length(d);
     float fall = clamp(1.0 - (dist * dist) / (uPointPosition[i].w * uPointPosition[i].w), 0.0, 1.0);
     light += uPointColor[i] * (fall * fall) * max(dot(n, d / max(dist, 1e-4)), 0.0);
   }
-  vec3 color = vColor.rgb * light + vEmission;
-  if (uFog != 0) {
-    float f = clamp((uFogRange.y - distance(vWorld, uCamera)) / max(uFogRange.y - uFogRange.x, 1e-4), 0.0, 1.0);
-    color = mix(uFogColor, color, f);
-  }
-  fragColor = vec4(color, vColor.a);
+  return light;
+}
+vec3 fogged(vec3 color, vec3 world) {
+  if (uFog == 0) return color;
+  float f = clamp((uFogRange.y - distance(world, uCamera)) / max(uFogRange.y - uFogRange.x, 1e-4), 0.0, 1.0);
+  return mix(uFogColor, color, f);
 }
 )";
+
+const char* const kLitVertexBody = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in mat4 iWorld;
+layout(location = 7) in vec4 iColor;
+layout(location = 8) in vec4 iEmission;
+layout(location = 9) in uint iLights;
+uniform mat4 uViewProjection;
+out vec3 vWorld;
+out vec4 vColor;
+out vec3 vEmission;
+#ifdef LIGHT_PER_VERTEX
+out vec3 vLight;
+#else
+flat out uint vLights;
+out vec3 vNormal;
+#endif
+void main() {
+  vec4 world = iWorld * vec4(aPosition, 1.0);
+  // For rotation * scale, the inverse transpose equals the matrix over the squared scale.
+  mat3 m = mat3(iWorld);
+  vec3 scale2 = max(vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2])), vec3(1e-12));
+  vec3 normal = m * (aNormal / scale2);
+  vWorld = world.xyz;
+  vColor = aColor * iColor;
+  vEmission = iEmission.rgb;
+#ifdef LIGHT_PER_VERTEX
+  vLight = lightAt(world.xyz, normalize(normal), iLights);
+#else
+  vNormal = normal;
+  vLights = iLights;
+#endif
+  gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const kLitFragmentBody = R"(
+in vec3 vWorld;
+in vec4 vColor;
+in vec3 vEmission;
+#ifdef LIGHT_PER_VERTEX
+in vec3 vLight;
+#else
+flat in uint vLights;
+in vec3 vNormal;
+#endif
+out vec4 fragColor;
+void main() {
+#ifdef LIGHT_PER_VERTEX
+  vec3 light = vLight;
+#else
+  vec3 light = lightAt(vWorld, normalize(vNormal), vLights);
+#endif
+  fragColor = vec4(fogged(vColor.rgb * light + vEmission, vWorld), vColor.a);
+}
+)";
+
+std::string litSource(const char* body, bool perVertex) {
+  return std::string("#version 330 core\n") + (perVertex ? "#define LIGHT_PER_VERTEX\n" : "") + kLighting + body;
+}
+
+}  // namespace
+
+std::string litVertex(bool perVertex) { return litSource(kLitVertexBody, perVertex); }
+std::string litFragment(bool perVertex) { return litSource(kLitFragmentBody, perVertex); }
 
 const char* const kUnlitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;

@@ -1,11 +1,13 @@
 #pragma once
+#include <string>
 
 namespace engine::shaders {
 
 // Instanced lit meshes: one sun, ambient, up to 8 point lights (each instance names those that
-// reach it), emission, linear fog.
-extern const char* const kLitVertex;
-extern const char* const kLitFragment;
+// reach it), emission, linear fog. Lit per pixel, or (`perVertex`) at the vertices and blended
+// across the triangles, which costs the pixels far less; fog is per pixel either way.
+std::string litVertex(bool perVertex);
+std::string litFragment(bool perVertex);
 // Unlit coloured triangles (line ribbons, particle billboards), fogged; particles fade to
 // round edges through their corner coordinates.
 extern const char* const kUnlitVertex;

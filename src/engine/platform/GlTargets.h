@@ -21,6 +21,9 @@ class GlTargets {
   // Binds the texture's framebuffer for drawing. `scale` draws it at that share of its width
   // and height (the UI shows it stretched to the same place). Returns the size drawn at.
   std::pair<int, int> bind(const std::shared_ptr<RenderTexture>& texture, float scale = 1.0f);
+  // Makes the picture's pixels its texture (no framebuffer: nothing draws into it) and frees
+  // them. A picture without a full set of pixels is left as it is.
+  void upload(const std::shared_ptr<RenderTexture>& picture);
   void sweep();
 
  private:

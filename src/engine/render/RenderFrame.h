@@ -86,6 +86,8 @@ struct RenderFrame {
   std::vector<LineStrip> lines;
   std::vector<ParticleQuad> particles;
   std::vector<SpriteQuad> sprites;
+  // Pictures to upload before this frame's UI is drawn (see RenderModule::show).
+  std::vector<std::shared_ptr<RenderTexture>> uploads;
 };
 
 }  // namespace engine

@@ -48,7 +48,13 @@ std::vector<PointLightData> nearestLights(const std::vector<PointLightData>& lig
 void RenderModule::render(Engine& engine) {
   const float dt = engine.time().deltaTime();
   for (ParticleSystem* p : particles_.items()) p->simulate(dt);
-  if (!drawing_ || (!backend_ && !buildsFramesWithoutBackend_)) return;
+  if (!buildsFrames()) {
+    pictures_.clear();
+    return;
+  }
+  if (!drawing_) return;  // pictures wait for the first frame drawn
+  frame_.uploads.swap(pictures_);
+  pictures_.clear();
 
   frame_.screenWidth = engine.device().screenWidth();
   frame_.screenHeight = engine.device().screenHeight();
@@ -57,6 +63,10 @@ void RenderModule::render(Engine& engine) {
   collectViews();
   collectDrawables();
   if (backend_) backend_->draw(frame_);
+}
+
+void RenderModule::show(std::shared_ptr<RenderTexture> picture) {
+  if (picture && buildsFrames()) pictures_.push_back(std::move(picture));
 }
 
 void RenderModule::collectLights() {
@@ -148,6 +158,11 @@ void RenderModule::collectDrawables() {
     const Mat4 world = s->transform().localToWorld() * glm::scale(Mat4(1.0f), Vec3(s->size.x, 1.0f, s->size.y));
     frame_.sprites.push_back({world, s->color, s->object().layer()});
   }
+}
+
+bool picturesAreSeen(Engine& engine) {
+  const RenderModule* render = engine.module<RenderModule>();
+  return !render || render->buildsFrames();
 }
 
 }  // namespace engine

@@ -49,6 +49,11 @@ class RenderModule : public EngineModule {
   const RenderFrame& frame() const { return frame_; }
   // Off: without a backend render() only simulates particles and frame() stays as it was.
   void setBuildsFramesWithoutBackend(bool on) { buildsFramesWithoutBackend_ = on; }
+  // Whether frames are built this run: false headless, where nobody looks at a picture.
+  bool buildsFrames() const { return backend_ || buildsFramesWithoutBackend_; }
+  // Hands a picture (its pixels filled) to the backend with the next frame: it becomes a
+  // texture the UI can show, and its pixels are freed. Dropped when no frames are built.
+  void show(std::shared_ptr<RenderTexture> picture);
   // Off: render() only simulates particles, as without a backend (frames that nobody will
   // see, such as those before a screenshot, cost no drawing).
   void setDrawing(bool on) { drawing_ = on; }
@@ -88,6 +93,7 @@ class RenderModule : public EngineModule {
   bool buildsFramesWithoutBackend_ = true;
   bool drawing_ = true;
   RenderFrame frame_;
+  std::vector<std::shared_ptr<RenderTexture>> pictures_;  // shown since the last frame
   std::vector<PointLightData> pointLights_;  // every live point light this frame
   ComponentList<Camera> cameras_;
   ComponentList<MeshRenderer> meshes_;
@@ -96,5 +102,9 @@ class RenderModule : public EngineModule {
   ComponentList<ParticleSystem> particles_;
   ComponentList<SpriteRenderer> sprites_;
 };
+
+// Whether anyone looks at what `engine` draws: components whose late update only serves the
+// picture (map markers, wheel models) stand still when nobody does.
+bool picturesAreSeen(Engine& engine);
 
 }  // namespace engine

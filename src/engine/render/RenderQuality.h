@@ -13,6 +13,9 @@ struct RenderQuality {
   float resolutionScale = 1.0f;
   // Point lights that may light one mesh, those the view ranks first.
   std::size_t lightsPerObject = 8;
+  // Meshes lit at their vertices and blended across each triangle rather than at every pixel:
+  // a lamp's pool of light on the road turns coarse, the sun's light stays as it is.
+  bool lightPerVertex = false;
   // Meshes whose bounding sphere is smaller than `smallPropRadius` are left out beyond
   // `smallPropDistance` metres from the camera (fog hides them there anyway); 0 keeps them all.
   float smallPropRadius = 0.0f;

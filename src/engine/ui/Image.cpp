@@ -11,7 +11,7 @@ void Image::draw(const UiPaint& paint, const Rect& screen) const {
   float radius = cornerRadius * paint.scale;
   if (texture && texture->uiTextureId) {
     paint.list.AddImageRounded(texture->uiTextureId, {screen.min.x, screen.min.y}, {screen.max.x, screen.max.y},
-                               {0, 1}, {1, 0}, packColor(c), radius);
+                               {textureMin.x, textureMax.y}, {textureMax.x, textureMin.y}, packColor(c), radius);
   } else if (c.a > 0) {
     Polygon shape = fillShape(screen, radius, fillMethod, fillAmount, fillReversed);
     paint.list.AddConvexPolyFilled(reinterpret_cast<const ImVec2*>(shape.data()), static_cast<int>(shape.size()),

@@ -26,6 +26,9 @@ class Image : public Graphic {
   // Drawn tinted by the colour, rounded but never partly filled, with the bottom-up rows of a
   // GL render target. Shows the plain colour until the backend has made the texture.
   std::shared_ptr<RenderTexture> texture;
+  // The part of the texture shown, as fractions of it from its bottom-left corner (beyond
+  // 0..1 its edge pixels stretch on).
+  Vec2 textureMin{0.0f}, textureMax{1.0f};
 
   void draw(const UiPaint& paint, const Rect& screen) const override;
 };

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/RenderModule.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Polyline.h"
 #include "engine/ui/RectTransform.h"
 #include "game/hud/TrackedObject.h"
 
@@ -16,29 +17,36 @@ using engine::Vec3;
 
 namespace {
 
-// Looking straight down with the world's +z at the top of the image.
-const engine::Quat kLookDown = engine::quatFromEuler({90, 0, 0});
-
-// A camera point (pixels from the top-left) as a fraction of the map, origin bottom-left.
-Vec2 onMap(const engine::Camera& camera, Vec3 pixels) {
-  const engine::PixelRect r = camera.pixelRect();
-  return {(pixels.x - static_cast<float>(r.x)) / static_cast<float>(std::max(r.width, 1)),
-          1.0f - (pixels.y - static_cast<float>(r.y)) / static_cast<float>(std::max(r.height, 1))};
-}
+Vec2 ground(Vec3 p) { return {p.x, p.z}; }
 
 }  // namespace
 
+Vec2 Minimap::onMap(Vec3 world) const {
+  return Vec2(0.5f) + (ground(world) - centre_) / std::max(metresAcross, 1.0f);
+}
+
 void Minimap::onLateUpdate() {
-  engine::Camera* camera = minimapCamera.get();
-  if (!camera) return;
-  if (player) {
-    const Vec3 at = player->transform().position();
-    camera->transform().setPositionAndRotation({at.x, at.y + height, at.z}, kLookDown);
+  if (!engine::picturesAreSeen(engine())) return;
+  if (player) centre_ = ground(player->transform().position());
+  showPictureAround(centre_);
+  if (engine::Polyline* line = mapRoute.get()) {
+    line->points.clear();
+    if (const engine::LineRenderer* r = route.get(); r && r->isActiveAndEnabled())
+      for (const Vec3 p : r->positions) line->points.push_back(onMap(p));
   }
-  if (route && mapRoute) mapRoute->positions = route->positions;
   trackGroup();
-  for (MinimapMarker& m : groupMarkers_) placeMarker(*camera, m);
-  for (MinimapMarker& m : markers) placeMarker(*camera, m);
+  for (MinimapMarker& m : groupMarkers_) placeMarker(m);
+  for (MinimapMarker& m : markers) placeMarker(m);
+}
+
+void Minimap::showPictureAround(Vec2 centre) {
+  auto* image = object().getComponent<engine::Image>();
+  if (!image) return;
+  const Vec2 size = glm::max(pictureSize, Vec2(1.0f));
+  const Vec2 middle = (centre - pictureCorner) / size;
+  const Vec2 half = Vec2(std::max(metresAcross, 1.0f) * 0.5f) / size;
+  image->textureMin = middle - half;
+  image->textureMax = middle + half;
 }
 
 void Minimap::trackGroup() {
@@ -58,7 +66,7 @@ void Minimap::trackGroup() {
   }
 }
 
-void Minimap::placeMarker(const engine::Camera& camera, MinimapMarker& m) {
+void Minimap::placeMarker(MinimapMarker& m) {
   engine::Image* marker = m.marker.get();
   if (!marker) return;
   engine::SceneObject* thing = trackedObject(engine(), m.tracked, m.tag);
@@ -68,8 +76,7 @@ void Minimap::placeMarker(const engine::Camera& camera, MinimapMarker& m) {
     return;
   }
   const Vec3 at = thing->transform().position();
-  const Vec3 seen = camera.worldToScreenPoint(at);
-  Vec2 uv = onMap(camera, seen);
+  Vec2 uv = onMap(at);
   const Vec2 offset = uv - Vec2(0.5f);
   const float reach = std::max(std::abs(offset.x), std::abs(offset.y));
   // A thing with a broken (non-finite) pose has no place on the map.
@@ -83,8 +90,7 @@ void Minimap::placeMarker(const engine::Camera& camera, MinimapMarker& m) {
   rect->anchorMin = rect->anchorMax = uv;
   rect->anchoredPosition = Vec2(0.0f);
   if (m.showHeading) {
-    const Vec3 ahead = camera.worldToScreenPoint(at + thing->transform().forward());
-    const Vec2 d{ahead.x - seen.x, seen.y - ahead.y};  // pixels, turned y up
+    const Vec2 d = ground(thing->transform().forward());  // east right, north up
     if (glm::length(d) > 1e-6f) marker->iconAngle = glm::degrees(std::atan2(d.y, d.x));
   }
 }

@@ -70,6 +70,7 @@ void AiCarDriver::onCreate() {
 void AiCarDriver::onEnable() {
   replan();
   liveDrivers().emplace_back(this);
+  ++liveDriversChanges();
 }
 
 void AiCarDriver::onDisable() {
@@ -79,6 +80,7 @@ void AiCarDriver::onDisable() {
   auto& live = liveDrivers();
   live.erase(std::remove_if(live.begin(), live.end(), [this](const engine::Ref<AiCarDriver>& d) { return !d || d == this; }),
              live.end());
+  ++liveDriversChanges();
 }
 
 void AiCarDriver::replan() {

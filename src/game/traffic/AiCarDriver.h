@@ -94,8 +94,14 @@ class AiCarDriver : public engine::Component {
     float along;
   };
 
-  // Drivers enabled in the running scenes, to look at each other's paths.
+  // Drivers enabled in the running scenes, to look at each other's paths, and a count of the
+  // list's changes.
   static std::vector<engine::Ref<AiCarDriver>>& liveDrivers();
+  static std::uint64_t& liveDriversChanges();
+  struct NearbyDrivers;
+  // Indices in liveDrivers(), ascending, of every driver that may come within `look` plus its
+  // own look ahead of `position` (and some farther ones).
+  const std::vector<int>& driversNear(engine::Vec3 position, float look);
 
   void plan();
   void extendCruise();

@@ -8,6 +8,7 @@
 
 #include "engine/physics/Rigidbody.h"
 #include "game/traffic/AiCarDriver.h"
+#include "game/traffic/DriverGrid.h"
 
 namespace game {
 
@@ -27,6 +28,9 @@ constexpr float kStanding = 1.0f;         // m/s: slower than this it has to set
 constexpr float kSetOffTime = 1.0f;       // seconds that takes
 constexpr float kTie = 0.2f;              // seconds: closer arrivals go by handle order
 constexpr float kHardBraking = 7.0f;      // m/s²: the hardest it brakes to give way
+// Metres added to the grid's reach for what drivers move and speed up within the step after
+// the grid was made (under a metre at town speeds).
+constexpr float kGridSlack = 4.0f;
 
 Vec3 flat(Vec3 v) { return {v.x, 0.0f, v.z}; }
 
@@ -86,6 +90,46 @@ std::vector<engine::Ref<AiCarDriver>>& AiCarDriver::liveDrivers() {
   return drivers;
 }
 
+std::uint64_t& AiCarDriver::liveDriversChanges() {
+  static std::uint64_t changes = 0;
+  return changes;
+}
+
+// The live drivers by where they stood at the start of this physics step, made once per step
+// by the first driver that looks.
+struct AiCarDriver::NearbyDrivers {
+  DriverGrid grid;
+  const engine::Engine* engine = nullptr;
+  double madeAt = -1.0;
+  std::uint64_t changes = 0;
+  float farthestLook = 0.0f;  // metres, of any driver in the grid
+  std::vector<Vec3> points;
+  std::vector<int> found;
+};
+
+const std::vector<int>& AiCarDriver::driversNear(Vec3 position, float look) {
+  static NearbyDrivers nearby;
+  const std::vector<engine::Ref<AiCarDriver>>& live = liveDrivers();
+  const double now = engine().time().fixedTime();
+  if (nearby.engine != &engine() || nearby.madeAt != now || nearby.changes != liveDriversChanges()) {
+    nearby.engine = &engine();
+    nearby.madeAt = now;
+    nearby.changes = liveDriversChanges();
+    nearby.points.clear();
+    nearby.farthestLook = kMinLook;
+    for (const engine::Ref<AiCarDriver>& ref : live) {
+      const AiCarDriver* d = ref.get();
+      nearby.points.push_back(d ? d->transform().position() : Vec3(0.0f));
+      const engine::Rigidbody* body = d ? d->body_.get() : nullptr;
+      if (body) nearby.farthestLook = std::max(nearby.farthestLook, glm::length(body->velocity()) * kLookSeconds);
+    }
+    nearby.grid.rebuild(nearby.points);
+  }
+  nearby.found.clear();
+  nearby.grid.near(position, look + nearby.farthestLook + kGridSlack, nearby.found);
+  return nearby.found;
+}
+
 float AiCarDriver::giveWaySpeed(Vec3 position, float speed) {
   const float brake = std::max(deceleration, 0.01f);
   if (--giveWayPhase_ <= 0) {
@@ -95,8 +139,9 @@ float AiCarDriver::giveWaySpeed(Vec3 position, float speed) {
     const float look = std::max(kMinLook, std::abs(speed) * kLookSeconds);
     const std::vector<PathSample>& mine = pathAhead(look);
     float nearest = std::numeric_limits<float>::infinity();
-    for (const engine::Ref<AiCarDriver>& ref : liveDrivers()) {
-      AiCarDriver* other = ref.get();
+    const std::vector<engine::Ref<AiCarDriver>>& live = liveDrivers();
+    for (const int i : driversNear(position, look)) {
+      AiCarDriver* other = live[static_cast<std::size_t>(i)].get();
       if (!other || other == this || other->route_.empty() || other->arrived_ || other->givingWayTo_ == this) continue;
       const engine::Rigidbody* otherBody = other->body_.get();
       const float otherSpeed = otherBody ? glm::length(otherBody->velocity()) : 0.0f;

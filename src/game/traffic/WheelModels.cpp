@@ -1,10 +1,12 @@
 #include "game/traffic/WheelModels.h"
 
 #include "engine/physics/WheelCollider.h"
+#include "engine/render/RenderModule.h"
 
 namespace game {
 
 void WheelModels::onLateUpdate() {
+  if (!engine::picturesAreSeen(engine())) return;
   for (const Pair& w : wheels) {
     engine::WheelCollider* collider = w.collider.get();
     engine::SceneObject* model = w.model.get();
