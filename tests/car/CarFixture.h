@@ -20,6 +20,7 @@
 #include "game/ads/AdsManager.h"
 #include "game/car/VehicleControl.h"
 #include "game/menu/MainManager.h"
+#include "game/shell/SpeedUnits.h"
 
 struct CarFixture : ::testing::Test {
   static constexpr double kStep = 0.02;  // one frame, one physics step
@@ -117,11 +118,20 @@ struct CarFixture : ::testing::Test {
     w.backLeft = model("WheelBL", {-x, y, -z});
   }
 
+  // Full throttle up to `speed`, then the back pedal pressed for one step.
+  void brakeFrom(game::VehicleControl& car, float speed) {
+    car.accelFwd = 1;
+    while (car.speed < speed) step();
+    car.accelFwd = 0;
+    car.accelBack = -1;
+    step();
+  }
+
   static engine::Rigidbody& body(game::VehicleControl& car) { return *car.myRigidbody; }
   static engine::WheelCollider& wheel(game::VehicleControl& car, int i) { return *car.wheels[i].collider; }
   // Speed in speed units along the car's forward.
   static void setSpeed(game::VehicleControl& car, float speedUnits) {
-    car.myRigidbody->setVelocity(car.transform().forward() * (speedUnits / 2.7f));
+    car.myRigidbody->setVelocity(car.transform().forward() * (speedUnits / game::kSpeedUnitsPerMetrePerSecond));
   }
 
   const std::vector<std::string>& loggedEvents() { return game::AdsManager::GetInstance()->loggedEvents(); }

@@ -5,6 +5,7 @@
 
 #include "CarFixture.h"
 #include "content/car/ChaseCamera.h"
+#include "content/city/CityColliders.h"
 #include "engine/render/Camera.h"
 #include "game/car/CarRecovery.h"
 #include "game/car/VehicleCamera.h"
@@ -157,6 +158,77 @@ TEST_P(ReverseIntoAWall, ChaseCameraStaysOutOfTheWallTheGroundAndTheCar) {
 
 INSTANTIATE_TEST_SUITE_P(Walls, ReverseIntoAWall, ::testing::Values(0, game::WallClipDetect::kWallLayer),
                          [](const auto& info) { return info.param == 0 ? std::string("Plain") : std::string("WallLayer"); });
+
+// The reset key (R, or the reset button) by where the car is and how long it has stood still.
+struct Reset {
+  const char* name;
+  float offLane;       // metres beside the lane
+  double stillFor;     // seconds standing before the reset
+  bool toTheLane;      // put on the lane rather than righted where it is
+};
+void PrintTo(const Reset& r, std::ostream* os) { *os << r.name; }
+
+struct ResetKey : DrivingFeelTest, ::testing::WithParamInterface<Reset> {};
+
+TEST_P(ResetKey, PutsALostCarOnTheLaneAndRightsOneOnTheRoadWhereItIs) {
+  const Reset r = GetParam();
+  auto& recovery = car->object().addComponent<game::CarRecovery>();
+  // One lane along x = 2 running toward +z.
+  recovery.nearestLane = [](Vec3 at) { return game::LanePose{{2, 0, at.z}, {0, 0, 1}}; };
+  auto* camera = game::VehicleCamera::instance.get();
+  // Tipped on its side, turned across the lane, off it by `offLane`.
+  car->transform().setPositionAndRotation({2 + r.offLane, 0.9f, -1150}, engine::quatFromEuler({0, 70, 60}));
+  step(5);
+  const Vec3 from = car->transform().position();
+  seconds(r.stillFor);
+  camera->RestCar();
+  seconds(2);
+  const Vec3 at = car->transform().position();
+  EXPECT_GT(car->transform().up().y, 0.95f) << "on its wheels";
+  if (r.toTheLane) {
+    EXPECT_EQ(recovery.recoveries(), 1);
+    EXPECT_NEAR(at.x, 2, 0.5) << "on the lane";
+    EXPECT_GT(car->transform().forward().z, 0.95f) << "facing along it";
+  } else {
+    EXPECT_EQ(recovery.recoveries(), 0);
+    EXPECT_LT(glm::distance(Vec3(at.x, 0, at.z), Vec3(from.x, 0, from.z)), 2.5f) << "righted where it is";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, ResetKey,
+                         ::testing::Values(Reset{"OnTheRoadJustTipped", 1, 0.5, false},
+                                           Reset{"OffTheRoad", 9, 0.5, true},
+                                           Reset{"OnTheRoadButStuck", 1, 5, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A street lamp's post or a tree's trunk caught with a front corner at town speed: the car glances
+// off and drives on instead of hanging on it.
+struct Glance {
+  const char* name;
+  float radius, height;  // of the post
+  float across;          // how far the post stands from the car's centre line, m
+};
+void PrintTo(const Glance& g, std::ostream* os) { *os << g.name; }
+
+struct StreetPost : DrivingFeelTest, ::testing::WithParamInterface<Glance> {};
+
+TEST_P(StreetPost, CaughtWithAFrontCornerIsGlancedOff) {
+  const Glance g = GetParam();
+  const Vec3 base = car->transform().position() + Vec3(g.across, 0, 40);
+  build([&](engine::Scene& s) {
+    content::addPostCollider(s.createObject("Post"), Vec3(base.x, 0, base.z), g.radius, g.height);
+    return 0;
+  });
+  float widest = 0;
+  cruiseFor(6, 40, widest);
+  EXPECT_GT(car->transform().position().z, base.z + 5) << "past the post";
+  EXPECT_GT(car->speed, 15) << "and driving on";
+  EXPECT_GT(car->transform().up().y, 0.9f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Posts, StreetPost,
+                         ::testing::Values(Glance{"LampPost", 0.15f, 6, 0.85f}, Glance{"TreeTrunk", 0.25f, 4, 1.05f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DrivingFeelTest, ABrieflyTippedCarIsLeftAlone) {
   auto& recovery = car->object().addComponent<game::CarRecovery>();

@@ -92,13 +92,10 @@ TEST_F(GearboxTest, BackPedalBrakesThenReversesAndStopsDrivingAtTheReverseLimit)
   ground();
   auto& car = policeCar();
   step(25);
-  car.accelFwd = 1;
-  while (car.speed < 30) step();
-  car.accelFwd = 0;
-  car.accelBack = -1;
-  step();
+  brakeFrom(car, 30);
   ASSERT_EQ(car.currentGear, 1) << "no shift into reverse at speed";
-  for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(wheel(car, i).brakeTorque(), car.carSetting.brakePower) << i;
+  for (int i = 0; i < 4; ++i)
+    EXPECT_FLOAT_EQ(wheel(car, i).brakeTorque(), car.brakeTorqueLimit(wheel(car, i), false)) << "every wheel brakes " << i;
 
   while (car.currentGear != 0 && now() < 20) step();
   EXPECT_LT(car.speed, 5.0f) << "shifted into reverse only below 5";

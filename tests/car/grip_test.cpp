@@ -21,14 +21,45 @@ TEST_F(GripTest, HandBrakeWithoutThrottleBrakesOnlyTheBackWheels) {
   step();
   EXPECT_FLOAT_EQ(wheel(car, 0).brakeTorque(), 123) << "front wheels keep their brake torque";
   EXPECT_FLOAT_EQ(wheel(car, 1).brakeTorque(), 321);
-  EXPECT_FLOAT_EQ(wheel(car, 2).brakeTorque(), car.carSetting.brakePower);
-  EXPECT_FLOAT_EQ(wheel(car, 3).brakeTorque(), car.carSetting.brakePower);
+  // The back wheels brake as hard as their tyres take without locking, never past the car's brake.
+  for (int i : {2, 3}) {
+    EXPECT_FLOAT_EQ(wheel(car, i).brakeTorque(), car.brakeTorqueLimit(wheel(car, i), true)) << i;
+    EXPECT_GT(wheel(car, i).brakeTorque(), 0) << i;
+    EXPECT_LE(wheel(car, i).brakeTorque(), car.carSetting.brakePower) << i;
+  }
+}
+
+TEST_F(GripTest, FootBrakeStopsAtWhatTheTyresTake) {
+  struct Case {
+    float brakePower;
+    bool tyreLimited;  // the tyre, not the brake, sets the torque
+  };
+  for (const Case& c : {Case{8000, true}, Case{300, false}}) {
+    ground();
+    auto& car = policeCar({0, 0.05f, 0}, [&](game::CarSetting& s, content::CarChassis&) { s.brakePower = c.brakePower; });
+    step(25);
+    brakeFrom(car, 20);
+    for (int i = 0; i < 4; ++i) {
+      const float torque = wheel(car, i).brakeTorque();
+      EXPECT_FLOAT_EQ(torque, car.brakeTorqueLimit(wheel(car, i), false)) << i;
+      if (c.tyreLimited)
+        EXPECT_LT(torque, c.brakePower) << "brake power " << c.brakePower;
+      else
+        EXPECT_FLOAT_EQ(torque, c.brakePower);
+    }
+    engine.destroy(car.object());
+    step();
+  }
 }
 
 TEST_F(GripTest, RollingWithoutThrottleHoldsTheWheelsLightlyAndFullThrottleFreesThem) {
   auto& car = restingCar();
   step();
-  for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(wheel(car, i).brakeTorque(), 1000) << i;
+  // The engine holds the car back lightly: well under what the foot brake gives.
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_GT(wheel(car, i).brakeTorque(), 0) << i;
+    EXPECT_LT(wheel(car, i).brakeTorque(), car.brakeTorqueLimit(wheel(car, i), false) / 3) << i;
+  }
   car.accelFwd = 1;
   step();
   for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(wheel(car, i).brakeTorque(), 0) << i;
@@ -71,10 +102,30 @@ TEST_F(GripTest, GripDivisorSetsBothTyreCurves) {
   const float divisor = car.slip + car.slip2;
   EXPECT_NEAR(col.forwardFriction().stiffness, car.carSetting.stiffness / divisor, 0.01f);
   EXPECT_NEAR(col.sidewaysFriction().stiffness, car.carSetting.stiffness / divisor, 0.01f);
-  EXPECT_FLOAT_EQ(col.forwardFriction().asymptoteValue, 5000);
   EXPECT_FLOAT_EQ(col.forwardFriction().extremumSlip, 2);
   EXPECT_FLOAT_EQ(col.forwardFriction().asymptoteSlip, 20);
-  EXPECT_NEAR(col.sidewaysFriction().extremumSlip, 0.2f + car.steer, 1e-5f);
+  // A sliding tyre keeps most of its grip, so a slide can be caught.
+  for (const engine::WheelFrictionCurve& curve : {col.forwardFriction(), col.sidewaysFriction()}) {
+    EXPECT_LT(curve.asymptoteValue, curve.extremumValue);
+    EXPECT_GT(curve.asymptoteValue, curve.extremumValue / 2);
+  }
+  const float peakSlip = col.sidewaysFriction().extremumSlip;
+  car.steer = car.steerAmount = 0;
+  step();
+  EXPECT_FLOAT_EQ(wheel(car, 3).sidewaysFriction().extremumSlip, peakSlip) << "the tyre does not soften with steering";
+}
+
+TEST_F(GripTest, TyresGripByTheWeightTheyCarry) {
+  ground();
+  auto& light = policeCar({-5, 0.05f, 0}, [](game::CarSetting&, content::CarChassis& c) { c.mass = 1100; });
+  auto& heavy = policeCar({5, 0.05f, 0}, [](game::CarSetting&, content::CarChassis& c) { c.mass = 2400; });
+  step();
+  for (int i = 0; i < 4; ++i) {
+    const float lightPeak = wheel(light, i).sidewaysFriction().extremumValue / light.weightPerWheel();
+    const float heavyPeak = wheel(heavy, i).sidewaysFriction().extremumValue / heavy.weightPerWheel();
+    EXPECT_NEAR(lightPeak, heavyPeak, 1e-4f) << "the same grip in g, wheel " << i;
+    EXPECT_GT(lightPeak, 1.0f) << "more than 1 g of grip at the peak";
+  }
 }
 
 TEST_F(GripTest, ZeroGripDivisorsGiveAFiniteStiffness) {
@@ -107,13 +158,18 @@ TEST_F(GripTest, SteeringNarrowsWithSpeedFromFullLockAtTwentyFive) {
   }
 }
 
-TEST_F(GripTest, HandBrakeTurnsTheWheelsSlowly) {
+TEST_F(GripTest, HandBrakeTurnsTheWheelsTowardFullLockAtAnySpeed) {
   auto& car = floatingCar([](VehicleControl& v) { wheelModels(v); });
   car.steer = 1;
   car.steerAmount = 1;
   car.brake = true;
+  setSpeed(car, 100);  // where the lock is a quarter of full without the hand brake
   step();
-  EXPECT_NEAR(wheel(car, 0).steerAngle(), 25 * 0.02f, 1e-4f) << "2 % of the way per step";
+  const float first = wheel(car, 0).steerAngle();
+  EXPECT_GT(first, 0);
+  EXPECT_LT(first, 25 * 0.25f) << "the wheels turn out over some steps, not at once";
+  step(24);
+  EXPECT_GT(wheel(car, 0).steerAngle(), 23) << "then reach nearly full lock";
 }
 
 TEST_F(GripTest, ACarHitByAnotherLosesGripOnlyForAWhile) {

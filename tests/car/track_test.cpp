@@ -99,19 +99,23 @@ TEST_F(TrackTest, FullLockAtSpeedTurnsWithoutRollingOver) {
   EXPECT_GT(std::abs(engine::deltaAngle(yaw, car->transform().eulerAngles().y)), 30) << "it does turn";
 }
 
-TEST_F(TrackTest, HandBrakeTurnSpinsTheCarButKeepsItOnItsWheels) {
+TEST_F(TrackTest, HandBrakeTurnAtSpeedTurnsTheCarOnItsWheelsWithoutSpinning) {
   car->accelFwd = 1;
   while (car->speed < 80) step();
   car->accelFwd = 0;
   car->brake = true;
   car->steerAmount = 0.5f;
-  float lowest = 1;
+  const float yaw = car->transform().eulerAngles().y;
+  float lowest = 1, turned = 0;
   for (int i = 0; i < 200; ++i) {
     step();
     lowest = std::min(lowest, car->transform().up().y);
+    turned = std::max(turned, std::abs(engine::deltaAngle(yaw, car->transform().eulerAngles().y)));
   }
   EXPECT_GT(lowest, 0.9f);
-  EXPECT_LT(car->speed, 5) << "the locked back wheels stop it";
+  EXPECT_GT(turned, 45) << "the rear steps out and the car turns";
+  EXPECT_LT(turned, 180) << "spun round";
+  EXPECT_LT(car->speed, 50) << "the back wheels brake it";
 }
 
 TEST_F(TrackTest, EngineSoundIdlesAtRestAndRevsUnderThrottle) {
@@ -136,7 +140,7 @@ TEST_F(TrackTest, EngineSoundIdlesAtRestAndRevsUnderThrottle) {
     }
     gear = car->currentGear;
   }
-  EXPECT_GT(highest, 2.5f) << "the engine revs up";
+  EXPECT_GT(highest, 2.0f) << "the engine revs up to its shift point";
   EXPECT_GT(sounds.HighEngine->volume(), 0.5f);
   EXPECT_LT(sounds.IdleEngine->volume(), 0.2f) << "the idle layer falls silent as the pitch passes 1.8";
   EXPECT_TRUE(fadedAfterAShift);

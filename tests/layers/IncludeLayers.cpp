@@ -1,8 +1,9 @@
 #include "IncludeLayers.h"
 
+#include <cctype>
 #include <fstream>
-#include <regex>
 #include <sstream>
+#include <utility>
 
 namespace layers {
 
@@ -37,12 +38,63 @@ Place placeOf(const std::vector<std::string>& parts) {
   return place;
 }
 
+// Skips blanks from `i` on.
+std::size_t skipBlanks(const std::string& s, std::size_t i) {
+  while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i]))) ++i;
+  return i;
+}
+
+// The lower-case word at `i`, moving `i` past it.
+std::string word(const std::string& s, std::size_t& i) {
+  const std::size_t start = i;
+  while (i < s.size() && std::islower(static_cast<unsigned char>(s[i]))) ++i;
+  return s.substr(start, i - start);
+}
+
+// `#include "PATH"` (blanks allowed round the `#`): PATH, or empty.
+std::string quotedInclude(const std::string& line) {
+  std::size_t i = skipBlanks(line, 0);
+  if (i >= line.size() || line[i] != '#') return {};
+  i = skipBlanks(line, i + 1);
+  if (line.compare(i, 7, "include") != 0) return {};
+  i = skipBlanks(line, i + 7);
+  if (i >= line.size() || line[i] != '"') return {};
+  const std::size_t end = line.find('"', i + 1);
+  return end == std::string::npos ? std::string() : line.substr(i + 1, end - i - 1);
+}
+
+// `src/NAME/ ...` of the layer list: NAME, or empty.
+std::string layerName(const std::string& line) {
+  if (line.compare(0, 4, "src/") != 0) return {};
+  std::size_t i = 4;
+  const std::string name = word(line, i);
+  if (name.empty() || i + 1 >= line.size() || line[i] != '/' || !std::isspace(static_cast<unsigned char>(line[i + 1])))
+    return {};
+  return name;
+}
+
+// `| N | `NAME/` | ...` of a floor table: {N, NAME}, or {0, ""}.
+std::pair<int, std::string> floorRow(const std::string& line) {
+  if (line.empty() || line[0] != '|') return {0, {}};
+  std::size_t i = skipBlanks(line, 1);
+  const std::size_t digits = i;
+  while (i < line.size() && std::isdigit(static_cast<unsigned char>(line[i]))) ++i;
+  if (i == digits) return {0, {}};
+  const int floor = std::stoi(line.substr(digits, i - digits));
+  i = skipBlanks(line, i);
+  if (i >= line.size() || line[i] != '|') return {0, {}};
+  i = skipBlanks(line, i + 1);
+  if (i >= line.size() || line[i] != '`') return {0, {}};
+  ++i;
+  const std::string name = word(line, i);
+  if (name.empty() || line.compare(i, 2, "/`") != 0) return {0, {}};
+  return {floor, name};
+}
+
 }  // namespace
 
 Floors readFloors(const std::filesystem::path& architectureDoc) {
   Floors floors;
-  const std::regex layerLine(R"(^src/([a-z]+)/\s)");
-  const std::regex floorRow(R"(^\|\s*(\d+)\s*\|\s*`([a-z]+)/`)");
   std::map<std::string, int>* table = nullptr;
   bool inBlock = false;
   bool layersRead = false;
@@ -53,14 +105,17 @@ Floors readFloors(const std::filesystem::path& architectureDoc) {
       inBlock = !inBlock;
       continue;
     }
-    std::smatch m;
-    if (inBlock && !layersRead && std::regex_search(line, m, layerLine)) layerOrder.push_back(m[1]);
+    if (inBlock && !layersRead) {
+      if (std::string layer = layerName(line); !layer.empty()) layerOrder.push_back(layer);
+    }
     if (line.rfind("#", 0) == 0) {
       if (line.find("`src/game`") != std::string::npos) table = &floors.game;
       else if (line.find("`src/content`") != std::string::npos) table = &floors.content;
       else table = nullptr;
     }
-    if (table && std::regex_search(line, m, floorRow)) (*table)[m[2]] = std::stoi(m[1]);
+    if (table) {
+      if (auto [floor, folder] = floorRow(line); floor > 0) (*table)[folder] = floor;
+    }
   }
   // The block lists the layers top first.
   for (std::size_t i = 0; i < layerOrder.size(); ++i)
@@ -70,7 +125,6 @@ Floors readFloors(const std::filesystem::path& architectureDoc) {
 
 std::vector<Breach> findBreaches(const std::filesystem::path& sourceRoot, const Floors& floors) {
   std::vector<Breach> breaches;
-  const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
   for (const auto& entry : std::filesystem::recursive_directory_iterator(sourceRoot)) {
     if (!entry.is_regular_file()) continue;
     const std::string ext = entry.path().extension().string();
@@ -79,9 +133,8 @@ std::vector<Breach> findBreaches(const std::filesystem::path& sourceRoot, const 
     const Place from = placeOf(split(relative));
     const std::vector<std::string> fileLines = lines(entry.path());
     for (std::size_t n = 0; n < fileLines.size(); ++n) {
-      std::smatch m;
-      if (!std::regex_search(fileLines[n], m, include)) continue;
-      const std::string included = m[1];
+      const std::string included = quotedInclude(fileLines[n]);
+      if (included.empty()) continue;
       const Place to = placeOf(split(included));
       if (!floors.layers.count(to.layer) || !floors.layers.count(from.layer)) continue;
       const std::string where = relative + ":" + std::to_string(n + 1);

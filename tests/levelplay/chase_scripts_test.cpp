@@ -87,20 +87,27 @@ TEST_F(ChaseScriptsTest, StoryArrestsTheFirstVehicleThenLetsTheSecondLooseThenSe
     o.getComponent<engine::BoxCollider>()->setEnabled(false);
     o.setActive(false);
   });
+  auto& arrestScene = marker("ArrestScene", false);
   auto& first = biker(kSuspect, 1.0f, [&](BIKERSCRIPT& b, engine::SceneObject&) {
     b.firstvechile = true;
     b.secondvechiletochase = second.object();
     b.policeparkingarea = station;
+    b.bustedcutsceneprefabs = arrestScene;
   });
   addPlayer(kSuspect);
   seconds(1.2);
   EXPECT_LE(first.Health, 0.0f);
-  EXPECT_TRUE(first.object().activeSelf()) << "the arrest scene starts a second after the meter empties";
+  EXPECT_FALSE(arrestScene.activeSelf()) << "the arrest scene starts a second after the meter empties";
   seconds(1.0);
-  EXPECT_FALSE(first.object().activeSelf()) << "the arrested vehicle is taken away";
+  ASSERT_TRUE(arrestScene.activeSelf());
+  EXPECT_TRUE(first.object().activeSelf()) << "the arrested vehicle is seen in the arrest scene";
+  EXPECT_LT(glm::length(arrestScene.transform().position() - first.object().transform().position()), 1e-3f)
+      << "the arrest is played where the vehicle stands";
   EXPECT_FALSE(second.object().activeSelf());
   EXPECT_EQ(m.phase(), game::PlayPhase::Briefing) << "the level is not over";
   seconds(6.0);
+  EXPECT_FALSE(first.object().activeSelf()) << "the arrested vehicle is taken away after the scene";
+  EXPECT_FALSE(arrestScene.activeSelf());
   ASSERT_TRUE(second.object().activeSelf());
   EXPECT_TRUE(second.isActiveAndEnabled());
   EXPECT_TRUE(second.object().transform().children().front()->activeSelf());

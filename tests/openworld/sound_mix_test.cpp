@@ -1,4 +1,4 @@
-// The mix a player hears: a level start and a drive with the siren on stay below full scale.
+// The mix a player hears: a level start and a drive with the siren on stay below the limiter.
 // Set PATROL_MIX_WAV_DIR to keep the renders as WAV files for listening and for sox.
 #include <cstdlib>
 #include <filesystem>
@@ -80,7 +80,7 @@ TEST_P(SoundMix, PeaksStayBelowFullScale) {
     ++windows;
     limited += p > 0.85f;
   }
-  EXPECT_LT(peak, 0.95f);
+  EXPECT_LT(peak, 0.85f) << "the mix reaches the master limiter";
   EXPECT_LT(limited, windows / 20) << limited << " of " << windows << " windows at the limiter";
   EXPECT_GT(peak, 0.05f) << "the mix should not be silent";
 }

@@ -223,6 +223,56 @@ TEST_F(TownDriverTest, FleesAwayFromItsPursuer) {
   EXPECT_TRUE(driver(o).wantsToMove()) << "a flight has no end";
 }
 
+// A suspect's flight stays in the streets around where it set off, from any of the town's
+// spawn places, for two minutes of one leg after another.
+TEST_F(TownDriverTest, AFlightWithARangeStaysWithinItOfWhereItSetOff) {
+  constexpr float kRange = 250.0f;
+  for (const char* place : {"spawn_1", "spawn_3", "spawn_6"}) {
+    const content::Place* start = shippedTown()->graph.place(place);
+    ASSERT_NE(start, nullptr) << place;
+    auto& pursuer = build([&](engine::Scene& s) -> engine::SceneObject& {
+      auto& p = s.createObject("Pursuer");
+      p.transform().setPosition(start->position + Vec3(30, 0, 0));
+      return p;
+    });
+    auto& o = car(start->position, start->rotation() * engine::kForward, townPlanner(), AiCarDriver::RouteChoice::Flee);
+    driver(o).fleeFrom = pursuer;
+    driver(o).fleeRange = kRange;
+    driver(o).targetSpeed = 40;
+    float farthest = 0;
+    const double until = now() + 120;
+    while (now() < until) {
+      step();
+      farthest = std::max(farthest, glm::length(content::flat(o.transform().position() - start->position)));
+    }
+    // Its destinations lie within the range; the streets to them may bend out a block.
+    EXPECT_LT(farthest, kRange + 120.0f) << place;
+    EXPECT_GT(farthest, 100.0f) << place << ": it does flee";
+    EXPECT_TRUE(driver(o).wantsToMove()) << place;
+  }
+}
+
+TEST_F(TownDriverTest, AFleeingDriverSpeedsUpWhileItsPursuerIsNear) {
+  const content::Place* start = shippedTown()->graph.place("spawn_3");
+  ASSERT_NE(start, nullptr);
+  auto& pursuer = build([&](engine::Scene& s) -> engine::SceneObject& { return s.createObject("Pursuer"); });
+  auto& o = car(start->position, start->rotation() * engine::kForward, townPlanner(), AiCarDriver::RouteChoice::Flee);
+  driver(o).fleeFrom = pursuer;
+  // Slow enough that no junction or bend of the town limits it more.
+  driver(o).targetSpeed = 10;
+  driver(o).pursuedSpeed = 15;
+  driver(o).pursuedWithin = 30;
+  struct Case {
+    float behind;    // metres from the car to the pursuer
+    float aimedFor;  // speed units
+  } cases[] = {{200, 10}, {10, 15}, {29, 15}, {31, 10}};
+  for (const Case& c : cases) {
+    pursuer.transform().setPosition(o.transform().position() - o.transform().forward() * c.behind);
+    step();
+    EXPECT_NEAR(driver(o).desiredSpeed(), c.aimedFor, 0.01f) << c.behind << " m behind";
+  }
+}
+
 // One car cruising from a seed, in a fresh engine; where it is after a minute.
 Vec3 cruiseFor60Seconds(std::uint32_t seed) {
   engine::Engine e;

@@ -54,6 +54,19 @@ TEST(DrivingRoute, BendsAndJunctionsSlowTheirPoints) {
   EXPECT_EQ(route.pointSpeed(0), 14) << "the straight before the bend keeps the limit";
 }
 
+TEST(DrivingRoute, TellsWhetherAStretchCrossesAJunction) {
+  // 100 m straight, points 10 m apart; the crossing runs from 40 to 60 m.
+  std::vector<RoutePoint> points;
+  for (int i = 0; i <= 10; ++i) points.push_back({{0, 0, 10.0f * i}, 14, i == 4 || i == 5});
+  DrivingRoute route;
+  route.assign(points, {});
+  struct Case {
+    float from, to;
+    bool crosses;
+  } cases[] = {{0, 30, false}, {0, 45, true}, {45, 50, true}, {55, 100, true}, {61, 100, false}, {0, 100, true}};
+  for (const Case& c : cases) EXPECT_EQ(route.crossesJunction(c.from, c.to), c.crosses) << c.from << " to " << c.to;
+}
+
 TEST(DrivingRoute, TrackingFollowsTheRouteNotALaterPassOfTheSamePlace) {
   // Out along z and back 4 m to the side: the way back passes close to the start.
   auto points = line({0, 0, 0}, {0, 0, 100}, 10);

@@ -86,6 +86,7 @@ game::CarSetting patrolCarSetting(engine::Engine& engine) {
   // Shifting at 4000 keeps the engine's pitch (1.2 at idle) inside what a source can play.
   s.shiftUpRPM = 4000;
   s.shiftDownRPM = 2000;
+  s.LimitBackwardSpeed = 30;  // reverse is for backing out, not for driving
   s.hitGround = {
       {"street", false, clip(engine, "tyre_skid"), clip(engine, "road_roll"), Color{0.75f, 0.75f, 0.75f, 0.6f}},
       {"dirt", true, clip(engine, "tyre_skid"), clip(engine, "dirt_roll"), Color{0.55f, 0.42f, 0.28f, 0.8f}},

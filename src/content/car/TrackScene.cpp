@@ -128,6 +128,7 @@ void checkpoints(engine::Scene& scene) {
     auto& sound = gate.addComponent<engine::AudioSource>();
     sound.setClip(chime);
     sound.setPlayOnAwake(false);
+    sound.setOutputGroup("Vfx");
     for (float x : {-6.5f, 6.5f}) {
       auto& post = scene.createObject("Post", &gate);
       post.transform().setLocalPosition({x, 0, 0});

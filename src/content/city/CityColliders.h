@@ -9,6 +9,8 @@ namespace content {
 // The town's static colliders. Its objects stay at the origin, so shapes are placed in
 // world coordinates.
 void addBoxCollider(engine::SceneObject& object, engine::Vec3 min, engine::Vec3 max);
+// An upright round post standing on `base`.
+void addPostCollider(engine::SceneObject& object, engine::Vec3 base, float radius, float height);
 void addMeshCollider(engine::SceneObject& object, std::vector<engine::Vec3> vertices,
                      std::vector<std::uint32_t> indices);
 

@@ -19,6 +19,8 @@ namespace {
 
 constexpr float kPropChunk = 200.0f;  // props are merged per square of this size
 constexpr float kGroundDepth = 1.0f;
+constexpr float kLampPostRadius = 0.15f;  // m
+constexpr float kTrunkRadius = 0.25f;
 constexpr float kSeawallHeight = 1.2f;
 constexpr float kCraneLegHeight = 22.0f;
 
@@ -136,10 +138,9 @@ class CityBuilder {
     for (const auto& [at, chunk] : chunks) {
       SceneObject& o = child("Props_" + std::to_string(at.first) + "_" + std::to_string(at.second), "Untagged",
                              citymesh::props(chunk.lamps, chunk.trees));
-      for (const Lamp* l : chunk.lamps)
-        addBoxCollider(o, l->position - Vec3(0.15f, 0.0f, 0.15f), l->position + Vec3(0.15f, Lamp::kHeight, 0.15f));
-      for (const Tree* t : chunk.trees)
-        addBoxCollider(o, t->position - Vec3(0.25f, 0.0f, 0.25f), t->position + Vec3(0.25f, t->height * 0.5f, 0.25f));
+      // Round posts and trunks: a car that catches one glances off instead of hanging on a corner.
+      for (const Lamp* l : chunk.lamps) addPostCollider(o, l->position, kLampPostRadius, Lamp::kHeight);
+      for (const Tree* t : chunk.trees) addPostCollider(o, t->position, kTrunkRadius, t->height * 0.5f);
     }
   }
 

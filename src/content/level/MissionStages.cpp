@@ -6,6 +6,7 @@
 #include "content/missions/Ambulance.h"
 #include "content/missions/Effects.h"
 #include "content/missions/MedicalTeam.h"
+#include "content/missions/Person.h"
 #include "content/town/TownScene.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/physics/BoxCollider.h"
@@ -42,6 +43,13 @@ constexpr int kVehiclePriority = 2;
 constexpr float kEscortGap = 10.0f;  // metres the escort keeps behind the car
 constexpr float kStartSceneSeconds = 9.0f;
 constexpr float kScanSeconds = 13.0f;
+// A suspect keeps to the streets around where it was found, drives about as fast as a patrol
+// car in town, and quicker once the patrol car is on its tail.
+constexpr float kSuspectRange = 280.0f;        // metres from its start its flight may lead
+constexpr float kSuspectPursuedFactor = 1.2f;  // of its speed while the patrol car is near
+constexpr float kSuspectPursuedWithin = 30.0f;  // metres
+constexpr float kSuspectLaneLimitFactor = 1.4f;  // of the lanes' limits
+const game::DrivingRoute::Limits kSuspectLimits{9.5f, 4.5f};
 // The aeroplane sets off this high and this far short of the crash site: flown level at its
 // 70 m/s and falling, it meets the ground there.
 constexpr float kApproachHeight = 32.0f;
@@ -118,6 +126,22 @@ engine::SceneObject& parkingBay(engine::SceneObject& parent, const StageKit& kit
   return bay;
 }
 
+// The arrest: the camera swings along the stopped suspect from behind the patrol car, on its
+// tail, to the suspect's front, while an officer stands at the suspect's door. Its keys are
+// relative to the suspect, whose place it takes when the arrest starts.
+engine::SceneObject& arrestScene(engine::Scene& scene, const std::string& name) {
+  auto& rig = scene.createObject(name);
+  auto& eye = rig.createChild("Eye");
+  const Vec3 between{0, 1, -2.5f};  // between the suspect and the patrol car behind it
+  animateEye(eye, {{0, {{7, 2.2f, -11}, between}}, {3, {{9, 2.6f, -2}, between}}, {6, {{6, 3, 6}, between}}}, false);
+  auto& officer = buildPerson(scene, &rig, "Officer", policemanLook());
+  officer.transform().setLocalPosition({2.2f, 0, -0.5f});
+  officer.transform().setLocalRotation(engine::lookRotation({-1, 0, 0}));  // turned to the suspect
+  rig.addComponent<game::CutsceneRig>().eye = eye;
+  rig.setActive(false);
+  return rig;
+}
+
 // The start volume on the way: the mission's vehicles wait hidden in the group it returns
 // and appear with a 9-second scene when the car drives in.
 engine::SceneObject& startTrigger(engine::SceneObject& mission, const StageKit& kit, const LevelDefinition& level,
@@ -165,7 +189,13 @@ void chase(engine::SceneObject& mission, const StageKit& kit, const LevelDefinit
   for (std::size_t i = 0; i < level.suspects.size(); ++i) {
     auto& car = placedVehicle(*holder, kit, level.suspects[i], index * 10 + static_cast<int>(i) + 1);
     // Flees from the player's car, which the play scene names once it has chosen it.
-    car.getComponent<game::AiCarDriver>()->routeChoice = game::AiCarDriver::RouteChoice::Flee;
+    auto* driver = car.getComponent<game::AiCarDriver>();
+    driver->routeChoice = game::AiCarDriver::RouteChoice::Flee;
+    driver->fleeRange = kSuspectRange;
+    driver->pursuedSpeed = driver->targetSpeed * kSuspectPursuedFactor;
+    driver->pursuedWithin = kSuspectPursuedWithin;
+    driver->laneLimitFactor = kSuspectLaneLimitFactor;
+    driver->limits = kSuspectLimits;
     auto& zone = car.createChild("BustedZone");
     triggerBox(zone, {8, 5, 14}, {0, 2, 0});
     target(car, kVehiclePriority);
@@ -187,7 +217,7 @@ void chase(engine::SceneObject& mission, const StageKit& kit, const LevelDefinit
     if (story) {
       station = &parkingBay(mission, kit, level.finish);
       station->setActive(false);
-      arrest = &buildEndRig(mission.scene(), "sweep", "ArrestScene" + std::to_string(index + 1));
+      arrest = &arrestScene(mission.scene(), "ArrestScene" + std::to_string(index + 1));
     }
     for (std::size_t i = 0; i < suspects.size(); ++i) {
       auto& b = suspects[i]->addComponent<game::BIKERSCRIPT>();

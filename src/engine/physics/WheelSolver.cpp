@@ -25,13 +25,15 @@ constexpr float kSettled = 1e-6f;
 constexpr float kReferenceGravity = 9.81f;
 constexpr float kSlipReferenceSpeed = 1.0f;  // m/s
 
+}  // namespace
+
 // The body's velocities as the coming step will leave them, corrected as the tyres push.
-struct Motion {
+struct PredictedMotion {
   Vec3 v, w, centre, linearFactor, angularFactor;
   glm::mat3 invInertia;
   float invMass;
 
-  Motion(const btRigidBody& b, float dt)
+  PredictedMotion(const btRigidBody& b, float dt)
       : centre(toVec(b.getCenterOfMassPosition())),
         linearFactor(toVec(b.getLinearFactor())),
         angularFactor(toVec(b.getAngularFactor())),
@@ -56,8 +58,6 @@ struct Motion {
     return glm::dot(d, j * invMass + glm::cross(dw, r));
   }
 };
-
-}  // namespace
 
 // A grounded wheel taking part in the solve.
 struct WheelContact {
@@ -161,14 +161,28 @@ void WheelSolver::leaveGround(WheelCollider& w, float dt) {
 
 void WheelSolver::solveBody(PhysicsWorld& world, BodyEntry& entry, std::span<WheelCollider* const> wheels, float dt) {
   btRigidBody& body = *entry.body;
+  shareWeight(entry, wheels);
+  findContacts(world, entry, wheels, dt);
+  if (contacts_.empty()) return;
+  if (!body.isActive()) {
+    // Asleep: nothing moves, the brake and damping still slow the wheels.
+    for (WheelContact& c : contacts_) {
+      c.wheel->angularVelocity_ = towardZero(c.spin, c.brake);
+      turn(c.wheel->spinAngle_, c.wheel->angularVelocity_, dt);
+    }
+    return;
+  }
+  PredictedMotion motion(body, dt);
+  solveFriction(motion);
+  applyImpulses(entry, dt);
+}
+
+void WheelSolver::shareWeight(BodyEntry& entry, std::span<WheelCollider* const> wheels) {
+  btRigidBody& body = *entry.body;
   const Rigidbody& rb = *entry.rigidbody;
-  const Quat rotation = toQuat(body.getWorldTransform().getRotation());
-  const Vec3 up = rotation * kUp;
+  const Quat toBody = glm::inverse(toQuat(body.getWorldTransform().getRotation()));
   const Vec3 centre = toVec(body.getCenterOfMassPosition());
   const bool dynamic = entry.dynamic();
-  const float gravity = dynamic && rb.useGravity() ? glm::length(PhysicsModule::kGravity) : 0.0f;
-
-  const Quat toBody = glm::inverse(rotation);
   spots_.clear();
   mounts_.clear();
   for (const WheelCollider* w : wheels) {
@@ -182,14 +196,24 @@ void WheelSolver::solveBody(PhysicsWorld& world, BodyEntry& entry, std::span<Whe
   for (std::size_t i = 0; i < wheels.size(); ++i) wheels[i]->sprungMass_ = sprung_[i];
   if (dynamic && std::any_of(wheels.begin(), wheels.end(), [](auto* w) { return w->motorTorque_ != 0.0f; }))
     body.activate();
+}
+
+void WheelSolver::findContacts(PhysicsWorld& world, BodyEntry& entry, std::span<WheelCollider* const> wheels,
+                               float dt) {
+  const btRigidBody& body = *entry.body;
+  const Rigidbody& rb = *entry.rigidbody;
+  const Quat rotation = toQuat(body.getWorldTransform().getRotation());
+  const Vec3 up = rotation * kUp;
+  const Vec3 centre = toVec(body.getCenterOfMassPosition());
+  const bool dynamic = entry.dynamic();
+  const float gravity = dynamic && rb.useGravity() ? glm::length(PhysicsModule::kGravity) : 0.0f;
 
   QueryFilter filter;
   filter.mask = world.layers().collisionMask(rb.object().layer());
   filter.triggers = false;
   filter.ignoredBody = &entry;
 
-  std::vector<WheelContact>& contacts = contacts_;
-  contacts.clear();
+  contacts_.clear();
   for (std::size_t i = 0; i < wheels.size(); ++i) {
     WheelCollider* w = wheels[i];
     const float r = w->radius_;
@@ -251,22 +275,13 @@ void WheelSolver::solveBody(PhysicsWorld& world, BodyEntry& entry, std::span<Whe
       turn(w->spinAngle_, w->angularVelocity_, dt);
       continue;
     }
-    contacts.push_back(c);
+    contacts_.push_back(c);
   }
-  if (contacts.empty()) return;
+}
 
-  if (!body.isActive()) {
-    // Asleep: nothing moves, the brake and damping still slow the wheels.
-    for (WheelContact& c : contacts) {
-      c.wheel->angularVelocity_ = towardZero(c.spin, c.brake);
-      turn(c.wheel->spinAngle_, c.wheel->angularVelocity_, dt);
-    }
-    return;
-  }
-
-  Motion motion(body, dt);
+void WheelSolver::solveFriction(PredictedMotion& motion) {
   float grip = 0.0f;
-  for (WheelContact& c : contacts) {
+  for (WheelContact& c : contacts_) {
     motion.push(c.suspension, c.at);
     c.responseForward = motion.response(c.at, c.forward);
     c.responseSide = motion.response(c.at, c.side);
@@ -275,7 +290,7 @@ void WheelSolver::solveBody(PhysicsWorld& world, BodyEntry& entry, std::span<Whe
   const float settled = kSettled * grip;
   for (int iteration = 0; iteration < kIterations; ++iteration) {
     float largestChange = 0.0f;
-    for (WheelContact& c : contacts) {
+    for (WheelContact& c : contacts_) {
       const Vec3 velocity = motion.velocityAt(c.at) - c.groundVelocity;
       const RowSolution fwd = forwardImpulse(glm::dot(velocity, c.forward), c.responseForward, c);
       float f = c.impulseForward + fwd.impulse;
@@ -290,8 +305,12 @@ void WheelSolver::solveBody(PhysicsWorld& world, BodyEntry& entry, std::span<Whe
     }
     if (largestChange <= settled) break;
   }
+}
 
-  for (WheelContact& c : contacts) {
+void WheelSolver::applyImpulses(BodyEntry& entry, float dt) {
+  btRigidBody& body = *entry.body;
+  const Vec3 centre = toVec(body.getCenterOfMassPosition());
+  for (WheelContact& c : contacts_) {
     const Vec3 impulse = c.suspension + c.forward * c.impulseForward + c.side * c.impulseSide;
     body.applyForce(toBt(impulse / dt), toBt(c.at - centre));
     if (c.ground && !c.ground->isStaticOrKinematicObject()) {

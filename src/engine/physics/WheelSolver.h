@@ -13,6 +13,7 @@ namespace engine {
 class PhysicsWorld;
 class WheelCollider;
 struct BodyEntry;
+struct PredictedMotion;
 struct WheelContact;
 
 // Keeps its working lists from step to step, so that a step allocates nothing once warm.
@@ -33,7 +34,16 @@ class WheelSolver {
     std::size_t first, count;  // in grouped_
   };
 
+  // One body's wheels, in three phases: where they touch the ground and what grip each has,
+  // the friction impulses that keep the tyres from slipping past their grip, and applying
+  // those to the body, the ground and the wheels' spin.
   void solveBody(PhysicsWorld& world, BodyEntry& body, std::span<WheelCollider* const> wheels, float dt);
+  // The sprung mass of each wheel and the mount points (in mounts_).
+  void shareWeight(BodyEntry& body, std::span<WheelCollider* const> wheels);
+  // Casts each wheel's suspension; the grounded wheels of a moving body go into contacts_.
+  void findContacts(PhysicsWorld& world, BodyEntry& body, std::span<WheelCollider* const> wheels, float dt);
+  void solveFriction(PredictedMotion& motion);
+  void applyImpulses(BodyEntry& body, float dt);
   // The wheel's spin after this step's motor torque and damping, before brake and road.
   static float freeSpin(const WheelCollider& wheel, float dt);
   static void leaveGround(WheelCollider& wheel, float dt);

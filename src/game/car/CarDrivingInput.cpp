@@ -7,13 +7,11 @@
 #include "game/car/ControlBindings.h"
 #include "game/car/VehicleCamera.h"
 #include "game/car/VehicleControl.h"
+#include "game/shell/SpeedUnits.h"
 
 namespace game {
 
 namespace {
-
-// Speed units are metres per second times 2.7.
-constexpr float kSpeedUnitsPerMetre = 2.7f;
 
 template <class T, class Send>
 void sendOnChange(T& last, T now, Send send) {
@@ -25,9 +23,10 @@ void sendOnChange(T& last, T now, Send send) {
 }  // namespace
 
 float CarDrivingInput::steeringLock(const VehicleControl& car) const {
-  const float metresPerSecond = car.speed / kSpeedUnitsPerMetre;
+  const float metresPerSecond = car.speed / kSpeedUnitsPerMetrePerSecond;
   const float lockDegrees = car.fullLockAngle();
-  if (!(metresPerSecond > 1) || !(lockDegrees > 0)) return 1;
+  // Under the hand brake the wheel goes to full lock: the rear is meant to step out.
+  if (car.brake || !(metresPerSecond > 1) || !(lockDegrees > 0)) return 1;
   // A wheel angle d turns a car of wheel base L at speed v with v^2 tan(d) / L sideways.
   const float gripDegrees = glm::degrees(std::atan(cornerGrip * wheelBase / (metresPerSecond * metresPerSecond)));
   return std::clamp(gripDegrees / lockDegrees, minimumLock, 1.0f);
@@ -60,7 +59,9 @@ void CarDrivingInput::onUpdate() {
   auto* input = engine().module<engine::Input>();
   VehicleCamera* camera = VehicleCamera::instance.get();
   if (!input || !camera) return;
-  const float vertical = input->getAxis(inputs::Throttle);
+  // The pedals are read as they are: a key let go cuts the throttle at once (the smoothed axis
+  // would keep it pulling for a third of a second).
+  const float vertical = input->getAxisRaw(inputs::Throttle);
   const float steer = shapeSteering(input->getAxis(inputs::Steer), camera->carScript.get(), engine().time().deltaTime());
   sendOnChange(forward_, std::max(vertical, 0.0f), [&](float v) { camera->CarAccelForward(v); });
   sendOnChange(back_, std::min(vertical, 0.0f), [&](float v) { camera->CarAccelBack(v); });

@@ -24,7 +24,9 @@ class VehicleControl;
 class CarDrivingInput : public engine::Component {
  public:
   float wheelBase = 2.7f;     // metres, front to back axle
-  float cornerGrip = 8.5f;    // sideways acceleration of full steering at speed, m/s^2
+  // Sideways acceleration (m/s^2) that full steering asks at speed: a little past what the
+  // tyres give, so a held key takes a corner at the limit of grip.
+  float cornerGrip = 16.0f;
   float minimumLock = 0.12f;  // of full steering, at any speed
   float steerOutRate = 4.0f;  // per second at rest; falls to a third of it at kSlowSteerSpeed
   float steerBackRate = 5.0f;  // per second toward centre

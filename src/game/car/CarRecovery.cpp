@@ -15,9 +15,26 @@ bool CarRecovery::outsideWorld(engine::Vec3 p) const {
   return !inside;
 }
 
+bool CarRecovery::offRoad() const {
+  const engine::Vec3 at = transform().position();
+  if (!nearestLane || !std::isfinite(at.x) || !std::isfinite(at.z)) return false;
+  const std::optional<LanePose> lane = nearestLane(at);
+  if (!lane) return false;
+  const engine::Vec3 apart = at - lane->position;
+  return glm::length(engine::Vec3(apart.x, 0, apart.z)) > offRoadDistance;
+}
+
+bool CarRecovery::putBackIfLost() {
+  if (!offRoad() && !stuck()) return false;
+  recover();
+  return true;
+}
+
 void CarRecovery::onFixedUpdate() {
   const float dt = engine().time().fixedDeltaTime();
   overturned_ = transform().up().y < kOverturnedUp ? overturned_ + dt : 0.0f;
+  const auto* body = object().getComponent<engine::Rigidbody>();
+  still_ = body && glm::length(body->velocity()) < kStillSpeed ? still_ + dt : 0.0f;
   if (outsideWorld(transform().position()) || overturned_ >= overturnedSeconds) recover();
 }
 
@@ -34,6 +51,7 @@ void CarRecovery::recover() {
     body->setAngularVelocity(engine::Vec3(0.0f));
   }
   overturned_ = 0;
+  still_ = 0;
   ++recoveries_;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/car/CarRecovery.h"
 #include "game/car/PoliceLights.h"
 #include "game/car/VehicleControl.h"
 #include "game/shell/AdsFront.h"
@@ -98,6 +99,13 @@ void VehicleCamera::RestCar() {
 void VehicleCamera::_RestCar() {
   if (restTime != 0) return;  // one reset every 2 seconds
   logAnalyticsEvent(respawnEvent());
+  // Off the road or stuck, the car goes onto the nearest lane; on the road it is righted where it is.
+  engine::SceneObject* car = target.get();
+  CarRecovery* recovery = car ? car->getComponent<CarRecovery>() : nullptr;
+  if (recovery && recovery->putBackIfLost()) {
+    restTime = 2;
+    return;
+  }
   if (engine::Rigidbody* body = myRigidbody.get()) {
     body->addForce(Vec3(0, 700000, 0));
     body->moveRotation(engine::quatFromEuler({0, transform().eulerAngles().y, 0}));

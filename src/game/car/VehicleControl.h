@@ -59,6 +59,9 @@ class VehicleControl : public engine::Component {
   int currentGear = 0;
   bool NeutralGear = true;
   float motorRPM = 0;
+  // The engine speed the car's speed over the road turns it at in this gear, unsmoothed (the
+  // automatic gearbox shifts on it).
+  float roadRPM = 0;
   bool Backward = false;
 
   // Written by the on-screen controls (through VehicleCamera) and zeroed by the managers.
@@ -87,6 +90,14 @@ class VehicleControl : public engine::Component {
 
   // The ratio of the current gear (0 when the gear list is empty).
   float gearRatio() const;
+  // The brake torque (N·m) a wheel gets from the foot brake or, on a back wheel, the hand
+  // brake: the car's brake power, but no more than the tyre can take without locking.
+  float brakeTorqueLimit(const engine::WheelCollider& col, bool handBrake) const;
+  // The car's weight on each wheel at rest, N.
+  float weightPerWheel() const;
+  // The most the driven wheels together may push the car this step, N: their tyres' grip for a
+  // launch, the engine's power at speed, and the throttle's share of that.
+  float driveForce() const;
 
   void exposeOperations(engine::OperationTable& ops) override;
   void onCreate() override;
@@ -102,9 +113,19 @@ class VehicleControl : public engine::Component {
   void runAutomaticGearbox();
   void applyReverseLatch();
   void brakeOrRoll(WheelComponent& w, bool backWheel);
-  void setWheelFriction(engine::WheelCollider& col);
+  void setWheelFriction(engine::WheelCollider& col, bool backWheel);
+  float handBrakeSidewaysGrip() const;
+  // 0 while the car goes where it points, rising to 1 at the slide angle the hand brake lets go at.
+  float slideCaught() const;
+  // Degrees from where the car points to where it goes, positive to its right; 0 backing up.
+  float slideAngle() const;
+  // Degrees added to a front wheel's steer angle to catch a slide.
+  float counterSteer(const WheelComponent& w) const;
+  // The most a tyre holds in ordinary driving, N.
+  float tyreGrip(const engine::WheelCollider& col) const;
   void runBoost();
-  void driveWheel(WheelComponent& w, float driveTorque);
+  // `tractionForce`: the most this wheel may push (N).
+  void driveWheel(WheelComponent& w, float driveTorque, float tractionForce);
   void steerWheel(WheelComponent& w);
   float speedSteerDivisor() const;
   float engineEfficiency() const;
@@ -120,6 +141,7 @@ class VehicleControl : public engine::Component {
   void playChime(engine::AudioSource& chime);
 
   engine::Ref<engine::AudioSource> chimeSource_;
+  float slideAngle_ = 0;  // this step's
 };
 
 }  // namespace game

@@ -107,6 +107,7 @@ void VehicleControl::updateWheelParticle(int index, WheelComponent& w, bool back
     particle->transform().setPositionAndRotation(w.wheel->transform().position(), engine::Quat(1, 0, 0, 0));
     carParticles.brakeParticlePerfab(*particle);
     auto& sound = particle->addComponent<AudioSource>();
+    sound.setOutputGroup("Vfx");  // the tyres are effects: under the effects volume and its trim
     sound.setMaxDistance(50);
     sound.setSpatialBlend(1);
     sound.setDopplerLevel(5);

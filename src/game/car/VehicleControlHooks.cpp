@@ -53,6 +53,7 @@ void VehicleControl::playChime(engine::AudioSource& chime) {
   }
   own->setClip(chime.clip());
   own->setVolume(chime.volume());
+  own->setOutputGroup(chime.outputGroup());
   own->play();
 }
 

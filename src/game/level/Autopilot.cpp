@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
+#include "engine/physics/PhysicsModule.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/car/VehicleCamera.h"
 #include "game/car/VehicleControl.h"
@@ -19,14 +21,30 @@ constexpr float kReplanSeconds = 3.0f;
 constexpr float kGoalMoved = 6.0f;       // metres the goal may move before the route is redone
 constexpr float kOffRoute = 12.0f;       // metres away from the route: plan again
 constexpr float kFinalApproach = 30.0f;  // metres: head straight for a goal off the lane
+constexpr float kApproachSide = 14.0f;   // metres from a place to the lanes it may be reached by
 constexpr float kStuckSeconds = 1.2f;
 constexpr float kReverseSeconds = 1.6f;
+constexpr float kSameSpot = 8.0f;     // metres: stuck again in the same place
+constexpr float kHeldSeconds = 5.0f;  // standing behind what it cannot pass before backing out
 constexpr float kBrakeDeceleration = 4.5f;  // m/s² planned
 constexpr float kPursuitRange = 35.0f;     // metres: close in on a moving goal directly
 constexpr float kPursuitReplan = 1.5f;     // seconds between routes to a moving goal
 constexpr float kQuarryAway = 25.0f;      // metres between a route's end and the moving goal
 constexpr float kChaseGap = 2.5f;          // metres behind a vehicle to arrest
 constexpr float kDutySpeedFactor = 1.8f;   // of a lane's speed limit
+// Traffic ahead, as seen through the windscreen.
+constexpr float kNose = 2.6f;              // metres from the car's origin to its front
+constexpr float kLookRadius = 0.8f;        // metres: about half a car's width
+constexpr float kLookHeight = 1.0f;        // metres over the car's origin (at the road), clear of kerbs
+constexpr float kLookMin = 10.0f;          // metres looked ahead at a crawl
+constexpr float kLookMax = 40.0f;          // metres looked ahead at most
+constexpr float kPassShift = 4.0f;         // metres over: the next lane
+constexpr float kShiftRate = 2.5f;         // m/s sideways while moving over
+constexpr float kPassBeyond = 12.0f;       // metres driven past what it passes before going back
+constexpr float kSlowerBy = 1.5f;          // m/s slower than wanted: worth passing
+constexpr float kFollowGap = 6.0f;         // metres kept behind what it cannot pass
+constexpr float kRoadCheckStep = 5.0f;     // metres between the checks that a lane over is road
+constexpr float kOncoming = -1.0f;         // m/s along its way: slower is coming the other way
 
 Vec3 flat(Vec3 v) { return {v.x, 0.0f, v.z}; }
 
@@ -40,7 +58,10 @@ bool playerDriving() {
 void Autopilot::onEnable() {
   route_.clear();
   plannedGoal_ = Vec3(1e9f);
-  stuckFor_ = reverseFor_ = 0;
+  stuckFor_ = reverseFor_ = reverseLock_ = 0;
+  stuckTries_ = 0;
+  stuckAt_ = Vec3(1e9f);
+  shift_ = shiftTarget_ = passLeft_ = 0;
 }
 
 void Autopilot::onDisable() { release(); }
@@ -63,10 +84,102 @@ void Autopilot::planTo(Vec3 from, Vec3 goal) {
   plannedGoal_ = goal;
   replanAt_ = static_cast<float>(engine().time().time()) + kReplanSeconds;
   if (!planner) return;
+  // A goal is reached from whichever side is nearest: the lanes just around it are tried and
+  // the shortest way taken.
+  std::vector<RoutePoint> points;
+  float best = std::numeric_limits<float>::infinity();
+  const Vec3 sides[] = {{0, 0, 0}, {kApproachSide, 0, 0}, {-kApproachSide, 0, 0}, {0, 0, kApproachSide}, {0, 0, -kApproachSide}};
+  for (const Vec3& side : sides) {
+    std::vector<RoutePoint> way = planner->route(from, goal + side);
+    if (way.size() < 2) continue;
+    float length = glm::length(flat(way.back().position - goal));
+    for (std::size_t i = 1; i < way.size(); ++i) length += glm::length(flat(way[i].position - way[i - 1].position));
+    if (length < best) {
+      best = length;
+      points = std::move(way);
+    }
+  }
   // A police car on duty is not held to the town's speed limits, only to what the road allows.
-  std::vector<RoutePoint> points = planner->route(from, goal);
   for (RoutePoint& p : points) p.speedLimit = std::min(p.speedLimit * kDutySpeedFactor, cruiseSpeed);
   route_.assign(std::move(points), limits);
+}
+
+std::optional<Autopilot::Blocker> Autopilot::blockerAhead(Vec3 from, Vec3 direction, float reach,
+                                                          const engine::Rigidbody* own,
+                                                          const engine::Rigidbody* quarry) const {
+  auto* physics = engine().module<engine::PhysicsModule>();
+  if (!physics) return std::nullopt;
+  // From just ahead of the bonnet: a cast reports the body it starts inside.
+  const float start = kNose + kLookRadius + 0.1f;
+  const auto hit = physics->sphereCast(from + engine::kUp * kLookHeight + direction * start, kLookRadius, direction,
+                                       reach, engine::kAllLayers, engine::QueryTriggers::Ignore);
+  const engine::Rigidbody* other = hit ? hit->rigidbody.get() : nullptr;
+  if (!other || other == own || other == quarry) return std::nullopt;  // walls are the steering's business
+  return Blocker{hit->distance + kLookRadius + 0.1f, glm::dot(flat(other->velocity()), direction)};
+}
+
+float Autopilot::passTraffic(Vec3 position, Vec3 heading, float speed, float wanted, const engine::Rigidbody* own,
+                             const engine::Rigidbody* quarry) {
+  const float dt = engine().time().deltaTime();
+  const Vec3 right{heading.z, 0.0f, -heading.x};
+  const float reach = std::clamp(kFollowGap + speed * speed / (2.0f * kBrakeDeceleration) + 6.0f, kLookMin, kLookMax);
+  held_ = false;
+  passLeft_ = std::max(0.0f, passLeft_ - std::abs(speed) * dt);
+  const auto ahead = blockerAhead(position, heading, reach, own, quarry);
+  // Oncoming cars across the aim of a bend keep to their own lane.
+  if (ahead && ahead->speed > kOncoming && ahead->speed < wanted - kSlowerBy) {
+    // The lane over from the route (the left one first, as one overtakes), or back into the
+    // route's lane when what is ahead is met out there; only a lane clear of everything.
+    // Only on a straight stretch of road, never into a junction or onto the pavement.
+    const Vec3 route = position - right * shift_;
+    const float span = ahead->distance + kPassBeyond;
+    const bool straight = !route_.empty() && !route_.crossesJunction(route_.progress(), route_.progress() + span);
+    const std::vector<float> lanes = shift_ == 0 ? std::vector<float>{-kPassShift, kPassShift} : std::vector<float>{0};
+    bool moved = false;
+    for (float over : lanes) {
+      if (over != 0 && !(straight && roadOver(over, span))) continue;
+      if (clearLane(route + right * over - heading * kNose, heading, reach + kNose)) {
+        shiftTarget_ = over;
+        passLeft_ = over == 0 ? 0 : ahead->distance + kPassBeyond;
+        moved = true;
+        break;
+      }
+    }
+    if (!moved) {
+      // Nowhere to pass: keep a gap behind it at its speed.
+      const float gap = ahead->distance - kFollowGap;
+      wanted = gap < 0 ? 0.0f : std::min(wanted, std::max(0.0f, ahead->speed) + gap * 0.5f);
+      held_ = true;
+    }
+  } else if (passLeft_ <= 0) {
+    shiftTarget_ = 0;  // past it: back into the lane of the route
+  }
+  shift_ = engine::moveTowards(shift_, shiftTarget_, kShiftRate * dt);
+  return wanted;
+}
+
+bool Autopilot::roadBetween(Vec3 from, Vec3 to) const {
+  if (!planner) return true;
+  const float length = glm::length(flat(to - from));
+  for (float d = 0; d < length; d += kRoadCheckStep)
+    if (!planner->onRoad(from + (to - from) * (d / length))) return false;
+  return true;
+}
+
+bool Autopilot::roadOver(float over, float span) const {
+  if (!planner) return false;
+  for (float d = 0; d <= span; d += kRoadCheckStep) {
+    const Vec3 a = route_.pointAt(route_.progress() + d), b = route_.pointAt(route_.progress() + d + 1.0f);
+    const Vec3 along = glm::normalize(flat(b - a) + Vec3(0, 0, 1e-6f));
+    if (!planner->onRoad(a + Vec3(along.z, 0.0f, -along.x) * over)) return false;
+  }
+  return true;
+}
+
+bool Autopilot::clearLane(Vec3 from, Vec3 direction, float reach) const {
+  auto* physics = engine().module<engine::PhysicsModule>();
+  return !physics || !physics->sphereCast(from + engine::kUp * kLookHeight, kLookRadius, direction, reach,
+                                          engine::kAllLayers, engine::QueryTriggers::Ignore);
 }
 
 void Autopilot::onFixedUpdate() {
@@ -99,7 +212,8 @@ void Autopilot::onFixedUpdate() {
 
   const float now = static_cast<float>(engine().time().time());
   const float toGoal = glm::length(flat(target - position));
-  const bool pursuing = quarry && toGoal < kPursuitRange;
+  // On its tail with the road between them clear of corners: straight after it.
+  const bool pursuing = quarry && toGoal < kPursuitRange && roadBetween(position, target);
   const bool goalMoved = !quarry && glm::length(flat(target - plannedGoal_)) > kGoalMoved;
   // A moving goal is followed along the way it went: the route is redone once its end has
   // fallen well behind the goal.
@@ -116,7 +230,9 @@ void Autopilot::onFixedUpdate() {
 
   // Steering: pure pursuit on the route, or on the goal itself for the last stretch.
   const float lookahead = std::clamp(4.0f + 0.6f * std::abs(speed), 6.0f, 18.0f);
-  const Vec3 aim = straightIn ? target : route_.pointAt(route_.progress() + lookahead);
+  const Vec3 onRoute = straightIn ? target : route_.pointAt(route_.progress() + lookahead);
+  const Vec3 heading = glm::normalize(flat(onRoute - position) + forward * 1e-3f);
+  const Vec3 aim = onRoute + Vec3(heading.z, 0.0f, -heading.x) * shift_;
   const Vec3 local = flat(pose.inverseTransformDirection(aim - position));
   const float alpha = std::atan2(local.x, local.z);
   const float wheelBase = 2.7f;
@@ -134,18 +250,27 @@ void Autopilot::onFixedUpdate() {
     wanted = std::min(wanted, std::max(5.0f, std::sqrt(2.0f * 2.5f * std::max(toGoal - 2.0f, 0.0f))));
   }
   wanted = std::min(wanted, cruiseSpeed * (1.0f - 0.55f * std::abs(steer)) + 4.0f + quarrySpeed);
+  wanted = passTraffic(position, heading, speed, wanted, body, quarry);
 
   // Stuck against something: back up with the wheels the other way, then go again.
   if (reverseFor_ > 0) {
     reverseFor_ -= dt;
-    drive(*camera, 0, 1, -steer, false);
+    drive(*camera, 0, 1, reverseLock_ != 0 ? reverseLock_ : -steer, false);
     if (reverseFor_ <= 0) replanAt_ = 0;  // set off afresh from where it backed out to
     return;
   }
-  stuckFor_ = (std::abs(speed) < 0.6f && wanted > 2.0f) ? stuckFor_ + dt : 0.0f;
-  if (stuckFor_ > kStuckSeconds) {
+  // Held up behind what it cannot pass for long (a jam, a car parked in the lane), it backs
+  // out and finds another way as well.
+  stuckFor_ = (std::abs(speed) < 0.6f && (wanted > 2.0f || held_)) ? stuckFor_ + dt : 0.0f;
+  if (stuckFor_ > (held_ ? kHeldSeconds : kStuckSeconds)) {
+    // Stuck again where it was stuck before: back up further, on full lock one way and then the
+    // other, so that it does not go back into the same corner.
     stuckFor_ = 0;
-    reverseFor_ = kReverseSeconds;
+    const bool again = glm::length(flat(position - stuckAt_)) < kSameSpot;
+    stuckTries_ = again ? stuckTries_ + 1 : 0;
+    stuckAt_ = position;
+    reverseFor_ = kReverseSeconds * float(1 + std::min(stuckTries_, 2));
+    reverseLock_ = stuckTries_ == 0 ? 0.0f : (stuckTries_ % 2 == 1 ? -1.0f : 1.0f) * (steer < 0 ? -1.0f : 1.0f);
     return;
   }
 

@@ -3,10 +3,12 @@
 #include "engine/core/Operations.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/ads/AdsManager.h"
 #include "game/missions/MissionHost.h"
 #include "game/missions/MissionManagers.h"
 #include "game/shell/ModeId.h"
+#include "game/traffic/AiCarDriver.h"
 
 namespace game {
 
@@ -74,9 +76,25 @@ void BIKERSCRIPT::BustedCutSceneMultiCars() {
     manager->zeroCarInputs();
   }
   fullMeter();
+  stopAndStage();
   M::show({bustedcutsceneprefabs, bustedui}, true);
   invoke(&BIKERSCRIPT::BustedCutSceneMultiCarsOff, kArrestSceneSeconds);
-  object().setActive(false);  // the arrested vehicle; the scheduled end still runs
+}
+
+void BIKERSCRIPT::stopAndStage() {
+  // The arrested vehicle stands still for the arrest scene, which is played where it stands.
+  if (auto* driver = object().getComponent<AiCarDriver>()) driver->setEnabled(false);
+  if (auto* body = object().getComponent<engine::Rigidbody>(); body && !body->isKinematic()) {
+    body->setVelocity(engine::Vec3(0.0f));
+    body->setAngularVelocity(engine::Vec3(0.0f));
+  }
+  if (engine::SceneObject* scene = bustedcutsceneprefabs.get()) {
+    const engine::Vec3 ahead = transform().forward();
+    const engine::Vec3 heading = glm::length(engine::Vec3(ahead.x, 0, ahead.z)) > 1e-3f
+                                     ? glm::normalize(engine::Vec3(ahead.x, 0, ahead.z))
+                                     : engine::kForward;
+    scene->transform().setPositionAndRotation(transform().position(), engine::lookRotation(heading));
+  }
 }
 
 void BIKERSCRIPT::BustedCutSceneMultiCarsOff() {
@@ -103,6 +121,7 @@ void BIKERSCRIPT::BustedCutSceneMultiCarsOff() {
   M::show(bustedui, false);
   Health = 1;
   fullMeter();
+  object().setActive(false);  // the arrested vehicle is taken away
 }
 
 void BIKERSCRIPT::releaseSecondVehicle() const {

@@ -10,7 +10,7 @@ namespace game {
 
 // The story's arrest of a fleeing vehicle (one of one or two): while the player's car stays
 // inside the volume around it the busted meter drains; an empty meter plays a 6-second arrest
-// scene, after which the second vehicle is let loose ("Arrest the second vehicle") or the
+// scene where the vehicle stands stopped, after which it is taken away and the second vehicle is let loose ("Arrest the second vehicle") or the
 // player is sent to the police station ("GOTO THE POLICE STATION"). In arcade and open-world
 // levels an empty meter starts the end cutscene instead.
 class BIKERSCRIPT : public engine::Component {
@@ -45,6 +45,7 @@ class BIKERSCRIPT : public engine::Component {
   MissionMeter meter() const { return {Bustedhealthbar, meterpanel}; }
   void fullMeter() const;
   void releaseSecondVehicle() const;
+  void stopAndStage();
 };
 
 }  // namespace game

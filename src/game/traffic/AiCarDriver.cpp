@@ -21,6 +21,7 @@ constexpr float kRetryDelay = 1.0f;       // seconds before another try after a 
 constexpr float kMinLegLength = 150.0f;   // cruise destinations at least this far away
 constexpr int kDestinationTries = 6;
 constexpr int kFleeCandidates = 12;
+constexpr int kFleeTries = 64;            // lane points drawn to find candidates within range
 constexpr float kArrivedWithin = 1.5f;    // metres before the end of a route
 constexpr float kScanRadius = 0.8f;
 constexpr float kScanHeight = 1.0f;       // above the car's origin, clear of kerbs
@@ -85,6 +86,7 @@ void AiCarDriver::onDisable() {
 
 void AiCarDriver::replan() {
   planned_ = false;
+  fleeStart_.reset();
   arrived_ = false;
   route_.clear();
   pathAhead_.clear();
@@ -108,8 +110,22 @@ void AiCarDriver::plan() {
   const std::vector<Vec3> legs = routeChoice == RouteChoice::Destination ? std::vector<Vec3>{destination} : waypoints;
   for (const Vec3& goal : legs) {
     const Vec3 from = route_.empty() ? transform().position() : route_.end();
-    route_.append(planner->route(from, goal), limits);
+    appendLeg(planner->route(from, goal));
   }
+}
+
+void AiCarDriver::appendLeg(std::vector<RoutePoint> leg) {
+  if (laneLimitFactor != 1.0f)
+    for (RoutePoint& p : leg) p.speedLimit *= std::max(laneLimitFactor, 0.0f);
+  route_.append(leg, limits);
+}
+
+float AiCarDriver::cruiseTarget() const {
+  const engine::SceneObject* pursuer = fleeFrom.get();
+  if (routeChoice == RouteChoice::Flee && pursuer && pursuedSpeed > 0 &&
+      glm::length(flat(pursuer->transform().position() - transform().position())) < pursuedWithin)
+    return pursuedSpeed;
+  return targetSpeed;
 }
 
 void AiCarDriver::extendCruise() {
@@ -122,7 +138,7 @@ void AiCarDriver::extendCruise() {
     retryAt_ = now + kRetryDelay;
     return;
   }
-  route_.append(leg, limits);
+  appendLeg(std::move(leg));
 }
 
 std::optional<Vec3> AiCarDriver::nextDestination(Vec3 from) {
@@ -140,12 +156,15 @@ std::optional<Vec3> AiCarDriver::nextDestination(Vec3 from) {
 std::optional<Vec3> AiCarDriver::fleeDestination(Vec3 from) {
   const Vec3 pursuer = fleeFrom->transform().position();
   const Vec3 away = flat(from - pursuer);
+  if (!fleeStart_) fleeStart_ = transform().position();
   std::optional<Vec3> best;
   bool bestAhead = false;
   float bestDistance = -1.0f;
-  for (int i = 0; i < kFleeCandidates; ++i) {
+  for (int i = 0, candidates = 0; i < kFleeTries && candidates < kFleeCandidates; ++i) {
     const auto pose = planner->randomLanePoint(rng_);
     if (!pose) break;
+    if (fleeRange > 0 && glm::length(flat(pose->position - *fleeStart_)) > fleeRange) continue;
+    ++candidates;
     // Places on the far side from the pursuer first, the farthest of them.
     const bool ahead = glm::dot(flat(pose->position - from), away) > 0.0f;
     const float distance = glm::length(flat(pose->position - pursuer));
@@ -199,7 +218,7 @@ void AiCarDriver::onFixedUpdate() {
     laneCastPhase_ = kLaneCastSteps;
     clear = laneClearSpeed_ = clearSpeed(position, travel, forwardSpeed);
   }
-  desired_ = std::min({std::max(targetSpeed, 0.0f) / kSpeedUnitsPerMetrePerSecond, route_.speedAhead(deceleration, nose_),
+  desired_ = std::min({std::max(cruiseTarget(), 0.0f) / kSpeedUnitsPerMetrePerSecond, route_.speedAhead(deceleration, nose_),
                        clear, giveWaySpeed(position, forwardSpeed)});
   if (laneFollowing_ && staticAhead_ >= 0.0f && staticAhead_ < kHandBackReach) {
     // Lanes are clear in the town; whatever stands in this one is met on the wheels.

@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/RaycastHit.h"
 #include "game/traffic/DrivingRoute.h"
+#include "game/shell/SpeedUnits.h"
 #include "game/traffic/RoutePlanner.h"
 
 namespace engine {
@@ -16,9 +17,6 @@ class WheelCollider;
 }  // namespace engine
 
 namespace game {
-
-// "Speed" as the game shows it: world units per second times this.
-inline constexpr float kSpeedUnitsPerMetrePerSecond = 2.7f;
 
 // Drives the car it sits on (a Rigidbody on wheel colliders: the front ones steer, all of
 // them drive and brake) along lanes of the road graph: pure pursuit on the route's points for
@@ -39,6 +37,14 @@ class AiCarDriver : public engine::Component {
   engine::Vec3 destination{0.0f};
   std::vector<engine::Vec3> waypoints;
   engine::Ref<engine::SceneObject> fleeFrom;
+  // A fleeing driver keeps to the streets it was found in: its destinations lie within this
+  // many metres of where it set off (0: anywhere in town). It speeds up to `pursuedSpeed`
+  // (speed units) while `fleeFrom` is within `pursuedWithin` metres.
+  float fleeRange = 0;
+  float pursuedSpeed = 0;
+  float pursuedWithin = 30;
+  // The lanes' speed limits times this on its routes (a fleeing driver does not keep to them).
+  float laneLimitFactor = 1;
   std::uint32_t seed = 1;
 
   float maxSteerAngle = 38;      // degrees
@@ -105,6 +111,10 @@ class AiCarDriver : public engine::Component {
 
   void plan();
   void extendCruise();
+  // Appends a planned leg with the lane limits scaled by laneLimitFactor.
+  void appendLeg(std::vector<RoutePoint> leg);
+  // What it aims for before the road's own limits: targetSpeed, or pursuedSpeed when chased close.
+  float cruiseTarget() const;
   std::optional<engine::Vec3> nextDestination(engine::Vec3 from);
   std::optional<engine::Vec3> fleeDestination(engine::Vec3 from);
   float steering(engine::Vec3 position, engine::Vec3 forward, float speed);
@@ -132,6 +142,7 @@ class AiCarDriver : public engine::Component {
   bool planned_ = false;
   bool arrived_ = false;
   float retryAt_ = 0.0f;  // time of the next try after a failed plan
+  std::optional<engine::Vec3> fleeStart_;  // where a flight began
   float steer_ = 0.0f;
   float desired_ = 0.0f;
   float obstacle_ = -1.0f;

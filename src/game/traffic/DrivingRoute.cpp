@@ -46,6 +46,12 @@ void DrivingRoute::append(const std::vector<RoutePoint>& points, const Limits& l
   dropPassed();
 }
 
+bool DrivingRoute::crossesJunction(float from, float to) const {
+  for (std::size_t i = 0; i + 1 < points_.size(); ++i)
+    if (points_[i].junction && along_[i + 1] >= from && along_[i] <= to) return true;
+  return false;
+}
+
 void DrivingRoute::recomputeSpeeds(std::size_t from, const Limits& limits) {
   const std::size_t n = points_.size();
   const float junctionSpeed = std::max(limits.junctionSpeed, 0.0f);

@@ -38,6 +38,8 @@ class DrivingRoute {
   // the time its front, `nose` metres ahead, is there (and stop at the end) braking at
   // `deceleration`.
   float speedAhead(float deceleration, float nose = 0.0f) const;
+  // Whether the stretch from `from` to `to` metres (from the start) crosses a junction.
+  bool crossesJunction(float from, float to) const;
   // The fastest speed point `index` allows.
   float pointSpeed(std::size_t index) const { return speeds_[index]; }
 
