@@ -83,6 +83,8 @@ TEST(CityRoutePlanner, JunctionCrossingsAreMarkedAndLanePointsHaveTheirLanesLimi
   EXPECT_GT(lanePoints, 20);
 }
 
+constexpr float kMostSidewaysStepOverAJunction = 1.0f;  // metres: a third of the narrowest lane
+
 TEST(CityRoutePlanner, GoingStraightOverAJunctionKeepsTheLane) {
   // Across every junction a route goes straight over, it runs on in the line it came in on.
   int crossings = 0;
@@ -93,7 +95,11 @@ TEST(CityRoutePlanner, GoingStraightOverAJunctionKeepsTheLane) {
       const Vec3 in = flatDirection(route[i - 1].position, a), out = flatDirection(b, route[i + 2].position);
       if (glm::dot(in, out) < 0.999f) continue;
       ++crossings;
-      EXPECT_GT(glm::dot(in, flatDirection(a, b)), 0.9999f) << "changes lane across the junction at " << a.x << ", " << a.z;
+      // Streets of different widths meet in the districts, so the lane's line may step aside a
+      // little over the junction; a change of lane would step a whole lane (3 m or more).
+      const Vec3 across = b - a;
+      const float sideways = std::abs(in.x * across.z - in.z * across.x);
+      EXPECT_LT(sideways, kMostSidewaysStepOverAJunction) << "changes lane across the junction at " << a.x << ", " << a.z;
     }
   EXPECT_GT(crossings, 50);
 }

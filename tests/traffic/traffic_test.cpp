@@ -101,10 +101,11 @@ TEST_F(TrafficTest, PutsAnOverturnedCarBackOnItsWheels) {
   EXPECT_EQ(traffic->recoveries(), 0) << "not before its time";
   seconds(2.5);
   EXPECT_EQ(traffic->recoveries(), 1);
+  // Put down on a free lane point near where it lay (measured before it drives off again).
+  EXPECT_LT(glm::length(content::flat(car.transform().position() - at)), 20.0f) << "on a lane nearby";
   seconds(1);
   EXPECT_GT(car.transform().up().y, 0.95f);
   EXPECT_TRUE(townPlanner()->onRoad(car.transform().position()));
-  EXPECT_LT(glm::length(content::flat(car.transform().position() - at)), 20.0f) << "on the nearest lane";
   seconds(3);
   EXPECT_GT(car.speed(), 5.0f) << "and on its way";
 }

@@ -48,9 +48,13 @@ constexpr float kOncoming = -1.0f;         // m/s along its way: slower is comin
 
 Vec3 flat(Vec3 v) { return {v.x, 0.0f, v.z}; }
 
+// The player drives: the level's driving phase, the clock running and no cutscene on the way
+// (a scan holds the car under the letter-box while the driving phase goes on).
 bool playerDriving() {
   const PlaySceneManager* manager = PlaySceneManager::current();
-  return manager && manager->phase() == PlayPhase::Driving && manager->engine().time().timeScale() > 0;
+  if (!manager || manager->phase() != PlayPhase::Driving || manager->engine().time().timeScale() <= 0) return false;
+  const engine::SceneObject* frame = manager->cutsceneframe.get();
+  return !(frame && frame->activeInHierarchy());
 }
 
 }  // namespace
