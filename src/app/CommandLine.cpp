@@ -32,7 +32,7 @@ std::string usage() {
          "  --memory-mb N         pretend the device has N MB of memory\n"
          "  --script FILE|-       run a scenario from FILE or standard input, then exit\n"
          "  --scene N|NAME        start in scene N (0 splash, 1 menu, 2 open world, 3 arcade, 4 story)\n"
-         "                        or a fixture scene: track, city, props, propsdrive, briefing\n"
+         "                        or a fixture scene: track, city, districts, props, propsdrive, briefing\n"
          "  --window WxH          a window of this size (default: the stored size, 1280x720 at first)\n"
          "  --fullscreen          start in fullscreen (F11 toggles)\n"
          "  --screenshot FILE.png write what the player sees to FILE.png and exit (needs a window:\n"
