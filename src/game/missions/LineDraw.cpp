@@ -1,7 +1,5 @@
 #include "game/missions/LineDraw.h"
 
-#include "game/missions/MissionHost.h"
-
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/render/LineRenderer.h"
 
@@ -26,12 +24,8 @@ engine::Routine LineDraw::getPath() {
       if (line->positions.empty()) line->positions.resize(1);
       line->positions[0] = transform().position();
     }
-    // A hidden goal (no mission running, or none shown yet) leads nowhere: no line; nor while
-    // the scene has put its navigation away (the intro and end cutscenes of a level).
-    const MissionHost* host = MissionHost::current();
-    const engine::SceneObject* navigation = host ? host->hudnavigationsystem.get() : nullptr;
-    const bool guiding = !navigation || navigation->activeInHierarchy();
-    const bool aiming = guiding && target && target->activeInHierarchy();
+    // A hidden goal (no mission running, or none shown yet) leads nowhere: no line.
+    const bool aiming = target && target->activeInHierarchy();
     if (aiming) agent->setDestination(target->transform().position());
     co_await engine::endOfFrame();
     if (!agent) co_return;
