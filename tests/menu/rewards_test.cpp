@@ -1,6 +1,7 @@
 #include "MenuFixture.h"
 #include "engine/audio/AudioSource.h"
 #include "game/shell/StoredKeys.h"
+#include "services/Services.h"
 
 namespace keys = game::keys;
 
@@ -60,9 +61,13 @@ TEST_F(GiftBox, AWatchedMoreGiftsVideoReadiesOneMore) {
   EXPECT_EQ(label(kGift + "GiftsLeft/Count"), "1");
   EXPECT_TRUE(shown(kGift + "HintGift"));
   EXPECT_FALSE(shown(kGift + "HintMoreGifts"));
-  seconds(5.1);
-  // No ads SDK has started in the fixture, so the video was not offered: the notice says so.
-  tap("AdsManager/AdNotice/Card/Close");
+  // Online, the request waits behind the loading overlay until the video has loaded and
+  // plays it; closed before its end, it pays nothing more.
+  frames(25 * 60);  // the overlay holds the game's clock: counted in frames
+  EXPECT_EQ(adCalls("ShowRewardedVideoAd"), 1u);
+  auto& network = services::Services::of(engine).ads();
+  if (network.presentation()) network.close();
+  frames(2);
   tap(kGift + "GiftBox");
   EXPECT_EQ(coins(), 3000);
 }
