@@ -76,6 +76,30 @@ def intro(flyover, spawn, subject, close, briefing=False):
 
 
 STATION = p("spawn_player")
+
+# What the news anchor says on the briefing TV, line by line (shown as subtitles).
+NEWS = {
+    "THE GETAWAY BIKE": [
+        "Good evening. A biker has snatched a bag from a shopper at the market.",
+        "He was last seen riding away through the town centre at speed.",
+        "Officers are giving chase. Drivers are asked to keep clear.",
+    ],
+    "BANK JOB": [
+        "Breaking news: robbers are leaving the city bank in a black car.",
+        "Witnesses say the car is heading into the busy streets of the town.",
+        "Patrol cars are on their way. Please stay off the roads.",
+    ],
+    "VAN ON THE RUN": [
+        "We interrupt this programme: a van full of explosives is on the move.",
+        "The police are searching the streets to find it before it reaches the crowds.",
+        "Keep well away from the van and follow the officers' directions.",
+    ],
+    "LAST DUTY": [
+        "Tonight the mayor leaves the ceremony after a last day in office.",
+        "A police car will see the mayor safely home to the suburb.",
+        "Crowds are gathering along the route to say goodbye.",
+    ],
+}
 # Looking at a subject on a crossing from down the street south of it, or from above a bay.
 STREET_LOOK = [-3, 9, -24]
 LOT_LOOK = [-14, 16, -14]
@@ -84,11 +108,13 @@ FIELD_LOOK = [-34, 16, -40]
 
 def level(title, kind, task, instruction, spawn, subject, seconds, end, close=STREET_LOOK, props=(),
           briefing=False, **mission):
-    """`seconds` is the flyover's length; a briefing level's intro opens with the briefing.
-    `props` are (kind, point) pairs."""
+    """`seconds` is the flyover's length; a briefing level's intro opens with the briefing, whose
+    news anchor reads the level's lines of NEWS. `props` are (kind, point) pairs."""
     out = {"title": title, "kind": kind, "task": task, "instruction": instruction, "spawn": spawn}
     if briefing:
         out["briefing"] = True
+    if briefing and title in NEWS:
+        out["news"] = NEWS[title]
     out.update(mission)
     out["intro"] = intro(seconds, spawn, subject, close, briefing)
     out["intro"]["actors"] = [{"kind": k, "at": point} for k, point in props]

@@ -18,7 +18,9 @@ Place fill(float inset) { return {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-2 * in
 
 engine::SceneObject& canvas(engine::Scene& scene, std::string name, int sortOrder, bool receivesInput) {
   auto& o = scene.createObject(std::move(name));
-  o.addComponent<engine::Canvas>().sortOrder = sortOrder;
+  auto& c = o.addComponent<engine::Canvas>();
+  c.sortOrder = sortOrder;
+  c.screenMatch = engine::Canvas::ScreenMatch::Expand;  // laid out for 16:9, roomier elsewhere
   if (receivesInput) o.addComponent<engine::GraphicRaycaster>();
   return o;
 }

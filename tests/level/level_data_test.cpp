@@ -80,6 +80,7 @@ TEST_F(LevelDataTest, ShippedLevelsLoadWithEveryPointOnTheTown) {
       EXPECT_GE(level.introSeconds, game::storymodelevels::kBriefingSeconds + content::kMinFlyoverSeconds) << level.title;
       EXPECT_GE(level.introKeys.at(1).time, game::storymodelevels::kBriefingSeconds)
           << level.title << ": the flight waits for the news";
+      EXPECT_FALSE(level.news.empty()) << level.title << ": the anchor has words of its own";
     }
 }
 
@@ -144,6 +145,11 @@ TEST_F(LevelDataTest, BrokenFilesAreRefusedWithTheEntryAndTheFault) {
        "story[0].briefing: not true or false"},
       {"a briefing with no time for the flyover", [](json& j) { j["story"][0]["intro"]["seconds"] = 20; },
        "story[0].intro.seconds: a briefing's intro lasts the briefing and a flyover"},
+      {"news on a level without a briefing", [](json& j) { j["story"][1]["news"] = {"Good evening."}; },
+       "story[1].news: only a level with a briefing"},
+      {"news with no lines", [](json& j) { j["story"][0]["news"] = json::array(); }, "story[0].news: needs the anchor's lines"},
+      {"a news line that is no text", [](json& j) { j["story"][0]["news"] = {"Good evening.", 4}; },
+       "story[0].news: a line is not a text"},
       {"an open-world task missing", [](json& j) { j["openWorld"].erase(j["openWorld"].begin()); },
        "openWorld: has 8 levels"},
       {"an open-world task that cannot end", [](json& j) { j["openWorld"][7]["checkpoints"] = json::array(); },

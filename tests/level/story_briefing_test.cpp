@@ -10,6 +10,8 @@
 #include "app/ScenarioRunner.h"
 #include "app/Session.h"
 #include "engine/core/Engine.h"
+#include "engine/ui/Text.h"
+#include "game/level/NewsBroadcast.h"
 #include "game/shell/StoredKeys.h"
 
 using nlohmann::json;
@@ -104,6 +106,68 @@ TEST_F(StoryBriefingTest, TheNewsRoomOpensTheIntroThenTheFlyoverShowsTheLevelThe
   EXPECT_EQ(state["car"]["drag"], 0) << "free to drive";
   state = run("key down up\nwait 3\nkey up up\nstate\n");
   EXPECT_GT(state["car"]["speed"].get<double>(), 15);
+}
+
+// What the TV shows at a moment of the news: the anchor's pose, the ticker's letters on the
+// band and the subtitle.
+struct NewsFrame {
+  engine::Vec3 head, leftArm, rightArm;
+  std::vector<float> ticker;
+  std::string subtitle;
+};
+
+TEST_F(StoryBriefingTest, TheNewsMovesAndItsWordsShowAsSubtitlesOverTheBriefing) {
+  startLevel(kBriefingLevel);
+  auto frame = [&] {
+    NewsFrame f;
+    f.head = session->engine().scenes().findByPath("BriefingRoom/NewsTV/Screen/AnchorHead")->transform().localEulerAngles();
+    f.leftArm = session->engine().scenes().findByPath("BriefingRoom/NewsTV/Screen/LeftForearm")->transform().localEulerAngles();
+    f.rightArm = session->engine().scenes().findByPath("BriefingRoom/NewsTV/Screen/RightForearm")->transform().localEulerAngles();
+    for (engine::SceneObject* screen = session->engine().scenes().findByPath("BriefingRoom/NewsTV/Screen");
+         engine::SceneObject* part : screen->transform().children())
+      if (part->name() == "Ticker" && part->activeSelf())
+        for (engine::SceneObject* letter : part->transform().children())
+          if (letter->activeSelf()) f.ticker.push_back(letter->transform().localPosition().x);
+    if (shown("NewsSubtitles/Subtitle"))
+      f.subtitle = session->engine().scenes().findByPath("NewsSubtitles/Subtitle/Words")->getComponent<engine::Text>()->text;
+    return f;
+  };
+  run(std::string(kBriefingPanel) + kStart + "wait 1\n");
+  EXPECT_TRUE(frame().subtitle.empty()) << "the room settles before the anchor speaks";
+  run("wait 3\n");
+  const NewsFrame early = frame();
+  run("wait 8\n");
+  const NewsFrame late = frame();
+  EXPECT_NE(early.head, late.head);
+  EXPECT_TRUE(early.leftArm != late.leftArm || early.rightArm != late.rightArm) << "the anchor gestures";
+  ASSERT_FALSE(early.ticker.empty());
+  ASSERT_FALSE(late.ticker.empty());
+  EXPECT_NE(early.ticker, late.ticker) << "the headline scrolls";
+  EXPECT_EQ(early.subtitle, "Good evening. A biker has snatched a bag from a shopper at the market.");
+  EXPECT_FALSE(late.subtitle.empty());
+  EXPECT_NE(early.subtitle, late.subtitle) << "the next line is read";
+  // A skip puts the news away with its subtitles.
+  run("tap CutsceneFrame/IntroControls/SkipIntro\nwait 1\ncall AdsManager AdsManager Reward\nwait 1\n");
+  EXPECT_FALSE(shown("NewsSubtitles/Subtitle"));
+}
+
+// The subtitles' timing and the ticker's wrap, by hand.
+TEST(NewsBroadcast, EachLineHoldsItsShareOfTheNewsAndTheTickerComesRound) {
+  const std::vector<std::string> lines{"one", "two words", "three more words"};  // 3 + 9 + 16 letters
+  const struct {
+    float seconds;
+    int line;
+  } times[] = {{0, -1}, {1.99f, -1}, {2, 0}, {2 + 2.9f, 0}, {2 + 3.1f, 1}, {2 + 12.1f, 2}, {2 + 27.9f, 2}, {30, -1}, {99, -1}};
+  for (const auto& t : times) EXPECT_EQ(game::NewsBroadcast::lineAt(lines, t.seconds, 2, 28), t.line) << t.seconds;
+  EXPECT_EQ(game::NewsBroadcast::lineAt({}, 5, 2, 28), -1);
+  EXPECT_EQ(game::NewsBroadcast::lineAt(lines, 5, 2, 0), -1);
+  const struct {
+    float home, travel, x;
+  } moves[] = {{0, 0.5f, 0.5f}, {0, 1.5f, -2.5f}, {-2, 1, -1}, {0, 4.5f, 0.5f}, {0, -0.5f, -0.5f}, {0, -1.5f, 2.5f}};
+  // A band from -1 to 1 and a 2-metre headline: a letter leaving the band waits the headline's
+  // length outside it, coming round every 4 metres.
+  for (const auto& m : moves)
+    EXPECT_NEAR(game::NewsBroadcast::tickerX(m.home, m.travel, 2, -1, 1), m.x, 1e-4f) << m.home << " " << m.travel;
 }
 
 TEST_F(StoryBriefingTest, SkippingInTheMiddleOfTheNewsLeavesTheTvHiddenAndTheCarDrivable) {

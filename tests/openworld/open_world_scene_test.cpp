@@ -101,6 +101,31 @@ TEST_F(OpenWorld, StartsOnTheRoadsAndTheRouteLineLeadsToTheTasksGoalOnly) {
   EXPECT_LT(glm::distance(points.back(), goal->transform().position()), 1.0f);
 }
 
+// The route line keeps leading from the car as it drives after the intro (which put the car at
+// the task's spawn, switching it off and on); the task's end cutscene shows the car where it
+// stopped (in a parking task, on its bay), and the line to the goal under it is gone from the
+// cutscene's first frame.
+TEST_F(OpenWorld, TheRouteLineFollowsTheDriveAndIsNotDrawnInTheTasksEndCutscene) {
+  load();
+  game::GameplayManager& m = *game::GameplayManager::instance;
+  m.popupforlevel();
+  m.LoadMission(0);
+  seconds(9);
+  ASSERT_EQ(m.phase(), game::PlayPhase::Driving);
+  auto* line = player().findChild("RouteLine")->getComponent<engine::LineRenderer>();
+  game::VehicleCamera::instance->CarAccelForward(1);
+  seconds(2);
+  game::VehicleCamera::instance->CarAccelForward(0);
+  seconds(0.5);
+  ASSERT_GE(line->positions.size(), 2u);
+  EXPECT_LT(glm::distance(line->positions.front(), player().transform().position()), 3.0f) << "refreshed as it drove";
+  m.LevelEndCutscenesPlay();
+  step(1);
+  EXPECT_LE(line->positions.size(), 1u) << "gone at once";
+  seconds(2);
+  EXPECT_LE(line->positions.size(), 1u) << "and not drawn again while the cutscene runs";
+}
+
 TEST_F(OpenWorld, TheCarDrivesOffAndTheMinimapFollowsIt) {
   load();
   step(25);  // settled on its springs

@@ -71,6 +71,24 @@ TEST_F(LayoutTest, MatchBlendsBetweenWidthAndHeight) {
   EXPECT_GT(c.scaleFactor(), 0.0f);
 }
 
+// Expanded, the whole reference frame fits any window: a narrow window adds height, a wide one
+// width, and a 16:9 one scales as with either match.
+TEST_F(LayoutTest, AnExpandedCanvasKeepsTheWholeReferenceFrameInAnyWindow) {
+  auto& root = canvas("Canvas", 0);
+  auto& c = *root.getComponent<engine::Canvas>();
+  c.screenMatch = engine::Canvas::ScreenMatch::Expand;
+  const struct {
+    int width, height;
+    engine::Vec2 size;  // reference units
+  } cases[] = {{1280, 720, {1920, 1080}}, {960, 540, {1920, 1080}}, {1024, 768, {1920, 1440}},
+               {1280, 1024, {1920, 1536}}, {2560, 1080, {2560, 1080}}};
+  for (const auto& w : cases) {
+    engine.device().setScreenSize(w.width, w.height);
+    EXPECT_NEAR(c.size().x, w.size.x, 0.01f) << w.width << " x " << w.height;
+    EXPECT_NEAR(c.size().y, w.size.y, 0.01f) << w.width << " x " << w.height;
+  }
+}
+
 TEST_F(LayoutTest, ChildrenFollowTheirParentAndItsScale) {
   auto& root = canvas("Canvas", 0);
   auto& parent = box(root, "parent", {0, 0}, {400, 200});

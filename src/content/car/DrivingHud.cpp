@@ -135,7 +135,7 @@ DrivingHud buildDrivingHud(engine::Scene& scene) {
   hud.carUI.tachometerNeedle = needle;
   hud.carUI.GearText = ui::text(canvas, "Gear", ui::at(left, {385, 590}, {90, 80}), "N", 64);
   hud.carUI.GearText->bold = true;
-  hud.carUI.speedText = ui::text(canvas, "Speed", ui::at(left, {400, 490}, {180, 70}), "0", 60);
+  hud.carUI.speedText = ui::text(canvas, "Speed", ui::at(left, {425, 490}, {180, 70}), "0", 60);
   hud.carUI.speedText->bold = true;
   auto& barBack = ui::image(canvas, "BoostBarBack", ui::at(left, {470, 425}, {220, 22}), {0.1f, 0.1f, 0.1f, 0.7f}, 11);
   ui::Place fillPlace = ui::fill(3);

@@ -185,6 +185,15 @@ class Reader {
       l.briefing = b.get<bool>();
     }
     if (l.briefing && !story) fail(where + ".briefing", "only story levels open with the briefing at the station");
+    if (j.contains("news")) {
+      const Json& news = j.at("news");
+      if (!l.briefing) fail(where + ".news", "only a level with a briefing has news");
+      if (!news.is_array() || news.empty()) fail(where + ".news", "needs the anchor's lines");
+      for (const Json& line : news) {
+        if (!line.is_string() || line.get<std::string>().empty()) fail(where + ".news", "a line is not a text");
+        l.news.push_back(line.get<std::string>());
+      }
+    }
     if (l.briefing && l.introSeconds < game::storymodelevels::kBriefingSeconds + kMinFlyoverSeconds)
       fail(introAt + ".seconds", "a briefing's intro lasts the briefing and a flyover of at least 8 seconds");
     const Json& keys = need(intro, "keys", introAt);

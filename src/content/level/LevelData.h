@@ -74,6 +74,9 @@ struct LevelDefinition {
   // Story levels that open with the briefing at the station: the news room fills the first
   // part of the intro, the flyover the rest.
   bool briefing = false;
+  // What the briefing TV's news anchor says, line by line (its subtitles); without it the news
+  // reads the level's task and instruction.
+  std::vector<std::string> news;
   float introSeconds = 10;
   std::vector<CameraKey> introKeys;
   std::vector<LevelActor> actors;

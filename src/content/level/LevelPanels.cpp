@@ -99,6 +99,7 @@ engine::Text& buildLevelPanels(engine::Scene& scene, GameplaylevelManager& manag
   buildComplete(screens, manager);
   buildNewCarOffer(screens, manager);
   buildFailed(screens, manager);
+  panels::hideNavigationUnder(manager, {manager.LevelCompletePannel, manager.GreatJobPanel, manager.levelFailedPannel});
   return *hud.countdown;
 }
 

@@ -1,4 +1,5 @@
 #include "content/level/LevelStages.h"
+#include "content/level/LevelNews.h"
 #include "content/level/LevelScenery.h"
 #include "content/level/MissionStages.h"
 #include "content/level/StageParts.h"
@@ -85,6 +86,8 @@ void levelSetup(engine::SceneObject& mission, const StageKit& kit, const LevelDe
     b.policeman = kit.briefing->policeman;
     b.tvscreen = kit.briefing->tvscreen;
     b.tvscreencamera = kit.briefing->tvscreencamera;
+    b.news = kit.briefing->news;
+    if (kit.briefing->tvscreen) b.story = addLevelNews(*kit.briefing->tvscreen, level);
     b.levelstartprefabs = levelStart;
     b.task = task;
     b.taskText = level.task;

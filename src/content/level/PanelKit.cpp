@@ -100,6 +100,11 @@ PlayHud buildPlayHud(engine::Scene& scene, PlaySceneManager& m) {
   return out;
 }
 
+void hideNavigationUnder(PlaySceneManager& m, std::vector<engine::Ref<engine::SceneObject>> panels) {
+  if (!m.hudnavigationsystem) return;
+  if (auto* hidden = m.hudnavigationsystem->getComponent<game::HiddenInCutscenes>()) hidden->coveredBy = std::move(panels);
+}
+
 engine::SceneObject& buildFrameAndFade(engine::Scene& scene, PlaySceneManager& m) {
   auto& frame = ui::canvas(scene, "CutsceneFrame", 8);
   for (const auto& [name, anchor] : {std::pair{"Top", 1.0f}, std::pair{"Bottom", 0.0f}}) {

@@ -38,6 +38,10 @@ struct PlayHud {
 };
 PlayHud buildPlayHud(engine::Scene& scene, game::PlaySceneManager& manager);
 
+// The navigation HUD (the minimap and the goal's pointer) is not drawn while one of `panels` (the
+// wide result cards, which reach over the minimap) is shown.
+void hideNavigationUnder(game::PlaySceneManager& manager, std::vector<engine::Ref<engine::SceneObject>> panels);
+
 // The letter-box frame of the cutscenes (cutsceneframe) with an empty row for its buttons, and
 // the full-screen fade (Fadeinout). Returns the button row.
 engine::SceneObject& buildFrameAndFade(engine::Scene& scene, game::PlaySceneManager& manager);

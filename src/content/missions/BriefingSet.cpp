@@ -1,5 +1,6 @@
 #include "content/missions/BriefingSet.h"
 
+#include "content/UiKit.h"
 #include "content/car/CarMeshes.h"
 #include "content/missions/MeshParts.h"
 #include "content/missions/NewsTv.h"
@@ -16,6 +17,10 @@ namespace {
 
 const Vec3 kEye{0.75f, 1.7f, 4.8f};
 const Vec3 kLookAt{0.75f, 1.15f, 0};
+
+// The subtitles: a dark strip just above the letter-box's bottom bar (and the banner on it).
+constexpr float kLetterBoxBar = 130;  // reference units
+const ui::Place kSubtitleStrip = ui::at({0.5f, 0}, {0, kLetterBoxBar + 80}, {1500, 120});
 
 // Floor, back wall with a skirting and a notice board, and a side wall, all well wider
 // than the camera sees.
@@ -44,6 +49,16 @@ BriefingSet buildBriefingSet(engine::Scene& scene, engine::SceneObject* parent) 
 
   auto& tv = buildNewsTv(scene, &root);
   set.tvscreen = tv;
+  auto& news = *tv.getComponent<game::NewsBroadcast>();
+  set.news = news;
+  auto& canvas = ui::canvas(scene, "NewsSubtitles", 9, false);
+  auto& strip = ui::image(canvas, "Subtitle", kSubtitleStrip, {0, 0, 0, 0.6f}, 20);
+  strip.raycastTarget = false;
+  auto& words = ui::text(strip.object(), "Words", ui::fill(12), "", 38);
+  words.outlineWidth = 2;
+  news.subtitles = strip.object();
+  news.subtitleText = words;
+  strip.object().setActive(false);
 
   // Beside the TV on the viewer's left, turned a little toward the screen.
   auto& officer = buildPerson(scene, &root, "Policeman", policemanLook());

@@ -20,7 +20,8 @@ void cross(std::vector<engine::meshes::MeshPart>& parts, engine::Vec3 centre, en
 
 engine::Color shade(engine::Color c, float factor);
 
-// Lettering for painted signs: capitals on a 5 x 5 grid with a blank column between letters.
+// Lettering for painted signs and screens: capitals, digits and . , : - ' ! ? / on a 5 x 5 grid
+// with a blank column between letters.
 // Calls `cell(column, row)` for every filled cell of `text`, columns counted from the start
 // of the text, rows from the top (0 to 4). Letters it does not know come out blank.
 void eachLetterCell(std::string_view text, const std::function<void(int column, int row)>& cell);

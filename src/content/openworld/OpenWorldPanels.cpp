@@ -121,6 +121,7 @@ engine::Text& buildOpenWorldPanels(engine::Scene& scene, GameplayManager& manage
   buildFailed(screens, manager);
   buildPopUp(screens, manager);
   panels::buildPause(screens, manager);
+  panels::hideNavigationUnder(manager, {manager.LevelCompletePannel, manager.levelFailedPannel});
   buildLoading(scene, manager);
   return countdown;
 }

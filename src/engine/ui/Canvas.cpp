@@ -19,6 +19,7 @@ float Canvas::scaleFactor() const {
   if (!(reference.x > 0) || !(reference.y > 0)) reference = {1920, 1080};
   float match = std::isnan(matchWidthOrHeight) ? 1.0f : std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
   Vec2 screen = screenSize();
+  if (screenMatch == ScreenMatch::Expand) return std::min(screen.x / reference.x, screen.y / reference.y);
   float logWidth = std::log2(screen.x / reference.x);
   float logHeight = std::log2(screen.y / reference.y);
   return std::exp2(logWidth + (logHeight - logWidth) * match);

@@ -13,8 +13,14 @@ namespace engine {
 // canvas nested in another one is a canvas of its own.
 class Canvas : public Component {
  public:
+  // How the reference frame meets the window: blended by `matchWidthOrHeight`, or expanded (the
+  // whole reference frame fits the window, which adds room across a wide window and up a tall
+  // one, so nothing laid out for 16:9 crowds together in a narrower one).
+  enum class ScreenMatch { WidthOrHeight, Expand };
+
   int sortOrder = 0;
   Vec2 referenceResolution{1920, 1080};
+  ScreenMatch screenMatch = ScreenMatch::WidthOrHeight;
   float matchWidthOrHeight = 1;
 
   // Pixels per reference unit.

@@ -26,6 +26,7 @@ void storymodelevels::PlayCutScene() {
 engine::Routine storymodelevels::InitialLevelSetting() {
   if (GameplaylevelManager* manager = GameplaylevelManager::instance.get()) manager->freeCar();
   PlaySceneManager::show({tvscreen, tvscreencamera, policeman}, true);
+  if (news) news->play(story, kSettleSeconds, kNewsSeconds);
   co_await engine::wait(kSettleSeconds);
   zeroInputs();
   co_await engine::wait(kNewsSeconds);
@@ -39,6 +40,7 @@ void storymodelevels::StopCutScene() {
 }
 
 void storymodelevels::endBriefing() {
+  if (news) news->stop();
   PlaySceneManager::show(policeman, false);
   PlaySceneManager::show(levelstartprefabs, true);
   PlaySceneManager::show({tvscreen, tvscreencamera}, false);

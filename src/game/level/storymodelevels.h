@@ -3,6 +3,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/EventChannel.h"
+#include "game/level/NewsBroadcast.h"
 
 namespace game {
 
@@ -16,6 +17,8 @@ class storymodelevels : public engine::Component {
   ObjectRef levelstartprefabs;
   ObjectRef tvscreen;
   ObjectRef tvscreencamera;  // optional
+  engine::Ref<NewsBroadcast> news;  // the TV's news, optional: plays `story` while the briefing runs
+  NewsStory story;
   engine::EventChannel<std::string>* task = nullptr;
   std::string taskText;
   engine::EventChannel<std::string>* instruction = nullptr;

@@ -11,7 +11,9 @@ void HiddenInCutscenes::onLateUpdate() {
   const engine::SceneObject* frame = manager->cutsceneframe.get();
   const bool shown = !(frame && frame->activeInHierarchy());
   if (engine::SceneObject* target = hidden.get(); target && target->activeSelf() != shown) target->setActive(shown);
-  if (engine::Canvas* c = canvas.get(); c && c->enabled() != shown) c->setEnabled(shown);
+  bool covered = false;
+  for (const engine::Ref<engine::SceneObject>& panel : coveredBy) covered = covered || (panel && panel->activeInHierarchy());
+  if (engine::Canvas* c = canvas.get(); c && c->enabled() != (shown && !covered)) c->setEnabled(shown && !covered);
 }
 
 }  // namespace game

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/Engine.h"
 
 namespace engine {
@@ -16,6 +18,8 @@ class HiddenInCutscenes : public engine::Component {
  public:
   engine::Ref<engine::SceneObject> hidden;
   engine::Ref<engine::Canvas> canvas;
+  // Panels over the play (the results, the pause): while one shows, `canvas` is not drawn either.
+  std::vector<engine::Ref<engine::SceneObject>> coveredBy;
 
   void onLateUpdate() override;
 };

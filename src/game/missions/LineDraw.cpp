@@ -1,5 +1,7 @@
 #include "game/missions/LineDraw.h"
 
+#include "game/missions/MissionHost.h"
+
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/render/LineRenderer.h"
 
@@ -12,6 +14,14 @@ void LineDraw::onStart() {
   line = object().getComponent<engine::LineRenderer>();
   agent = object().getComponent<engine::NavMeshAgent>();
   if (line) line->width = lineWidth;
+  started_ = true;
+  startRoutine("getPath", getPath());
+}
+
+void LineDraw::onEnable() {
+  // Its object enabled anew (the car put at a spawn point is switched off and on) draws again.
+  if (!started_) return;
+  stopRoutine("getPath");
   startRoutine("getPath", getPath());
 }
 
@@ -24,8 +34,9 @@ engine::Routine LineDraw::getPath() {
       if (line->positions.empty()) line->positions.resize(1);
       line->positions[0] = transform().position();
     }
-    // A hidden goal (no mission running, or none shown yet) leads nowhere: no line.
-    const bool aiming = target && target->activeInHierarchy();
+    // A hidden goal (no mission running, or none shown yet) leads nowhere: no line; nor in the
+    // play scene's cutscenes (its letter-box frame shown), where the car is not driven.
+    const bool aiming = target && target->activeInHierarchy() && !inCutscene();
     if (aiming) agent->setDestination(target->transform().position());
     co_await engine::endOfFrame();
     if (!agent) co_return;
@@ -36,6 +47,17 @@ engine::Routine LineDraw::getPath() {
     agent->stop();
     co_await engine::wait(0.2f);
   }
+}
+
+void LineDraw::onLateUpdate() {
+  // Gone with the cutscene's first frame, not with the next refresh.
+  if (line && line->positions.size() > 1 && inCutscene()) line->positions.resize(1);
+}
+
+bool LineDraw::inCutscene() {
+  const MissionHost* host = MissionHost::current();
+  const engine::SceneObject* frame = host ? host->cutsceneframe.get() : nullptr;
+  return frame && frame->activeInHierarchy();
 }
 
 void LineDraw::DrawPath(const engine::NavPath& path) {

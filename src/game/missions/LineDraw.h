@@ -20,13 +20,20 @@ class LineDraw : public engine::Component {
   float lineWidth = 2;
   engine::Vec3 initRotation{0.0f};  // world rotation (Euler degrees) the object is held at
 
-  // The refresh routine; it ends for good once it finds the agent not active and enabled.
+  // The refresh routine; it ends once it finds the agent not active and enabled, until the
+  // object is enabled anew.
   engine::Routine getPath();
   // The path's corners as the line's points; without corners, a straight line to the target.
   void DrawPath(const engine::NavPath& path);
 
   void onCreate() override;
   void onStart() override;
+  void onEnable() override;
+  void onLateUpdate() override;
+
+ private:
+  static bool inCutscene();
+  bool started_ = false;
 };
 
 }  // namespace game
