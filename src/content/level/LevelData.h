@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/city/RoadGraph.h"
+#include "game/level/StarTimes.h"
 
 namespace content {
 
@@ -78,6 +79,7 @@ struct LevelDefinition {
   std::vector<CameraKey> introKeys;
   std::vector<LevelActor> actors;
   std::string endRig = "orbit";  // "orbit", "crane" or "sweep"
+  game::StarTimes stars;         // within the countdown, three under two
 };
 
 struct LevelBook {
