@@ -6,9 +6,19 @@ the suspects, the escorted car, the bay, the crash site or the first checkpoint)
 that keep its briefing's words. The intro's camera keys follow from the subject and the start:
 a high look over the subject, down over it so that the player sees what the level is about,
 up again and down to the car.
+
+Each level's star times follow from how the autopilot drives it: scripts/autopilot-times.md
+holds scripts/mission-table's output (the seconds left at the goal from several starts), and
+`star_times` turns those runs into the times at or under which a run earns three and two stars.
+After a mission changes, measure again and run this script:
+
+    scripts/mission-table --jobs 3 > scripts/autopilot-times.md && scripts/make-levels.py
 """
 import json
+import math
 import os
+import re
+import sys
 
 
 def p(place, offset=None):
@@ -100,6 +110,9 @@ NEWS = {
         "Crowds are gathering along the route to say goodbye.",
     ],
 }
+# When a level is played ("timeOfDay"; without one, by day): at night the levels whose words say
+# night, at dusk those that close a working day.
+DUSK, NIGHT = "dusk", "night"
 # Looking at a subject on a crossing from down the street south of it, or from above a bay.
 STREET_LOOK = [-3, 9, -24]
 LOT_LOOK = [-14, 16, -14]
@@ -159,7 +172,7 @@ story = [
           "Stay close to the bike until he is busted", north_of(5, 4), [vehicle("bike", j(6, 5), 30)], 0.4,
           "orbit", 10, briefing=True, props=[("cones", j(6, 5, [6, 0, 8]))], finish=STATION),
     run("NIGHT WATCH", "Patrol the quiet streets of the suburb", "Drive through the glowing checkpoints",
-        south_of(2, 6), [j(2, 7), j(1, 8), j(2, 9)], 9, "crane", finish=j(3, 9)),
+        south_of(2, 6), [j(2, 7), j(1, 8), j(2, 9)], 9, "crane", finish=j(3, 9), timeOfDay=NIGHT),
     escort("THE MAYOR'S RIDE", "Escort the mayor to the town hall", "Keep close to the mayor's car",
            north_of(7, 2), vehicle("mayorscar", j(7, 3), 28), [j(6, 3), j(5, 3), j(5, 4)], 11, "sweep"),
     parking("PARK IT", "Leave the car in the lot behind the offices", south_of(7, 6), "parking_bay_7", 9, "orbit"),
@@ -181,7 +194,7 @@ story = [
           [vehicle("terroristvan", j(9, 3), 40)], 0.25, "crane", 11, briefing=True, startTrigger=j(8, 3),
           finish=STATION),
     run("THE LONG LOOP", "Show the new officer the lanes of the old town", "Drive through the glowing checkpoints",
-        north_of(3, 1), [j(2, 1), j(1, 1), j(1, 2), j(2, 2)], 13, "sweep", finish=j(3, 2)),
+        north_of(3, 1), [j(2, 1), j(1, 1), j(1, 2), j(2, 2)], 13, "sweep", finish=j(3, 2), timeOfDay=DUSK),
     crash("SMOKE ON THE FIELD", "Smoke is rising over the airfield", "Scan the way and get to the site",
           south_of(9, 7), [j(10, 6), j(10, 5), p("field_entrance")], 15, "orbit", scan=j(10, 6)),
     chase("BIKE AND CAR", "A biker and his driver are on the run by the market", "Arrest both vehicles",
@@ -200,7 +213,7 @@ story = [
           props=[("roadblock", j(9, 6, [0, 0, -40]))], finish=STATION),
     escort("LAST DUTY", "Bring the mayor home to the suburb after the ceremony", "Meet the car and follow it",
            north_of(2, 5), vehicle("mayorscar", j(3, 5), 32), [j(3, 6), j(3, 7), j(2, 7)], 12, "sweep",
-           briefing=True, startTrigger=j(2, 5, [0, 0, 40])),
+           briefing=True, startTrigger=j(2, 5, [0, 0, 40]), timeOfDay=DUSK),
 ]
 
 arcade = [
@@ -223,7 +236,7 @@ arcade = [
     crash("CRASH RESPONSE", "A plane is down by the airfield", "Race to the crash site", south_of(10, 7),
           [j(10, 6), p("field_entrance")], 14, "crane"),
     run("GRAND SWEEP", "Scan the town and race the whole circuit", "Drive to the checkpoints the scan shows",
-        south_of(7, 4), [j(7, 5), j(8, 6), j(7, 7), j(6, 7)], 16, "sweep", scan=j(7, 5)),
+        south_of(7, 4), [j(7, 5), j(8, 6), j(7, 7), j(6, 7)], 16, "sweep", scan=j(7, 5), timeOfDay=DUSK),
 ]
 
 open_world = [
@@ -232,7 +245,7 @@ open_world = [
     chase("SCHOOL ZONE", "A car tore past the school in the suburb: stop it", "Catch the speeding car",
           north_of(2, 6), [vehicle("robberscar", j(2, 7), 34)], 0.3, "crane", 9),
     run("NIGHT MARKET", "Walk the beat of the market square", "Drive past every corner of the market",
-        south_of(6, 5), [j(6, 6), j(7, 6), j(7, 5)], 8, "sweep", close=[-3, 12, -30]),
+        south_of(6, 5), [j(6, 6), j(7, 6), j(7, 5)], 8, "sweep", close=[-3, 12, -30], timeOfDay=NIGHT),
     chase("DOCK PATROL", "Smugglers are running from the quays", "Arrest both vehicles", south_of(7, 9),
           [vehicle("robbersvan", j(7, 10), 30), vehicle("robberscar", j(8, 10), 28)], 0.5, "orbit", 10),
     escort("AIRPORT ROAD", "Escort the mayor's car to the airfield", "Keep close to the mayor's car",
@@ -247,7 +260,45 @@ open_world = [
         [j(9, 2), j(10, 2), j(10, 3)], 8, "crane", props=[("roadblock", j(10, 3, [0, 0, -26]))]),
 ]
 
+COUNTDOWN_SECONDS = 300
+# The autopilot drives a fair line without hurrying: a quick player beats its fastest run by a
+# sixth for three stars, and its slowest run with a quarter to spare still earns two.
+THREE_STARS_OF_FASTEST = 0.85
+TWO_STARS_OF_SLOWEST = 1.25
+
+
+def autopilot_times(table_file):
+    """{("story", 1): [seconds taken, ...]} from mission-table's table; lost runs left out."""
+    out = {}
+    if not os.path.exists(table_file):
+        return out
+    names = {"story": "story", "arcade": "arcade", "open-world task": "openWorld"}
+    for line in open(table_file):
+        cells = [c.strip() for c in line.strip().strip("|").split("|")]
+        found = re.fullmatch(r"(story|arcade|open-world task) (\d+)", cells[0]) if cells else None
+        if found:
+            key = (names[found.group(1)], int(found.group(2)))
+            out[key] = [COUNTDOWN_SECONDS - int(c) for c in cells[1:] if c.isdigit()]
+    return out
+
+
+def star_times(runs):
+    """Three stars under the autopilot's fastest run, two for its slowest; a mission it does not
+    win counts as taking the whole countdown."""
+    fastest, slowest = (min(runs), max(runs)) if runs else (COUNTDOWN_SECONDS, COUNTDOWN_SECONDS)
+    three = math.floor(fastest * THREE_STARS_OF_FASTEST)
+    two = min(COUNTDOWN_SECONDS, math.ceil(slowest * TWO_STARS_OF_SLOWEST))
+    return {"three": three, "two": max(two, three + 1)}
+
+
 root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+measured = autopilot_times(os.path.join(root, "scripts", "autopilot-times.md"))
+for mode, levels in (("story", story), ("arcade", arcade), ("openWorld", open_world)):
+    for number, entry in enumerate(levels, 1):
+        if (mode, number) not in measured:
+            print(f"make-levels: no autopilot times for {mode} {number}", file=sys.stderr)
+        entry["stars"] = star_times(measured.get((mode, number)))
+
 path = os.path.join(root, "data", "levels.json")
 with open(path, "w") as f:
     json.dump({"story": story, "arcade": arcade, "openWorld": open_world}, f, indent=1)

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "content/city/RoadGraph.h"
+#include "content/city/TimeOfDay.h"
+#include "game/level/StarTimes.h"
 
 namespace content {
 
@@ -77,10 +79,14 @@ struct LevelDefinition {
   // What the briefing TV's news anchor says, line by line (its subtitles); without it the news
   // reads the level's task and instruction.
   std::vector<std::string> news;
+  // When it is played ("timeOfDay": "day", "dusk" or "night"; by day when the file says nothing, or
+  // names a time the game does not know, with a warning).
+  TimeOfDay time = TimeOfDay::Day;
   float introSeconds = 10;
   std::vector<CameraKey> introKeys;
   std::vector<LevelActor> actors;
   std::string endRig = "orbit";  // "orbit", "crane" or "sweep"
+  game::StarTimes stars;         // within the countdown, three under two
 };
 
 struct LevelBook {
