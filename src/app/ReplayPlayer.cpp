@@ -97,7 +97,11 @@ int playReplay(const Options& options, std::ostream& out, std::ostream& err) {
     o.windowHeight = run.screenHeight;
     o.fullscreen = false;
   }
-  game::ReplayRecorder::recordsRuns = false;
+  // Watching a run records nothing over the kept ones (until this replay's session is gone).
+  struct NotRecording {
+    NotRecording() { game::ReplayRecorder::recordsRuns = false; }
+    ~NotRecording() { game::ReplayRecorder::recordsRuns = true; }
+  } notRecording;
   Session session(o, &run.settings);
   engine::Engine& engine = session.engine();
   engine.device().setScreenSize(run.screenWidth, run.screenHeight);
