@@ -4,6 +4,7 @@
 // than kept as files: a kept file would be refused (rightly) by every change to a level or a
 // car, and each run is recorded and replayed by the same build, so what is tested is that a
 // recording holds everything the run depends on.
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
@@ -40,8 +41,10 @@ class ReplayRuns : public ScenarioFixture {
 
   // Plays `script` from the start of `scene` at `level`, then runs frame by frame until the
   // run's outcome has been kept.
-  Recorded record(int scene, int level, const std::string& script, game::KeptRun which = game::KeptRun::Last) {
+  Recorded record(int scene, int level, const std::string& script, game::KeptRun which = game::KeptRun::Last,
+                  bool online = false) {
     app::Options o = options();
+    o.offline = !online;
     app::Session session(o);
     auto& store = session.engine().settings();
     (scene == game::scenes::kOpenWorld ? game::keys::LevelOpenWorld : game::keys::Level).set(store, level);
@@ -112,6 +115,23 @@ INSTANTIATE_TEST_SUITE_P(Kinds, EveryMissionKind,
                                            Mission{"CrashSite", game::scenes::kArcade, 8, kAutopilot},
                                            Mission{"OpenWorldTask", game::scenes::kOpenWorld, 0, kTask}),
                          [](const auto& info) { return std::string(info.param.kind); });
+
+// Online, the intro is skipped with a rewarded video: the ad's pause and its payment are in the
+// recording, so the replay (which shows no ads) plays the same run to the same end.
+TEST_F(ReplayRuns, ARunThatWatchedARewardedVideoPlaysTheSameWithoutTheAd) {
+  const Recorded run = record(game::scenes::kArcade, 1,
+                              "wait 3\ntap LevelPanels/Briefing/Card/Start\nwait 2\n"
+                              "tap CutsceneFrame/IntroControls/SkipIntro\nwait 6\nad watch\nwait 1\nautopilot on\n",
+                              game::KeptRun::Last, true);
+  ASSERT_EQ(run.state["level"]["phase"], "complete");
+  const auto kept = std::get<game::ReplayRun>(game::readReplayFile(run.file));
+  EXPECT_TRUE(std::any_of(kept.events.begin(), kept.events.end(),
+                          [](const game::ReplayEvent& e) { return e.kind == game::ReplayEvent::Kind::Reward; }));
+  const Replayed again = replay(run.file);
+  ASSERT_EQ(again.code, 0) << again.errors;
+  for (const char* part : {"frame", "time", "level", "car", "settings", "actors", "cameras"})
+    EXPECT_EQ(again.state[part], run.state[part]) << part;
+}
 
 TEST_F(ReplayRuns, TheBestRunIsTheFastestCompletedAndTheLastIsTheLatest) {
   const Recorded quick = record(game::scenes::kArcade, 0, kAutopilot);
