@@ -15,6 +15,7 @@
 #include "content/level/LevelPanels.h"
 #include "content/level/LevelStages.h"
 #include "content/level/MissionOverlays.h"
+#include "content/level/RunRecording.h"
 #include "content/missions/BriefingSet.h"
 #include "content/town/DataDirectory.h"
 #include "content/town/NavigationHud.h"
@@ -31,6 +32,7 @@
 #include "game/car/VehicleCamera.h"
 #include "game/car/VehicleControl.h"
 #include "game/ghost/GhostRun.h"
+#include "game/replay/ReplayRecorder.h"
 #include "game/hud/HudMeter.h"
 #include "game/level/Autopilot.h"
 #include "game/level/CutsceneRig.h"
@@ -163,6 +165,7 @@ std::vector<engine::SceneObject*> buildPlayWorld(engine::Scene& scene, const Tow
   auto& ghost = scene.createObject("Ghost").addComponent<game::GhostRun>();
   ghost.ghostCar = buildGhostCar(scene);
   ghost.folder = dataDirectory();
+  ghost.keepsTracks = game::ReplayRecorder::recordsRuns;
   m.ghost = ghost;
   for (const LevelDefinition& level : levels) m.starTimes.push_back(level.stars);
 
@@ -215,6 +218,7 @@ void addLevelTimer(engine::Scene& scene, engine::Text& countdown) {
 }
 
 void buildPlayScene(engine::Scene& scene, bool story) {
+  addRunRecorder(scene);
   const TownScene world = buildTownScene(scene);
   const std::optional<LevelBook> book = loadLevels(dataFile("levels.json"), world.city.graph);
   if (!book) {
