@@ -7,6 +7,8 @@
 #include "content/city/CityColliders.h"
 #include "content/city/CityMap.h"
 #include "content/city/CityMeshes.h"
+#include "content/city/GlowMeshes.h"
+#include "content/city/TownLighting.h"
 #include "content/city/Landscape.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -19,8 +21,6 @@ namespace {
 
 constexpr float kPropChunk = 200.0f;  // props are merged per square of this size
 constexpr float kGroundDepth = 1.0f;
-constexpr float kLampPostRadius = 0.15f;  // m
-constexpr float kTrunkRadius = 0.25f;
 constexpr float kSeawallHeight = 1.2f;
 constexpr float kCraneLegHeight = 22.0f;
 
@@ -29,6 +29,7 @@ class CityBuilder {
   CityBuilder(engine::Scene& scene, const City& city)
       : city_(city), root_(scene.createObject("City")), material_(std::make_shared<engine::Material>()) {
     root_.addComponent<CityMap>().city = std::make_shared<const City>(city);
+    lighting_ = &root_.addComponent<TownLighting>();
   }
 
   SceneObject& build() {
@@ -56,6 +57,14 @@ class CityBuilder {
     renderer.mesh = std::move(mesh);
     renderer.material = material_;
     return o;
+  }
+
+  // What lights up after dark (TownLighting's glows): beside its object, without a collider.
+  void glow(std::string name, std::shared_ptr<const engine::Mesh> mesh, std::shared_ptr<engine::Material> material) {
+    if (mesh->indices().empty()) return;
+    auto& renderer = root_.createChild(std::move(name)).addComponent<engine::MeshRenderer>();
+    renderer.mesh = std::move(mesh);
+    renderer.material = std::move(material);
   }
 
   void ground() {
@@ -124,6 +133,7 @@ class CityBuilder {
                              citymesh::buildings(city_, group));
       o.setLayer(kCityWallLayer);
       for (const Building* b : group) addBoxCollider(o, lift(b->footprint.min, 0.0f), lift(b->footprint.max, b->height));
+      glow(block < 0 ? "AirfieldWindows" : "Windows_" + std::to_string(block), citymesh::litWindows(city_, group), lighting_->windowGlow);
     }
   }
 
@@ -139,14 +149,18 @@ class CityBuilder {
       SceneObject& o = child("Props_" + std::to_string(at.first) + "_" + std::to_string(at.second), "Untagged",
                              citymesh::props(chunk.lamps, chunk.trees));
       // Round posts and trunks: a car that catches one glances off instead of hanging on a corner.
-      for (const Lamp* l : chunk.lamps) addPostCollider(o, l->position, kLampPostRadius, Lamp::kHeight);
-      for (const Tree* t : chunk.trees) addPostCollider(o, t->position, kTrunkRadius, t->height * 0.5f);
+      for (const Lamp* l : chunk.lamps) addLampPostCollider(o, l->position);
+      for (const Tree* t : chunk.trees) addTreeTrunkCollider(o, t->position, t->height);
+      if (!chunk.lamps.empty())
+        glow("LampGlow_" + std::to_string(at.first) + "_" + std::to_string(at.second),
+             citymesh::lampGlow(chunk.lamps, city_.config.kerbHeight), lighting_->lampGlow);
     }
   }
 
   const City& city_;
   SceneObject& root_;
   std::shared_ptr<engine::Material> material_;
+  TownLighting* lighting_ = nullptr;
 };
 
 }  // namespace
