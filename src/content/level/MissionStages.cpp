@@ -51,7 +51,7 @@ constexpr float kSuspectPursuedFactor = 1.35f;  // of its speed with the patrol 
 constexpr float kSuspectPursuedFrom = 60.0f;    // metres: nearer, it starts to speed up
 constexpr float kSuspectPursuedWithin = 20.0f;  // metres: nearer, it drives its quickest
 constexpr float kSuspectLaneLimitFactor = 1.4f;  // of the lanes' limits
-const game::DrivingRoute::Limits kSuspectLimits{9.5f, 4.5f};
+const game::DrivingRoute::Limits kSuspectLimits{7.5f, 4.0f};  // easing into corners, where a patrol car gains
 // The aeroplane sets off this high and this far short of the crash site: flown level at its
 // 70 m/s and falling, it meets the ground there.
 constexpr float kApproachHeight = 32.0f;
