@@ -15,6 +15,7 @@
 #include "content/level/LevelPanels.h"
 #include "content/level/LevelStages.h"
 #include "content/level/MissionOverlays.h"
+#include "content/level/RunRecording.h"
 #include "content/missions/BriefingSet.h"
 #include "content/town/DataDirectory.h"
 #include "content/town/NavigationHud.h"
@@ -215,6 +216,7 @@ void addLevelTimer(engine::Scene& scene, engine::Text& countdown) {
 }
 
 void buildPlayScene(engine::Scene& scene, bool story) {
+  addRunRecorder(scene);
   const TownScene world = buildTownScene(scene);
   const std::optional<LevelBook> book = loadLevels(dataFile("levels.json"), world.city.graph);
   if (!book) {
