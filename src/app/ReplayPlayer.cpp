@@ -8,6 +8,7 @@
 #include "app/StopSignals.h"
 #include "content/level/RunRecording.h"
 #include "engine/input/Input.h"
+#include "game/ads/RewardPayments.h"
 #include "game/level/Autopilot.h"
 #include "game/level/PlaySceneManager.h"
 #include "game/replay/ReplayRecorder.h"
@@ -55,6 +56,9 @@ std::optional<std::string> apply(Session& session, const game::ReplayEvent& e) {
     case Kind::AppPause: engine.setAppPaused(e.on); return std::nullopt;
     case Kind::Screen:
       engine.device().setScreenSize(static_cast<int>(e.input.value.x), static_cast<int>(e.input.value.y));
+      return std::nullopt;
+    case Kind::Reward:
+      if (!game::RewardPayments::pay(e.input.code)) return "the reward " + std::to_string(e.input.code) + " had no payer";
       return std::nullopt;
     case Kind::Count: break;
   }

@@ -72,6 +72,11 @@ game::ReplayRun sampleRun() {
       toggle(9, ReplayEvent::Kind::Focus, false),
       toggle(9, ReplayEvent::Kind::AppPause, true),
       screen,
+      [] {
+        ReplayEvent paid = toggle(9, ReplayEvent::Kind::Reward, false);
+        paid.input.code = 8;
+        return paid;
+      }(),
       input(5302, {Kind::Key, static_cast<int>(engine::Key::Up), false}),
   };
   return run;

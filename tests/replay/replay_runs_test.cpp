@@ -4,12 +4,14 @@
 // than kept as files: a kept file would be refused (rightly) by every change to a level or a
 // car, and each run is recorded and replayed by the same build, so what is tested is that a
 // recording holds everything the run depends on.
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
 #include "../app/ScenarioFixture.h"
 #include "app/ReplayPlayer.h"
 #include "app/StateReport.h"
+#include "game/replay/ReplayFile.h"
 #include "game/replay/ReplayShelf.h"
 #include "game/shell/StoredKeys.h"
 
@@ -40,8 +42,10 @@ class ReplayRuns : public ScenarioFixture {
 
   // Plays `script` from the start of `scene` at `level`, then runs frame by frame until the
   // run's outcome has been kept.
-  Recorded record(int scene, int level, const std::string& script, game::KeptRun which = game::KeptRun::Last) {
+  Recorded record(int scene, int level, const std::string& script, game::KeptRun which = game::KeptRun::Last,
+                  bool online = false) {
     app::Options o = options();
+    o.offline = !online;
     app::Session session(o);
     auto& store = session.engine().settings();
     (scene == game::scenes::kOpenWorld ? game::keys::LevelOpenWorld : game::keys::Level).set(store, level);
@@ -112,6 +116,50 @@ INSTANTIATE_TEST_SUITE_P(Kinds, EveryMissionKind,
                                            Mission{"CrashSite", game::scenes::kArcade, 8, kAutopilot},
                                            Mission{"OpenWorldTask", game::scenes::kOpenWorld, 0, kTask}),
                          [](const auto& info) { return std::string(info.param.kind); });
+
+// Online, the intro is skipped with a rewarded video: the ad's pause and its payment are in the
+// recording, so the replay (which shows no ads) plays the same run to the same end.
+TEST_F(ReplayRuns, ARunThatWatchedARewardedVideoPlaysTheSameWithoutTheAd) {
+  const Recorded run = record(game::scenes::kArcade, 1,
+                              "wait 3\ntap LevelPanels/Briefing/Card/Start\nwait 2\n"
+                              "tap CutsceneFrame/IntroControls/SkipIntro\nwait 6\nad watch\nwait 1\nautopilot on\n",
+                              game::KeptRun::Last, true);
+  ASSERT_EQ(run.state["level"]["phase"], "complete");
+  const auto kept = std::get<game::ReplayRun>(game::readReplayFile(run.file));
+  EXPECT_TRUE(std::any_of(kept.events.begin(), kept.events.end(),
+                          [](const game::ReplayEvent& e) { return e.kind == game::ReplayEvent::Kind::Reward; }));
+  const Replayed again = replay(run.file);
+  ASSERT_EQ(again.code, 0) << again.errors;
+  for (const char* part : {"frame", "time", "level", "car", "settings", "actors", "cameras"})
+    EXPECT_EQ(again.state[part], run.state[part]) << part;
+}
+
+// A window's frames: each as long as the real frame took, rounded to the recording's ticks, none
+// alike; and a key already held as the scene came. The replay runs every frame at its length.
+TEST_F(ReplayRuns, FramesOfUnevenLengthsAndAKeyHeldFromTheStartReplayExactly) {
+  const auto file = dataDir / "replays" / game::keptRunName(game::ModeId::ArcadeMode, 0, game::KeptRun::Last);
+  json recorded;
+  {
+    app::Session session(options());
+    ASSERT_FALSE(session.start("3").has_value());
+    ASSERT_FALSE(session.setKey("down", true).has_value());  // held before the level's first frame
+    std::istringstream in("wait 1\nkey up down\nwait 2\ntap LevelPanels/Briefing/Card/Start\nautopilot on\n");
+    std::ostringstream out, err;
+    ASSERT_EQ(app::ScenarioRunner(session, out, err).run(in), 0) << err.str();
+    constexpr double kUneven[] = {0.0161, 0.0174, 0.0167, 0.0331, 0.0158, 0.0169, 0.0502};
+    for (int i = 0; i < 200 * 60 && !std::filesystem::exists(file); ++i)
+      session.step(game::recordableFrameSeconds(kUneven[i % std::size(kUneven)]));
+    ASSERT_TRUE(std::filesystem::exists(file));
+    recorded = json::parse(app::stateReport(session.engine()));
+  }
+  const auto kept = std::get<game::ReplayRun>(game::readReplayFile(file));
+  EXPECT_GT(kept.frames.size(), 1000u) << "the frames' lengths are kept";
+  EXPECT_EQ(kept.events.front().input.kind, engine::InputEvent::Kind::Key);
+  EXPECT_EQ(kept.events.front().frame, 0u);
+  const Replayed again = replay(file);
+  ASSERT_EQ(again.code, 0) << again.errors;
+  for (const auto& [part, value] : recorded.items()) EXPECT_EQ(again.state[part], value) << part;
+}
 
 TEST_F(ReplayRuns, TheBestRunIsTheFastestCompletedAndTheLastIsTheLatest) {
   const Recorded quick = record(game::scenes::kArcade, 0, kAutopilot);

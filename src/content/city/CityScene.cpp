@@ -100,8 +100,9 @@ class CityBuilder {
     std::map<std::pair<int, int>, std::vector<const Fixture*>> chunks;
     for (const Fixture& f : city_.fixtures) chunks[chunkOf(f.position)].push_back(&f);
     for (const auto& [at, list] : chunks) {
-      SceneObject& o = child("Fixtures_" + std::to_string(at.first) + "_" + std::to_string(at.second), "Untagged",
-                             citymesh::fixtures(list));
+      const std::string square = std::to_string(at.first) + "_" + std::to_string(at.second);
+      SceneObject& o = child("Fixtures_" + square, "Untagged", citymesh::fixtures(list));
+      glow("Lanterns_" + square, citymesh::stallLanterns(list), lighting_->lampGlow);
       for (const Fixture* f : list) {
         const bool turned = std::fmod(std::abs(f->yaw) + 45.0f, 180.0f) > 90.0f;
         Vec3 half = Vec3(f->footprint().x, 0.0f, f->footprint().y) * 0.5f;

@@ -22,6 +22,8 @@ constexpr int kPoolSides = 12;
 constexpr float kPoolLift = 0.04f;       // above the pavement's top
 constexpr float kLitWindowShare = 0.55f;  // of the windows, lit at night
 constexpr float kWindowLift = 0.02f;      // out in front of the window pane
+constexpr float kStallPoolRadius = 4.0f;
+constexpr float kStallPoolBrightness = 0.45f;
 constexpr float kBeamLength = 16.0f;      // m ahead of the bumper
 constexpr float kBeamLift = 0.12f;        // above the car's ground
 
@@ -101,6 +103,21 @@ std::shared_ptr<const engine::Mesh> lampGlow(const std::vector<const Lamp*>& lam
   return soup.mesh();
 }
 
+std::shared_ptr<const engine::Mesh> stallLanterns(const std::vector<const Fixture*>& list) {
+  Soup soup;
+  for (const Fixture* f : list) {
+    if (f->kind != FixtureKind::Stall) continue;
+    // In the stall's own frame: +z its front, the valance 1.45 m out at 2.1 m up.
+    const float r = glm::radians(f->yaw);
+    auto at = [&](float x, float y, float z) {
+      return f->position + Vec3(x * std::cos(r) + z * std::sin(r), y, -x * std::sin(r) + z * std::cos(r));
+    };
+    for (float x : {-1.1f, 0.0f, 1.1f}) soup.box(at(x, 1.9f, 1.42f), {0.09f, 0.09f, 0.09f}, r, 1.0f);
+    soup.pool(at(0.0f, kRoadHeight + kPoolLift, 1.2f), kStallPoolRadius, kStallPoolBrightness);
+  }
+  return soup.mesh();
+}
+
 std::shared_ptr<const engine::Mesh> litWindows(const City& city, const std::vector<const Building*>& group) {
   Soup soup;
   for (const Building* b : group)
@@ -127,7 +144,7 @@ std::shared_ptr<const engine::Mesh> headlamps(float frontZ, float lampX, float l
   for (float x : lampX > 0 ? std::vector<float>{-lampX, lampX} : std::vector<float>{0.0f})
     soup.panel({x, lampY, frontZ + 0.03f}, {0.2f, 0, 0}, {0, 0.07f, 0}, forward, 1.0f);
   // Rows across the beam, from the bumper out; each row fades to its sides.
-  const float rows[][2] = {{0.3f, 0.5f}, {3.0f, 0.42f}, {8.0f, 0.22f}, {kBeamLength, 0.0f}};
+  const float rows[][2] = {{0.3f, 0.65f}, {3.0f, 0.55f}, {8.0f, 0.3f}, {kBeamLength, 0.0f}};
   const float across[] = {-1.0f, -0.5f, 0.0f, 0.5f, 1.0f}, sideFade[] = {0.0f, 0.75f, 1.0f, 0.75f, 0.0f};
   std::uint32_t last[5] = {};
   for (int r = 0; r < 4; ++r) {

@@ -11,6 +11,9 @@ namespace content::citymesh {
 
 // The street lamps' glass and the pools of light they cast on the road and the pavement.
 std::shared_ptr<const engine::Mesh> lampGlow(const std::vector<const Lamp*>& lamps, float kerbHeight);
+// A string of lanterns along the front of each market stall and the pool they throw on its
+// table and the paving before it (nothing for other fixtures).
+std::shared_ptr<const engine::Mesh> stallLanterns(const std::vector<const Fixture*>& list);
 // Some of the buildings' windows, lit from inside: the same windows each time for the same town.
 std::shared_ptr<const engine::Mesh> litWindows(const City& city, const std::vector<const Building*>& group);
 // A car's two headlamps and the beam they throw on the road ahead, in the car's own space (its

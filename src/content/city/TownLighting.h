@@ -33,8 +33,6 @@ class TownLighting : public engine::Component {
   // The light the town has now (part of the way while it turns).
   const TownLight& light() const { return light_; }
   bool turning() const { return progress_ < 1.0f; }
-  // Puts the light it has now on the scene (it does so itself whenever the light changes).
-  void show();
 
   // The lighting of the scene's town; null in a scene without one (the garage).
   static TownLighting* of(engine::Engine& engine);
@@ -44,6 +42,8 @@ class TownLighting : public engine::Component {
 
  private:
   static std::shared_ptr<engine::Material> glowMaterial();
+  // Puts the light it has now on the scene.
+  void show();
 
   TimeOfDay time_ = TimeOfDay::Day;
   TownLight from_ = townLightAt(TimeOfDay::Day), light_ = from_;

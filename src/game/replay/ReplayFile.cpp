@@ -22,7 +22,8 @@ constexpr float kMaxMagnitude = 1e7f;  // pixels or axis values; anything past i
 constexpr std::uint32_t kMaxTicks = 60u * 60000u;  // one frame of a minute
 constexpr double kMaxClockSeconds = 1e9;
 constexpr float kMaxTimeScale = 100.0f;
-constexpr float kAxisSteps = 32767.0f;  // gamepad axes come as whole steps of this
+constexpr float kAxisSteps = 32767.0f;
+constexpr int kMaxRewardCode = 255;  // reward codes are small; the payments table says which pay  // gamepad axes come as whole steps of this
 
 enum class Value : std::uint8_t { Int, Float, Text };
 // How an input event's two numbers are kept: whole pixels, axis steps or plain floats.
@@ -94,6 +95,7 @@ void writeEvent(Writer& w, const ReplayEvent& e) {
       w.u8(static_cast<std::uint8_t>(e.action));
       w.text(e.path);
       break;
+    case ReplayEvent::Kind::Reward: w.signedVarint(e.input.code); break;
     default: w.u8(e.on ? 1 : 0); break;
   }
 }
@@ -240,6 +242,12 @@ ReplayEvent readEvent(Reader& r) {
       e.action = static_cast<ReplayEvent::ControlAction>(action);
       e.path = r.text();
       r.check(plainPath(e.path));
+      break;
+    }
+    case ReplayEvent::Kind::Reward: {
+      const std::int64_t code = r.signedVarint();
+      r.check(code >= 0 && code <= kMaxRewardCode);
+      e.input.code = static_cast<int>(code);
       break;
     }
     default: {

@@ -41,12 +41,13 @@ struct ReplayEvent {
     Focus,      // the window gained or lost the focus
     AppPause,   // the app was paused (backgrounded, or a full-screen ad) or resumed
     Screen,     // the window's size changed (x by y pixels in `input.value`)
+    Reward,     // a watched rewarded video paid its reward (the code in `input.code`)
     Count
   };
   enum class ControlAction : std::uint8_t { Tap, Hold, Release, Count };
   std::uint32_t frame = 0;  // from the run's first frame (0)
   Kind kind = Kind::Input;
-  engine::InputEvent input;  // Input, Screen
+  engine::InputEvent input;  // Input, Screen, Reward
   ControlAction action = ControlAction::Tap;
   std::string path;   // Control
   bool on = false;    // Autopilot, Focus, AppPause

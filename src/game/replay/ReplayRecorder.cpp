@@ -1,6 +1,9 @@
 #include "game/replay/ReplayRecorder.h"
 
+#include <algorithm>
+
 #include "engine/input/Input.h"
+#include "game/ads/RewardPayments.h"
 #include "game/level/PlaySceneManager.h"
 #include "game/level/timer.h"
 #include "game/replay/ReplayShelf.h"
@@ -54,6 +57,13 @@ void ReplayRecorder::onCreate() {
   screen_ = {float(run_.screenWidth), float(run_.screenHeight)};
   run_.settings = e.settings().all();
   addFrame(e.time().frameSeconds());
+  RewardPayments::setPaidListener([this](int code) {
+    ReplayEvent paid;
+    paid.frame = frameNext();
+    paid.kind = ReplayEvent::Kind::Reward;
+    paid.input.code = code;
+    add(paid);
+  });
   auto* input = e.module<engine::Input>();
   if (!input) return;
   // What is held as the scene comes is pressed again before the replay's first frame.
@@ -67,10 +77,18 @@ void ReplayRecorder::onCreate() {
 void ReplayRecorder::onDestroy() {
   if (instance.get() != this) return;
   instance = nullptr;
+  RewardPayments::setPaidListener({});
   if (auto* input = engine().module<engine::Input>()) input->setInjectionListener({});
 }
 
-void ReplayRecorder::add(ReplayEvent event) { run_.events.push_back(std::move(event)); }
+void ReplayRecorder::add(ReplayEvent event) {
+  // What comes during a frame (a reward paid from an ad's callback) counts for the next frame,
+  // which the frame's own later notes (its focus, its pause) come before: the events stay in
+  // frame order, each frame's in the order they came.
+  auto at = std::upper_bound(run_.events.begin(), run_.events.end(), event.frame,
+                             [](std::uint32_t frame, const ReplayEvent& e) { return frame < e.frame; });
+  run_.events.insert(at, std::move(event));
+}
 
 void ReplayRecorder::hear(const engine::InputEvent& event) {
   const std::uint32_t frame = frameNext();
@@ -178,11 +196,14 @@ int ReplayRecorder::drivenCar() const {
 }
 
 void ReplayRecorder::keep(RunOutcome outcome) {
+  if (folder.empty()) return;
   if (!exact_) {
     engine().log().debug("replay: this run had frames of odd lengths and is not kept");
     return;
   }
   ReplayRun kept = run_;
+  // The run ends with this frame; what came during it counts for frames it does not have.
+  std::erase_if(kept.events, [frames = kept.frameCount()](const ReplayEvent& e) { return e.frame >= frames; });
   kept.level = playedLevel_;
   kept.car = drivenCar();
   kept.outcome = outcome;
