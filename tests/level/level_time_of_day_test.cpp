@@ -91,7 +91,7 @@ TEST_F(LevelTimeOfDayTest, EveryCarCarriesTheTownsHeadlamps) {
     if (!isPolice && !driven) return;
     engine::SceneObject* lamps = o.findChild("Headlamps");
     ASSERT_NE(lamps, nullptr) << o.name();
-    EXPECT_EQ(lamps->getComponent<engine::MeshRenderer>()->material, lighting.headlampGlow) << o.name();
+    EXPECT_EQ(lamps->getComponent<engine::MeshRenderer>()->material, lighting.glow) << o.name();
     ++(isPolice ? police : others);
   });
   EXPECT_GT(police, 0);
