@@ -8,7 +8,7 @@ GlMeshCache::~GlMeshCache() {
   for (auto& [id, e] : entries_) release(e);
 }
 
-GLsizei GlMeshCache::bind(const std::shared_ptr<const Mesh>& mesh, std::size_t firstInstance) {
+GlMeshCache::Bound GlMeshCache::bind(const std::shared_ptr<const Mesh>& mesh, std::size_t firstInstance) {
   auto it = entries_.find(mesh->id());
   if (it == entries_.end()) it = entries_.emplace(mesh->id(), upload(*mesh)).first;
   it->second.mesh = mesh;
@@ -21,12 +21,14 @@ GLsizei GlMeshCache::bind(const std::shared_ptr<const Mesh>& mesh, std::size_t f
   glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, kInstanceStride, reinterpret_cast<const void*>(base + 16 * sizeof(float)));
   glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, kInstanceStride, reinterpret_cast<const void*>(base + 20 * sizeof(float)));
   glVertexAttribIPointer(9, 1, GL_UNSIGNED_INT, kInstanceStride, reinterpret_cast<const void*>(base + 24 * sizeof(float)));
-  return it->second.count;
+  return {it->second.count, it->second.clusters};
 }
 
 GlMeshCache::Entry GlMeshCache::upload(const Mesh& mesh) {
   Entry e;
-  e.count = static_cast<GLsizei>(mesh.indices().size());
+  ClusteredIndices clustered = clusterTriangles(mesh);
+  e.count = static_cast<GLsizei>(clustered.indices.size());
+  e.clusters = std::move(clustered.clusters);
   glGenVertexArrays(1, &e.vao);
   glGenBuffers(1, &e.vbo);
   glGenBuffers(1, &e.ibo);
@@ -35,8 +37,8 @@ GlMeshCache::Entry GlMeshCache::upload(const Mesh& mesh) {
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices().size() * sizeof(Vertex)),
                mesh.vertices().data(), GL_STATIC_DRAW);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, e.ibo);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices().size() * sizeof(std::uint32_t)),
-               mesh.indices().data(), GL_STATIC_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(clustered.indices.size() * sizeof(std::uint32_t)),
+               clustered.indices.data(), GL_STATIC_DRAW);
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, position)));
   glEnableVertexAttribArray(1);

@@ -176,7 +176,8 @@ void GlRenderBackend::drawView(const RenderFrame& frame, const FrameView& view, 
   const GLuint lit = (quality.lightPerVertex ? litPerVertex_ : lit_)->id();
   glUseProgram(lit);
   setLitUniforms(lit, frame, view, viewProjection);
-  drawInstances(opaque_);
+  const Sight sight{frustum, view.position, view.farClip};
+  drawInstances(opaque_, sight);
 
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -184,9 +185,9 @@ void GlRenderBackend::drawView(const RenderFrame& frame, const FrameView& view, 
   // Decals lie on the ground: pull them towards the camera so the ground does not cover them.
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(-1.0f, -4.0f);
-  drawInstances(sprites_);
+  drawInstances(sprites_, sight);
   glDisable(GL_POLYGON_OFFSET_FILL);
-  drawInstances(blended_);
+  drawInstances(blended_, sight);
 
   unlitVertices_.clear();
   addParticles(frame, view);
@@ -250,7 +251,7 @@ void GlRenderBackend::setUnlitUniforms(const FrameView& view, const Mat4& viewPr
   glUniform2f(glGetUniformLocation(p, "uFogRange"), view.fogStart, view.fogEnd);
 }
 
-void GlRenderBackend::drawInstances(const std::vector<Instance>& list) {
+void GlRenderBackend::drawInstances(const std::vector<Instance>& list, const Sight& sight) {
   if (list.empty()) return;
   constexpr std::size_t stride = GlMeshCache::kInstanceStride / sizeof(std::uint32_t);
   instanceData_.resize(list.size() * stride);
@@ -272,10 +273,44 @@ void GlRenderBackend::drawInstances(const std::vector<Instance>& list) {
       ++end;
     // Meshes wind outward in a left-handed frame, which appears clockwise on screen.
     glFrontFace(list[first].mirrored ? GL_CCW : GL_CW);
-    const GLsizei count = meshes_->bind(*list[first].mesh, first);
-    glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(end - first));
+    const GlMeshCache::Bound bound = meshes_->bind(*list[first].mesh, first);
+    if (bound.clusters.empty()) {
+      glDrawElementsInstanced(GL_TRIANGLES, bound.count, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(end - first));
+    } else {
+      for (std::size_t i = first; i < end; ++i) {
+        if (i > first) meshes_->bind(*list[i].mesh, i);
+        drawClustersInSight(list[i], bound.clusters, sight);
+      }
+    }
     first = end;
   }
+}
+
+void GlRenderBackend::drawClustersInSight(const Instance& inst, std::span<const MeshCluster> clusters,
+                                          const Sight& sight) {
+  const Mat4& world = *inst.world;
+  const float scale = maxScale(world);
+  // Clusters in sight that follow one another in the index buffer go in one call.
+  std::uint32_t runStart = 0, runCount = 0;
+  auto drawRun = [&] {
+    if (runCount == 0) return;
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(runCount), GL_UNSIGNED_INT,
+                            reinterpret_cast<const void*>(static_cast<std::uintptr_t>(runStart) * sizeof(std::uint32_t)), 1);
+    runCount = 0;
+  };
+  for (const MeshCluster& c : clusters) {
+    const Vec3 centre = Vec3(world * Vec4(c.centre, 1.0f));
+    const float radius = c.radius * scale;
+    const bool seen = sight.frustum.intersectsSphere(centre, radius) &&
+                      glm::distance(centre, sight.eye) - radius <= sight.farClip;
+    if (!seen) {
+      drawRun();
+      continue;
+    }
+    if (runCount == 0) runStart = c.firstIndex;
+    runCount = c.firstIndex + c.indexCount - runStart;
+  }
+  drawRun();
 }
 
 void GlRenderBackend::drawUnlit(const std::vector<UnlitVertex>& vertices) {
