@@ -1,12 +1,15 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <unistd.h>
 
 #include "FrameTimes.h"
+#include "HeapCalls.h"
 #include "Memory.h"
 #include "content/Scenes.h"
 #include "content/city/DataFiles.h"
@@ -50,6 +53,14 @@ void addGameModules(engine::Engine& engine, bool windowed) {
   engine.addModule<engine::NavModule>();
   engine.addModule<engine::RenderModule>().setBuildsFramesWithoutBackend(windowed);
   engine.addModule<engine::AudioModule>();
+}
+
+constexpr double kHeadlessFrame = 1.0 / 60;  // seconds, as the headless game steps
+
+// Game time kept pace with `frames` headless frames (nothing paused or slowed the world).
+bool keptUp(double gameSeconds, std::int64_t frames) {
+  constexpr double kSlack = 1e-3;  // seconds: the sum of the frames' rounding
+  return gameSeconds >= static_cast<double>(frames) * kHeadlessFrame - kSlack;
 }
 
 const content::City& shippedTown() {
@@ -172,33 +183,39 @@ void BM_StoryIntroFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StoryIntroFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
-// Five minutes of the open world without a window, as the headless runs of the game play it:
-// the player's car waits at the station while the town's traffic drives. The device is
-// offline, so no interstitial comes to pause the game; a run whose game time falls behind its
-// frames (something paused or slowed it) measured a standing world and fails.
-void BM_OpenWorldHeadlessFiveMinutes(benchmark::State& state) {
-  constexpr double kFrame = 1.0 / 60, kSeconds = 300;
-  constexpr double kGameTimeSlack = 1e-3;  // seconds: the sum of the frames' rounding
+// The open world without a window as the headless runs of the game make it, past its first
+// frame. The device is offline, so no interstitial comes to pause the game.
+std::unique_ptr<engine::Engine> headlessOpenWorld() {
   useScratchDataDirectory();
+  auto engine = std::make_unique<engine::Engine>();
+  engine->device().setOnline(false);
+  addGameModules(*engine, false);
+  content::registerScenes(*engine);
+  {
+    engine::Engine::BuildBatch batch(*engine);
+    content::createAdsManager(engine->scenes().persistentScene());
+  }
+  engine->scenes().loadScene(game::scenes::kOpenWorld);
+  engine->frame(kHeadlessFrame);
+  return engine;
+}
+
+// Five minutes of the open world without a window, as the headless runs of the game play it:
+// the player's car waits at the station while the town's traffic drives. A run whose game
+// time falls behind its frames (something paused or slowed it) measured a standing world and
+// fails.
+void BM_OpenWorldHeadlessFiveMinutes(benchmark::State& state) {
+  constexpr double kSeconds = 300;
   double frameSeconds = 0, gameSeconds = 0;
   std::int64_t frames = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    auto engine = std::make_unique<engine::Engine>();
-    engine->device().setOnline(false);
-    addGameModules(*engine, false);
-    content::registerScenes(*engine);
-    {
-      engine::Engine::BuildBatch batch(*engine);
-      content::createAdsManager(engine->scenes().persistentScene());
-    }
-    engine->scenes().loadScene(game::scenes::kOpenWorld);
-    engine->frame(kFrame);
+    auto engine = headlessOpenWorld();
     const double gameStart = engine->time().time();
     std::int64_t runFrames = 0;
     state.ResumeTiming();
     const auto start = std::chrono::steady_clock::now();
-    for (; static_cast<double>(runFrames) * kFrame < kSeconds; ++runFrames) engine->frame(kFrame);
+    for (; static_cast<double>(runFrames) * kHeadlessFrame < kSeconds; ++runFrames) engine->frame(kHeadlessFrame);
     frameSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     state.PauseTiming();
     const double ran = engine->time().time() - gameStart;
@@ -206,7 +223,7 @@ void BM_OpenWorldHeadlessFiveMinutes(benchmark::State& state) {
     frames += runFrames;
     engine.reset();
     state.ResumeTiming();
-    if (ran < static_cast<double>(runFrames) * kFrame - kGameTimeSlack) {
+    if (!keptUp(ran, runFrames)) {
       state.SkipWithError("game time fell behind the frames: the world stood still part of the run");
       return;
     }
@@ -216,5 +233,34 @@ void BM_OpenWorldHeadlessFiveMinutes(benchmark::State& state) {
   state.counters["x_real_time"] = frameSeconds > 0 ? gameSeconds / frameSeconds : 0;
 }
 BENCHMARK(BM_OpenWorldHeadlessFiveMinutes)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// Steady frames of the headless open world, its traffic driving, after ten seconds to settle:
+// the calls on the heap a frame makes (allocations and frees, by any library), which a steady
+// frame should not make at all, and the peak memory of the headless game.
+void BM_OpenWorldHeadlessSteadyFrameHeapCalls(benchmark::State& state) {
+  constexpr int kSettleFrames = 600;
+  if (!bench::heapCallsCounted()) {
+    state.SkipWithError("this build does not count the heap's calls");
+    return;
+  }
+  bench::restartPeakMemory();
+  auto engine = headlessOpenWorld();
+  for (int i = 0; i < kSettleFrames; ++i) engine->frame(kHeadlessFrame);
+  const double gameStart = engine->time().time();
+  const bench::HeapCalls before = bench::heapCallsSoFar();
+  for (auto _ : state) engine->frame(kHeadlessFrame);
+  const bench::HeapCalls after = bench::heapCallsSoFar();
+  if (!keptUp(engine->time().time() - gameStart, state.iterations())) {
+    state.SkipWithError("game time fell behind the frames: the world stood still part of the run");
+    return;
+  }
+  const auto perFrame = [&](std::uint64_t calls) {
+    return static_cast<double>(calls) / static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
+  };
+  state.counters["allocations_per_frame"] = perFrame(after.allocations - before.allocations);
+  state.counters["frees_per_frame"] = perFrame(after.frees - before.frees);
+  state.counters["peak_MB"] = bench::peakMemoryMB();
+}
+BENCHMARK(BM_OpenWorldHeadlessSteadyFrameHeapCalls)->Unit(benchmark::kMicrosecond)->UseRealTime()->Iterations(3600);
 
 }  // namespace

@@ -76,6 +76,9 @@ def intro(flyover, spawn, subject, close, briefing=False):
 
 
 STATION = p("spawn_player")
+# When a level is played ("timeOfDay"; without one, by day): at night the levels whose words say
+# night, at dusk those that close a working day.
+DUSK, NIGHT = "dusk", "night"
 # Looking at a subject on a crossing from down the street south of it, or from above a bay.
 STREET_LOOK = [-3, 9, -24]
 LOT_LOOK = [-14, 16, -14]
@@ -133,7 +136,7 @@ story = [
           "Stay close to the bike until he is busted", north_of(5, 4), [vehicle("bike", j(6, 5), 30)], 0.4,
           "orbit", 10, briefing=True, props=[("cones", j(6, 5, [6, 0, 8]))], finish=STATION),
     run("NIGHT WATCH", "Patrol the quiet streets of the suburb", "Drive through the glowing checkpoints",
-        south_of(2, 6), [j(2, 7), j(1, 8), j(2, 9)], 9, "crane", finish=j(3, 9)),
+        south_of(2, 6), [j(2, 7), j(1, 8), j(2, 9)], 9, "crane", finish=j(3, 9), timeOfDay=NIGHT),
     escort("THE MAYOR'S RIDE", "Escort the mayor to the town hall", "Keep close to the mayor's car",
            north_of(7, 2), vehicle("mayorscar", j(7, 3), 28), [j(6, 3), j(5, 3), j(5, 4)], 11, "sweep"),
     parking("PARK IT", "Leave the car in the lot behind the offices", south_of(7, 6), "parking_bay_7", 9, "orbit"),
@@ -155,7 +158,7 @@ story = [
           [vehicle("terroristvan", j(9, 3), 40)], 0.25, "crane", 11, briefing=True, startTrigger=j(8, 3),
           finish=STATION),
     run("THE LONG LOOP", "Show the new officer the lanes of the old town", "Drive through the glowing checkpoints",
-        north_of(3, 1), [j(2, 1), j(1, 1), j(1, 2), j(2, 2)], 13, "sweep", finish=j(3, 2)),
+        north_of(3, 1), [j(2, 1), j(1, 1), j(1, 2), j(2, 2)], 13, "sweep", finish=j(3, 2), timeOfDay=DUSK),
     crash("SMOKE ON THE FIELD", "Smoke is rising over the airfield", "Scan the way and get to the site",
           south_of(9, 7), [j(10, 6), j(10, 5), p("field_entrance")], 15, "orbit", scan=j(10, 6)),
     chase("BIKE AND CAR", "A biker and his driver are on the run by the market", "Arrest both vehicles",
@@ -174,7 +177,7 @@ story = [
           props=[("roadblock", j(9, 6, [0, 0, -40]))], finish=STATION),
     escort("LAST DUTY", "Bring the mayor home to the suburb after the ceremony", "Meet the car and follow it",
            north_of(2, 5), vehicle("mayorscar", j(3, 5), 32), [j(3, 6), j(3, 7), j(2, 7)], 12, "sweep",
-           briefing=True, startTrigger=j(2, 5, [0, 0, 40])),
+           briefing=True, startTrigger=j(2, 5, [0, 0, 40]), timeOfDay=DUSK),
 ]
 
 arcade = [
@@ -197,7 +200,7 @@ arcade = [
     crash("CRASH RESPONSE", "A plane is down by the airfield", "Race to the crash site", south_of(10, 7),
           [j(10, 6), p("field_entrance")], 14, "crane"),
     run("GRAND SWEEP", "Scan the town and race the whole circuit", "Drive to the checkpoints the scan shows",
-        south_of(7, 4), [j(7, 5), j(8, 6), j(7, 7), j(6, 7)], 16, "sweep", scan=j(7, 5)),
+        south_of(7, 4), [j(7, 5), j(8, 6), j(7, 7), j(6, 7)], 16, "sweep", scan=j(7, 5), timeOfDay=DUSK),
 ]
 
 open_world = [
@@ -206,7 +209,7 @@ open_world = [
     chase("SCHOOL ZONE", "A car tore past the school in the suburb: stop it", "Catch the speeding car",
           north_of(2, 6), [vehicle("robberscar", j(2, 7), 34)], 0.3, "crane", 9),
     run("NIGHT MARKET", "Walk the beat of the market square", "Drive past every corner of the market",
-        south_of(6, 5), [j(6, 6), j(7, 6), j(7, 5)], 8, "sweep", close=[-3, 12, -30]),
+        south_of(6, 5), [j(6, 6), j(7, 6), j(7, 5)], 8, "sweep", close=[-3, 12, -30], timeOfDay=NIGHT),
     chase("DOCK PATROL", "Smugglers are running from the quays", "Arrest both vehicles", south_of(7, 9),
           [vehicle("robbersvan", j(7, 10), 30), vehicle("robberscar", j(8, 10), 28)], 0.5, "orbit", 10),
     escort("AIRPORT ROAD", "Escort the mayor's car to the airfield", "Keep close to the mayor's car",

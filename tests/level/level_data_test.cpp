@@ -6,6 +6,8 @@
 
 #include <fstream>
 #include <functional>
+#include <map>
+#include <optional>
 #include <nlohmann/json.hpp>
 
 #include "ShippedTown.h"
@@ -161,6 +163,61 @@ TEST_F(LevelDataTest, BrokenFilesAreRefusedWithTheEntryAndTheFault) {
     write(levels.dump());
     expectShippedLevelsInstead(c.message, c.why);
   }
+}
+
+// The level's time of day: a word the game knows, or day; a word it does not know is no reason
+// to refuse the file, only a warning.
+TEST_F(LevelDataTest, TimeOfDayIsReadAndAnUnknownOneIsPlayedByDay) {
+  using content::TimeOfDay;
+  struct Case {
+    const char* why;
+    std::optional<json> value;  // none: the key is left out
+    TimeOfDay read;
+    bool warned;
+  };
+  const Case cases[] = {
+      {"absent", std::nullopt, TimeOfDay::Day, false},
+      {"day", json("day"), TimeOfDay::Day, false},
+      {"dusk", json("dusk"), TimeOfDay::Dusk, false},
+      {"night", json("night"), TimeOfDay::Night, false},
+      {"an unknown word", json("noon"), TimeOfDay::Day, true},
+      {"a word in capitals", json("NIGHT"), TimeOfDay::Day, true},
+      {"a number", json(3), TimeOfDay::Day, true},
+      {"nothing", json(nullptr), TimeOfDay::Day, true},
+  };
+  for (const Case& c : cases) {
+    json levels = shippedLevels();
+    json& level = levels["arcade"][4];
+    level.erase("timeOfDay");
+    if (c.value) level["timeOfDay"] = *c.value;
+    write(levels.dump());
+    warnings.clear();
+    const auto book = load();
+    ASSERT_TRUE(book) << c.why;
+    EXPECT_EQ(book->arcade[4].time, c.read) << c.why;
+    EXPECT_EQ(book->arcade[4].title, level["title"].get<std::string>()) << c.why << ": the file itself is played";
+    ASSERT_EQ(warnings.size(), c.warned ? 1u : 0u) << c.why;
+    if (c.warned) {
+      EXPECT_NE(warnings[0].find("arcade[4].timeOfDay"), std::string::npos) << warnings[0];
+    }
+  }
+}
+
+// The levels whose words say night are played at night: the story's "NIGHT WATCH" and the open
+// world's "NIGHT MARKET"; a few that close a working day at dusk; the rest by day.
+TEST_F(LevelDataTest, TheNightLevelsArePlayedAtNight) {
+  write(shippedLevels().dump());
+  const auto book = load();
+  ASSERT_TRUE(book);
+  std::map<std::string, content::TimeOfDay> when;
+  for (const auto* mode : {&book->story, &book->arcade, &book->openWorld})
+    for (const content::LevelDefinition& l : *mode) when[l.title] = l.time;
+  EXPECT_EQ(when.at("NIGHT WATCH"), content::TimeOfDay::Night);
+  EXPECT_EQ(when.at("NIGHT MARKET"), content::TimeOfDay::Night);
+  for (const auto& [title, time] : when) {
+    EXPECT_EQ(time == content::TimeOfDay::Night, title.find("NIGHT") != std::string::npos) << title;
+  }
+  for (const char* title : {"THE LONG LOOP", "LAST DUTY", "GRAND SWEEP"}) EXPECT_EQ(when.at(title), content::TimeOfDay::Dusk);
 }
 
 TEST_F(LevelDataTest, AFileThatIsNoJsonObjectOrAFolderIsRefused) {

@@ -2,7 +2,7 @@
 // thresholds, the story's arrest of one vehicle after the other, and the arcade's single end.
 #include "MissionFixture.h"
 #include "game/missions/BIKERSCRIPT.h"
-#include "game/missions/MissionManagers.h"
+#include "game/missions/MeterColors.h"
 #include "game/missions/bustedscript.h"
 
 namespace {

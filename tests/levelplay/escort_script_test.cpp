@@ -1,7 +1,7 @@
 // The security meter of an escort: its stages after the player drops back, a return that
 // does not stop a stage already on its way, and the arrival that cancels them all.
 #include "MissionFixture.h"
-#include "game/missions/MissionManagers.h"
+#include "game/missions/MeterColors.h"
 #include "game/missions/drivenearcar.h"
 
 namespace {

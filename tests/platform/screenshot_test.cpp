@@ -202,6 +202,38 @@ TEST_F(ScreenshotTest, NightPointLightsAndEmissionLightTheStreet) {
   EXPECT_TRUE(near(png.at(static_cast<int>(lampOnScreen.x), static_cast<int>(lampOnScreen.y)), {1, 0.9f, 0.2f}, 0.1f));
 }
 
+TEST_F(ScreenshotTest, GlowsAddTheirLightOverTheRoadAndFadeInTheHaze) {
+  render->environment().skyColor = {0.02f, 0.02f, 0.05f};
+  render->environment().fog = true;
+  render->environment().fogColor = {0.02f, 0.02f, 0.05f};
+  render->environment().fogStart = 30;
+  sun().ambient = {0.2f, 0.2f, 0.2f};
+  place(meshes::plane({400, 400}), {0, 0, 0}, {0.5f, 0.5f, 0.5f});
+  // A pool of light on the road (flat, its own height), a far one in the haze and one that
+  // is switched off.
+  auto pool = [&](Vec3 at, Color c) {
+    MeshRenderer& r = place(meshes::plane({6, 6}), at, c);
+    r.material->glow = true;
+  };
+  pool({-4, 0, 0}, {0.5f, 0.4f, 0.1f});
+  pool({4, 0, 0}, {0, 0, 0});
+  pool({0, 0, 118}, {0.5f, 0.4f, 0.1f});
+  Camera& cam = camera({0, 6, -10}, {0, 0, 4});
+  cam.farClip = 120;
+
+  const Png png = shoot("glow");
+  ASSERT_FALSE(png.rgba.empty());
+  auto at = [&](Vec3 p) {
+    const Vec3 s = cam.worldToScreenPoint(p);
+    return png.at(static_cast<int>(s.x), static_cast<int>(s.y));
+  };
+  const Color lit = at({-4, 0, 0}), off = at({4, 0, 0}), road = at({0, 0, -2});
+  EXPECT_TRUE(near(off, road, 0.02f));  // a glow of no colour adds nothing
+  EXPECT_NEAR(lit.r - road.r, 0.5f, 0.06f);  // added on top, not covering the road
+  EXPECT_NEAR(lit.b - road.b, 0.1f, 0.06f);
+  EXPECT_LT(at({0, 0, 118}).r, 0.1f);  // out in the haze it fades to nothing
+}
+
 TEST_F(ScreenshotTest, FogTurnsTheDistanceToFogColour) {
   render->environment().skyColor = {0.9f, 0.5f, 0.1f};
   render->environment().fog = true;

@@ -145,6 +145,22 @@ TEST_F(FrameTest, EmissionSwitchOnASharedMaterialLightsEveryUser) {
   EXPECT_EQ(lit, 2);
 }
 
+TEST_F(FrameTest, GlowsAreMarkedAndLeftOutWhileTheyHaveNoColour) {
+  auto pool = std::make_shared<Material>();
+  pool->glow = true;
+  pool->color = {0, 0, 0};
+  box("pool", {0, 0, 0}, pool);
+  box("body", {1, 0, 0});
+  frame();
+  ASSERT_EQ(built().items.size(), 1u);  // by day the lamp's pool costs nothing
+  EXPECT_FALSE(built().items[0].glow);
+
+  pool->color = {0.6f, 0.5f, 0.2f};
+  frame();
+  ASSERT_EQ(built().items.size(), 2u);
+  EXPECT_EQ(std::count_if(built().items.begin(), built().items.end(), [](const DrawItem& i) { return i.glow; }), 1);
+}
+
 TEST_F(FrameTest, FogEndsAtEachCamerasFarClip) {
   render.environment().fog = true;
   render.environment().fogStart = 80;

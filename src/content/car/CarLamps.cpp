@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/city/TownLighting.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Light.h"
@@ -122,6 +123,8 @@ void addCarLamps(engine::SceneObject& car, const CarLook& look, game::CarLights&
   auto& beam = head.createChild("Beam");
   beam.transform().setLocalPosition({0, 0.8f, front + 3});
   pointLight(beam, white, 2.5f, 14);
+  // After dark the lamps burn with the town's other cars' and throw their beam on the road.
+  addHeadlamps(car, front, corner, 0.77f);
   lampGroup(car, "TailLights", effects.TLM, {{-corner, 0.82f, back}, {corner, 0.82f, back}}, lamp);
   // A high-mounted stop lamp at the top of the rear window.
   lampGroup(car, "BrakeLights", glowing(red, red, true), {{0, 1.33f, -1.115f}}, {0.5f, 0.05f, 0.02f});

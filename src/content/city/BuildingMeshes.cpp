@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/city/BuildingWindows.h"
 #include "content/city/CityMeshes.h"
 #include "engine/render/Meshes.h"
 
@@ -51,8 +52,19 @@ void facePanel(GeometryBuffer& g, const Face& f, float u, float y, float w, floa
          color);
 }
 
-// Rows of windows on every wall but the back one; shop windows on the street front.
 void addWindows(GeometryBuffer& g, const Building& b, float floorHeight, Color glass) {
+  forEachWindow(b, floorHeight, [&](const WindowPane& w) {
+    const Vec3 c = w.centre + w.normal * kWindowInset, a = w.along * (w.width * 0.5f), h{0, w.height * 0.5f, 0};
+    g.quad(c - a - h, c + a - h, c + a + h, c - a + h, w.normal, glass);
+  });
+}
+
+}  // namespace
+
+void forEachWindow(const Building& b, float floorHeight, const std::function<void(const WindowPane&)>& fn) {
+  const bool windowed = b.style == BuildingStyle::Plain || b.style == BuildingStyle::House ||
+                        b.style == BuildingStyle::OldHouse || b.style == BuildingStyle::PoliceStation;
+  if (!windowed) return;
   const int floors = static_cast<int>((b.height - 0.8f) / floorHeight);
   for (int s = 0; s < 4; ++s) {
     const Side side = static_cast<Side>(s);
@@ -66,12 +78,15 @@ void addWindows(GeometryBuffer& g, const Building& b, float floorHeight, Color g
       if (shopFront && b.style == BuildingStyle::PoliceStation) continue;  // the entrance is there
       for (int col = 0; col < columns; ++col) {
         const float u = -f.width * 0.5f + pitch * (col + 0.5f);
-        if (shopFront) facePanel(g, f, u, 0.4f, pitch * 0.8f, 2.3f, glass);
-        else facePanel(g, f, u, k * floorHeight + 0.9f, std::min(1.6f, pitch * 0.55f), 1.6f, glass);
+        const float w = shopFront ? pitch * 0.8f : std::min(1.6f, pitch * 0.55f);
+        const float h = shopFront ? 2.3f : 1.6f, y = shopFront ? 0.4f : k * floorHeight + 0.9f;
+        fn({f.base + f.along * u + Vec3(0, y + h * 0.5f, 0), f.normal, f.along, w, h});
       }
     }
   }
 }
+
+namespace {
 
 // A gabled roof on top of the walls, its ridge along the footprint's longer side; `pitch` is
 // the ridge's height over half the span.

@@ -7,6 +7,8 @@
 #include "content/city/CityColliders.h"
 #include "content/city/CityMap.h"
 #include "content/city/CityMeshes.h"
+#include "content/city/GlowMeshes.h"
+#include "content/city/TownLighting.h"
 #include "content/city/Landscape.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -29,6 +31,7 @@ class CityBuilder {
   CityBuilder(engine::Scene& scene, const City& city)
       : city_(city), root_(scene.createObject("City")), material_(std::make_shared<engine::Material>()) {
     root_.addComponent<CityMap>().city = std::make_shared<const City>(city);
+    lighting_ = &root_.addComponent<TownLighting>();
   }
 
   SceneObject& build() {
@@ -56,6 +59,14 @@ class CityBuilder {
     renderer.mesh = std::move(mesh);
     renderer.material = material_;
     return o;
+  }
+
+  // What lights up after dark (TownLighting's glows): beside its object, without a collider.
+  void glow(std::string name, std::shared_ptr<const engine::Mesh> mesh, std::shared_ptr<engine::Material> material) {
+    if (mesh->indices().empty()) return;
+    auto& renderer = root_.createChild(std::move(name)).addComponent<engine::MeshRenderer>();
+    renderer.mesh = std::move(mesh);
+    renderer.material = std::move(material);
   }
 
   void ground() {
@@ -124,6 +135,7 @@ class CityBuilder {
                              citymesh::buildings(city_, group));
       o.setLayer(kCityWallLayer);
       for (const Building* b : group) addBoxCollider(o, lift(b->footprint.min, 0.0f), lift(b->footprint.max, b->height));
+      glow(block < 0 ? "AirfieldWindows" : "Windows_" + std::to_string(block), citymesh::litWindows(city_, group), lighting_->windowGlow);
     }
   }
 
@@ -141,12 +153,16 @@ class CityBuilder {
       // Round posts and trunks: a car that catches one glances off instead of hanging on a corner.
       for (const Lamp* l : chunk.lamps) addPostCollider(o, l->position, kLampPostRadius, Lamp::kHeight);
       for (const Tree* t : chunk.trees) addPostCollider(o, t->position, kTrunkRadius, t->height * 0.5f);
+      if (!chunk.lamps.empty())
+        glow("LampGlow_" + std::to_string(at.first) + "_" + std::to_string(at.second),
+             citymesh::lampGlow(chunk.lamps, city_.config.kerbHeight), lighting_->lampGlow);
     }
   }
 
   const City& city_;
   SceneObject& root_;
   std::shared_ptr<engine::Material> material_;
+  TownLighting* lighting_ = nullptr;
 };
 
 }  // namespace

@@ -5,8 +5,9 @@
 namespace content {
 
 // Instantiates the town: ground, roads, pavements, lots, blocks of buildings, lamps and
-// trees, each with its static colliders and ground tag, fenced in by its landscape. Returns the root object "City",
-// which carries a CityMap.
+// trees, each with its static colliders and ground tag, fenced in by its landscape, and what
+// lights up after dark (lamps, windows). Returns the root object "City", which carries a CityMap
+// and the TownLighting that sets the time of day.
 engine::SceneObject& buildCity(engine::Scene& scene, const City& city);
 
 // The town's day: sky, haze and the sun.

@@ -68,6 +68,15 @@ class Reader {
     return p;
   }
 
+  // A time of day the game does not know is no reason to refuse the level: it is played by day.
+  static TimeOfDay timeOfDay(const Json& j, const std::string& where) {
+    if (!j.contains("timeOfDay")) return TimeOfDay::Day;
+    const Json& v = j.at("timeOfDay");
+    if (const auto named = v.is_string() ? timeOfDayNamed(v.get<std::string>()) : std::nullopt) return *named;
+    json::dataWarning("levels.json: " + where + ".timeOfDay: " + v.dump() + " is not day, dusk or night; played by day");
+    return TimeOfDay::Day;
+  }
+
   void reachable(const LevelPoint& from, const LevelPoint& to, float offRoad, const std::string& where) const {
     const auto lane = town_.nearestLane(to.position);
     if (!lane || lane->distance > offRoad) fail(where, "\"" + to.place + "\" is too far from any road");
@@ -173,6 +182,8 @@ class Reader {
     l.instruction = text(j, "instruction", where);
     l.spawn = point(need(j, "spawn", where), where + ".spawn");
     mission(j, where, story, l);
+
+    l.time = timeOfDay(j, where);
 
     const Json& intro = need(j, "intro", where);
     const std::string introAt = where + ".intro";

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/city/RoadGraph.h"
+#include "content/city/TimeOfDay.h"
 
 namespace content {
 
@@ -74,6 +75,9 @@ struct LevelDefinition {
   // Story levels that open with the briefing at the station: the news room fills the first
   // part of the intro, the flyover the rest.
   bool briefing = false;
+  // When it is played ("timeOfDay": "day", "dusk" or "night"; by day when the file says nothing, or
+  // names a time the game does not know, with a warning).
+  TimeOfDay time = TimeOfDay::Day;
   float introSeconds = 10;
   std::vector<CameraKey> introKeys;
   std::vector<LevelActor> actors;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "content/city/City.h"
+#include "content/town/LevelTimeOfDay.h"
 #include "content/town/TownScene.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/render/Animation.h"
@@ -145,6 +146,8 @@ engine::SceneObject* buildLevelStage(engine::Scene& scene, const StageKit& kit, 
   if (level.endRig != "orbit") ownRig = &buildEndRig(scene, level.endRig, "EndRig" + std::to_string(index + 1));
   levelSetup(mission, kit, level, *intro.findChild("LevelStart"), ownRig);
   mission.setActive(false);
+  // Added while the mission is off: it turns the town when the level begins.
+  mission.addComponent<LevelTimeOfDay>().time = level.time;
   manager.AllmissionsPrefabs.emplace_back(mission);
 
   auto& spawn = scene.createObject("Spawn" + std::to_string(index + 1));

@@ -8,6 +8,7 @@
 #include "content/catalogue/CatalogueCars.h"
 #include "content/city/CityMap.h"
 #include "content/city/DataFiles.h"
+#include "content/city/TownLighting.h"
 #include "content/city/WorldEdges.h"
 #include "content/level/LevelData.h"
 #include "content/level/LevelPanels.h"
@@ -132,6 +133,8 @@ std::vector<engine::SceneObject*> buildPlayWorld(engine::Scene& scene, const Tow
   const bool briefings = story && std::any_of(levels.begin(), levels.end(), [](const LevelDefinition& l) { return l.briefing; });
   const BriefingSet newsRoom = briefings ? stationBriefing(scene, world.city) : BriefingSet{};
   if (briefings) kit.briefing = &newsRoom;
+  // The scene opens at the time of day of the level it plays, or of the task it offers first.
+  if (TownLighting* lighting = TownLighting::of(scene.engine())) lighting->startAt(levels[first].time);
   std::vector<engine::SceneObject*> ownRigs;
   for (int i = 0; i < static_cast<int>(levels.size()); ++i)
     ownRigs.push_back(buildLevelStage(scene, kit, levels[i], i, story));

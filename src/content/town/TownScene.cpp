@@ -5,11 +5,11 @@
 #include "content/city/CityScene.h"
 #include "content/city/DataFiles.h"
 #include "content/city/Polyline.h"
+#include "content/city/TownLighting.h"
 #include "content/missions/CollisionSparks.h"
 #include "content/town/CityNavMesh.h"
 #include "engine/nav/NavModule.h"
 #include "engine/render/Light.h"
-#include "engine/render/RenderModule.h"
 
 namespace content {
 
@@ -17,25 +17,23 @@ using engine::Vec3;
 
 namespace {
 
-void sunAndSky(engine::Scene& scene) {
-  if (auto* render = scene.engine().module<engine::RenderModule>())
-    render->environment() = {{0.55f, 0.74f, 0.94f, 1}, true, {0.74f, 0.82f, 0.9f, 1}, 300.0f};
+// The sun (the moon at night); the town's lighting turns it with the time of day.
+void addSun(engine::Scene& scene, TownLighting& lighting) {
   auto& sun = scene.createObject("Sun");
-  sun.transform().setRotation(engine::lookRotation(glm::normalize(Vec3(-0.4f, -0.75f, 0.55f))));
   engine::Light& light = sun.addComponent<engine::Light>();
   light.type = engine::LightType::Directional;
-  light.color = {1.0f, 0.95f, 0.86f, 1};
-  light.intensity = 1.1f;
-  light.ambient = {0.42f, 0.45f, 0.52f, 1};
+  lighting.sun = light;
+  lighting.show();
 }
 
 }  // namespace
 
 TownScene buildTownScene(engine::Scene& scene) {
   TownScene out{generateCity(loadCityConfig(dataFile("city.json"))), nullptr};
-  out.town = buildCity(scene, out.city).getComponent<CityMap>()->city;
+  engine::SceneObject& root = buildCity(scene, out.city);
+  out.town = root.getComponent<CityMap>()->city;
   if (auto* nav = scene.engine().module<engine::NavModule>()) nav->setNavMesh(cityNavMesh(out.city));
-  sunAndSky(scene);
+  addSun(scene, *root.getComponent<TownLighting>());
   buildCollisionSparks(scene, scene.engine().channels().get<Vec3>(kCarCollisionChannel));
   return out;
 }

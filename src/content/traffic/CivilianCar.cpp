@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/car/CarMeshes.h"
+#include "content/city/TownLighting.h"
 #include "content/traffic/CivilianMeshes.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsModule.h"
@@ -26,6 +27,8 @@ constexpr float kGrip = 0.95f;           // tyre grip in g
 constexpr float kSpringHertz = 1.6f;     // body bounce on its springs
 constexpr float kDampingRatio = 0.45f;
 constexpr float kCentreOfMassHeight = 0.4f;  // low, so that hard turns do not roll it over
+constexpr float kLampHeight = 0.62f;         // m, the headlamps' middle
+constexpr float kBikeLampHeight = 0.95f;
 
 // A tyre whose grip peaks at kGrip times the weight it carries and eases off past the peak.
 engine::WheelFrictionCurve tyre(float weight, float extremumSlip, float asymptoteSlip) {
@@ -95,6 +98,9 @@ void buildVehicleChassis(engine::SceneObject& car, const CivilianBuild& b) {
     drawCarPart(model, carWheelMesh(b.wheelRadius));
     models.wheels.push_back({collider, model});
   }
+  // Over the front bumper (a bike's one lamp under its handlebars), lit after dark.
+  const bool bike = b.track <= 0;
+  addHeadlamps(car, b.length / 2 + 0.1f, bike ? 0.0f : b.width / 2 - 0.32f, bike ? kBikeLampHeight : kLampHeight);
 }
 
 void buildCivilianCar(engine::SceneObject& car, const CivilianCarLook& look) {

@@ -35,19 +35,22 @@ std::unique_ptr<GlRenderBackend> GlRenderBackend::create(Log& log) {
     return std::make_unique<GlProgram>(shaders::litVertex(perVertex).c_str(), shaders::litFragment(perVertex).c_str());
   };
   auto lit = litProgram(false), litPerVertex = litProgram(true);
+  auto glow = std::make_unique<GlProgram>(shaders::litVertex(true).c_str(), shaders::glowFragment().c_str());
   auto unlit = std::make_unique<GlProgram>(shaders::kUnlitVertex, shaders::kUnlitFragment);
-  for (const GlProgram* p : {lit.get(), litPerVertex.get(), unlit.get()})
+  for (const GlProgram* p : {lit.get(), litPerVertex.get(), glow.get(), unlit.get()})
     if (!p->valid()) {
       log.warn("shader build failed: " + p->error());
       return nullptr;
     }
-  return std::unique_ptr<GlRenderBackend>(new GlRenderBackend(std::move(lit), std::move(litPerVertex), std::move(unlit)));
+  return std::unique_ptr<GlRenderBackend>(
+      new GlRenderBackend(std::move(lit), std::move(litPerVertex), std::move(glow), std::move(unlit)));
 }
 
 GlRenderBackend::GlRenderBackend(std::unique_ptr<GlProgram> lit, std::unique_ptr<GlProgram> litPerVertex,
-                                 std::unique_ptr<GlProgram> unlit)
+                                 std::unique_ptr<GlProgram> glow, std::unique_ptr<GlProgram> unlit)
     : lit_(std::move(lit)),
       litPerVertex_(std::move(litPerVertex)),
+      glow_(std::move(glow)),
       unlit_(std::move(unlit)),
       spriteQuad_(meshes::plane(Vec2(1.0f))) {
   glGenBuffers(1, &instanceBuffer_);
@@ -138,6 +141,7 @@ void GlRenderBackend::drawView(const RenderFrame& frame, const FrameView& view, 
   const bool dropsSmallProps = quality.smallPropDistance > 0.0f && quality.smallPropRadius > 0.0f;
   opaque_.clear();
   blended_.clear();
+  glows_.clear();
   for (const DrawItem& item : frame.items) {
     if (!seenBy(view, item.layer)) continue;
     const Vec3 centre = Vec3(item.world * Vec4(item.mesh->boundsCenter(), 1.0f));
@@ -146,6 +150,10 @@ void GlRenderBackend::drawView(const RenderFrame& frame, const FrameView& view, 
     const float distance = glm::distance(centre, view.position);
     if (distance - radius > view.farClip) continue;  // past a draw distance nearer than the lens's
     if (dropsSmallProps && radius < quality.smallPropRadius && distance > quality.smallPropDistance) continue;
+    if (item.glow) {
+      glows_.push_back({&item.mesh, &item.world, item.color, item.emission, distance, 0, mirrors(item.world)});
+      continue;
+    }
     const Instance inst{&item.mesh, &item.world, item.color, item.emission, distance,
                         lightsReaching(view, centre, radius, quality.lightsPerObject), mirrors(item.world)};
     (item.color.a < 1.0f ? blended_ : opaque_).push_back(inst);
@@ -167,6 +175,11 @@ void GlRenderBackend::drawView(const RenderFrame& frame, const FrameView& view, 
   auto farthestFirst = [](const Instance& a, const Instance& b) { return a.distance > b.distance; };
   std::sort(blended_.begin(), blended_.end(), farthestFirst);
   std::sort(sprites_.begin(), sprites_.end(), farthestFirst);
+  // Adding light does not care for order: grouped by mesh, for fewer draws.
+  std::sort(glows_.begin(), glows_.end(), [](const Instance& a, const Instance& b) {
+    const auto ia = (*a.mesh)->id(), ib = (*b.mesh)->id();
+    return ia != ib ? ia < ib : b.mirrored && !a.mirrored;
+  });
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -188,6 +201,18 @@ void GlRenderBackend::drawView(const RenderFrame& frame, const FrameView& view, 
   drawInstances(sprites_, sight);
   glDisable(GL_POLYGON_OFFSET_FILL);
   drawInstances(blended_, sight);
+
+  if (!glows_.empty()) {
+    // Pools of lamp light lie on the road like the decals.
+    glBlendFunc(GL_ONE, GL_ONE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1.0f, -4.0f);
+    glUseProgram(glow_->id());
+    setLitUniforms(glow_->id(), frame, view, viewProjection);
+    drawInstances(glows_);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  }
 
   unlitVertices_.clear();
   addParticles(frame, view);

@@ -15,7 +15,7 @@ class Log;
 
 // Draws render frames with OpenGL 3.3: texture cameras first, then screen cameras, each into
 // its viewport. Opaque meshes are instanced per mesh and drawn front to back; sprites,
-// see-through meshes, particles and lines follow, blended. Needs the window's GL context.
+// see-through meshes, particles and lines follow, blended; glows are added last. Needs the window's GL context.
 class GlRenderBackend : public RenderBackend {
  public:
   // Null, with a warning, when the shaders do not build.
@@ -46,7 +46,7 @@ class GlRenderBackend : public RenderBackend {
   };
 
   GlRenderBackend(std::unique_ptr<GlProgram> lit, std::unique_ptr<GlProgram> litPerVertex,
-                  std::unique_ptr<GlProgram> unlit);
+                  std::unique_ptr<GlProgram> glow, std::unique_ptr<GlProgram> unlit);
   // `scale`: the share of its target's width and height the view is drawn at.
   void drawView(const RenderFrame& frame, const FrameView& view, float scale);
   // The view's point lights whose range reaches the sphere, at most `most` of them.
@@ -61,14 +61,14 @@ class GlRenderBackend : public RenderBackend {
   void addParticles(const RenderFrame& frame, const FrameView& view);
   void addLines(const RenderFrame& frame, const FrameView& view);
 
-  std::unique_ptr<GlProgram> lit_, litPerVertex_, unlit_;
+  std::unique_ptr<GlProgram> lit_, litPerVertex_, glow_, unlit_;
   GLuint instanceBuffer_ = 0;
   GLuint unlitVao_ = 0, unlitBuffer_ = 0;
   std::unique_ptr<GlMeshCache> meshes_;
   GlTargets targets_;
   std::shared_ptr<RenderTexture> scene_ = std::make_shared<RenderTexture>();  // the screen's, when reduced
   std::shared_ptr<const Mesh> spriteQuad_;
-  std::vector<Instance> opaque_, blended_, sprites_;
+  std::vector<Instance> opaque_, blended_, sprites_, glows_;
   std::vector<std::uint32_t> instanceData_;  // float bits and light lists
   std::vector<UnlitVertex> unlitVertices_;
   std::uint64_t frames_ = 0;

@@ -29,10 +29,13 @@ vec3 lightAt(vec3 world, vec3 n, uint lights) {
   }
   return light;
 }
+// How much of a surface shows through the haze: 1 near, 0 at the far clip.
+float clearness(vec3 world) {
+  if (uFog == 0) return 1.0;
+  return clamp((uFogRange.y - distance(world, uCamera)) / max(uFogRange.y - uFogRange.x, 1e-4), 0.0, 1.0);
+}
 vec3 fogged(vec3 color, vec3 world) {
-  if (uFog == 0) return color;
-  float f = clamp((uFogRange.y - distance(world, uCamera)) / max(uFogRange.y - uFogRange.x, 1e-4), 0.0, 1.0);
-  return mix(uFogColor, color, f);
+  return mix(uFogColor, color, clearness(world));
 }
 )";
 
@@ -94,6 +97,17 @@ void main() {
 }
 )";
 
+// Glows are added to the picture (blending one to one): vertex colour times the material's,
+// unlit, fading to nothing in the haze rather than to the haze's colour.
+const char* const kGlowFragmentBody = R"(
+in vec3 vWorld;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+  fragColor = vec4(vColor.rgb * (vColor.a * clearness(vWorld)), 1.0);
+}
+)";
+
 std::string litSource(const char* body, bool perVertex) {
   return std::string("#version 330 core\n") + (perVertex ? "#define LIGHT_PER_VERTEX\n" : "") + kLighting + body;
 }
@@ -102,6 +116,7 @@ std::string litSource(const char* body, bool perVertex) {
 
 std::string litVertex(bool perVertex) { return litSource(kLitVertexBody, perVertex); }
 std::string litFragment(bool perVertex) { return litSource(kLitFragmentBody, perVertex); }
+std::string glowFragment() { return litSource(kGlowFragmentBody, true); }
 
 const char* const kUnlitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;

@@ -8,6 +8,9 @@ namespace engine::shaders {
 // across the triangles, which costs the pixels far less; fog is per pixel either way.
 std::string litVertex(bool perVertex);
 std::string litFragment(bool perVertex);
+// Glows (Material::glow), drawn with the per-vertex lit vertex stage: vertex colour times the
+// instance's, unlit, added to the picture and fading out with the fog.
+std::string glowFragment();
 // Unlit coloured triangles (line ribbons, particle billboards), fogged; particles fade to
 // round edges through their corner coordinates.
 extern const char* const kUnlitVertex;

@@ -51,6 +51,7 @@ struct DrawItem {
   Color color;
   Color emission{0.0f, 0.0f, 0.0f, 1.0f};
   int layer = 0;
+  bool glow = false;  // added over the picture (Material::glow)
 };
 
 struct LineStrip {

@@ -19,6 +19,9 @@ const Material kDefaultMaterial{};
 
 float luminance(Color c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
 
+// A glow of this colour would add no light (a lamp by day).
+bool addsNothing(Color c) { return !(c.a > 0.0f) || !(c.r > 0.0f || c.g > 0.0f || c.b > 0.0f); }
+
 // Lights the camera is inside of come first, nearest first; then those whose reach ends
 // closest to it.
 std::vector<PointLightData> nearestLights(const std::vector<PointLightData>& lights, Vec3 eye) {
@@ -134,7 +137,8 @@ void RenderModule::collectDrawables() {
   for (const MeshRenderer* r : meshes_.items()) {
     if (!r->mesh || r->mesh->indices().empty()) continue;
     const Material& m = r->material ? *r->material : kDefaultMaterial;
-    frame_.items.push_back({r->mesh, r->transform().localToWorld(), m.color, m.emitted(), r->object().layer()});
+    if (m.glow && addsNothing(m.color)) continue;
+    frame_.items.push_back({r->mesh, r->transform().localToWorld(), m.color, m.emitted(), r->object().layer(), m.glow});
   }
 
   frame_.lines.clear();

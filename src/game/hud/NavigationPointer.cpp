@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/render/Camera.h"
+#include "engine/render/RenderModule.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -102,23 +103,25 @@ void NavigationPointer::onLateUpdate() {
     return;
   }
   show(true);
+  const engine::Vec3 goalAt = goal->transform().position();
+  if (distance) {
+    const engine::Vec3 from = player ? player->transform().position() : camera->transform().position();
+    distance->text = distanceText(glm::distance(from, goalAt));
+  }
+  // Where it sits on the screen matters only to a screen that is drawn (not headless).
+  if (!engine::picturesAreSeen(engine())) return;
   const float scale = canvas->scaleFactor();
   const Vec2 screen = canvas->screenSize();
-  const engine::Vec3 goalAt = goal->transform().position();
   const engine::Vec3 marked = goalAt + engine::Vec3(0, heightAboveTarget, 0);
   const engine::Vec3 px = camera->worldToScreenPoint(marked);
   const Placement p = place({px.x / scale, (screen.y - px.y) / scale}, px.z,
                             camera->transform().inverseTransformPoint(marked), screen / scale, edgeMargin);
   rect->anchoredPosition = clearOfControls(p.position, scale, screen);
   if (arrow) arrow->iconAngle = p.angle;
-  if (distance) {
-    // On the side of the arrow toward the middle of the screen, so it never leaves the screen.
-    if (auto* label = distance->object().getComponent<engine::RectTransform>()) {
-      const float side = std::abs(label->anchoredPosition.y);
-      label->anchoredPosition.y = rect->anchoredPosition.y < screen.y / scale * 0.5f ? side : -side;
-    }
-    const engine::Vec3 from = player ? player->transform().position() : camera->transform().position();
-    distance->text = distanceText(glm::distance(from, goalAt));
+  // The distance on the side of the arrow toward the middle of the screen, so it never leaves it.
+  if (auto* label = distance ? distance->object().getComponent<engine::RectTransform>() : nullptr) {
+    const float side = std::abs(label->anchoredPosition.y);
+    label->anchoredPosition.y = rect->anchoredPosition.y < screen.y / scale * 0.5f ? side : -side;
   }
 }
 

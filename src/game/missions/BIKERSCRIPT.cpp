@@ -6,7 +6,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/ads/AdsManager.h"
 #include "game/missions/MissionHost.h"
-#include "game/missions/MissionManagers.h"
+#include "game/missions/MeterColors.h"
 #include "game/shell/ModeId.h"
 #include "game/traffic/AiCarDriver.h"
 

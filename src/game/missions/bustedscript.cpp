@@ -2,7 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "game/missions/MissionHost.h"
-#include "game/missions/MissionManagers.h"
+#include "game/missions/MeterColors.h"
 
 namespace game {
 

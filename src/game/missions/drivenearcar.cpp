@@ -6,7 +6,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Image.h"
 #include "game/missions/MissionHost.h"
-#include "game/missions/MissionManagers.h"
+#include "game/missions/MeterColors.h"
 #include "game/missions/turnoffanimatedobjects.h"
 #include "game/shell/ModeId.h"
 #include "game/traffic/AiCarDriver.h"

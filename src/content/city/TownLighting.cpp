@@ -1,0 +1,88 @@
+#include "content/city/TownLighting.h"
+
+#include <algorithm>
+
+#include "content/city/GlowMeshes.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderModule.h"
+
+namespace content {
+
+using engine::Color;
+
+namespace {
+
+// The glows at full strength: sodium street lamps, warm rooms behind the windows, white
+// headlamps.
+constexpr Color kLampLight{1.0f, 0.74f, 0.42f};
+constexpr Color kWindowLight{0.95f, 0.78f, 0.48f};
+constexpr Color kHeadlampLight{0.95f, 0.93f, 0.85f};
+
+Color scaled(Color c, float f) { return {c.r * f, c.g * f, c.b * f, 1.0f}; }
+
+}  // namespace
+
+std::shared_ptr<engine::Material> TownLighting::glowMaterial() {
+  auto m = std::make_shared<engine::Material>();
+  m->glow = true;
+  m->color = {0, 0, 0, 1};
+  return m;
+}
+
+TownLighting* TownLighting::of(engine::Engine& engine) {
+  engine::SceneObject* city = engine.scenes().find("City");
+  return city ? city->getComponent<TownLighting>() : nullptr;
+}
+
+void TownLighting::startAt(TimeOfDay time) {
+  time_ = time;
+  progress_ = 1.0f;
+  from_ = light_ = townLightAt(time);
+  show();
+}
+
+void TownLighting::setTimeOfDay(TimeOfDay time) {
+  if (time == time_) return;
+  time_ = time;
+  from_ = light_;
+  progress_ = 0.0f;
+}
+
+void TownLighting::onStart() { show(); }
+
+void TownLighting::onUpdate() {
+  if (!turning()) return;
+  progress_ = std::min(1.0f, progress_ + engine().time().deltaTime() / kTurnSeconds);
+  const float eased = progress_ * progress_ * (3.0f - 2.0f * progress_);
+  light_ = turning() ? blend(from_, townLightAt(time_), eased) : townLightAt(time_);
+  show();
+}
+
+void TownLighting::show() {
+  if (auto* render = engine().module<engine::RenderModule>()) {
+    engine::RenderEnvironment& env = render->environment();
+    env.skyColor = light_.sky;
+    env.fog = true;
+    env.fogColor = light_.fog;
+    env.fogStart = light_.fogStart;
+  }
+  if (sun) {
+    sun->transform().setRotation(engine::lookRotation(light_.sunDirection));
+    sun->color = light_.sunColor;
+    sun->intensity = light_.sunIntensity;
+    sun->ambient = light_.ambient;
+  }
+  lampGlow->color = scaled(kLampLight, light_.lamps);
+  windowGlow->color = scaled(kWindowLight, light_.lamps);
+  headlampGlow->color = scaled(kHeadlampLight, light_.lamps);
+}
+
+void addHeadlamps(engine::SceneObject& car, float frontZ, float lampX, float lampY) {
+  const TownLighting* lighting = TownLighting::of(car.engine());
+  if (!lighting) return;
+  auto& r = car.createChild("Headlamps").addComponent<engine::MeshRenderer>();
+  r.mesh = citymesh::headlamps(frontZ, lampX, lampY);
+  r.material = lighting->headlampGlow;
+}
+
+}  // namespace content

@@ -1,0 +1,57 @@
+#pragma once
+#include <memory>
+
+#include "content/city/TimeOfDay.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+
+namespace content {
+
+// Carried by the city's root object: the scene's time of day. It sets the sky, the haze, the
+// sun and the ambient light, and the colour of the town's shared glows (the street lamps'
+// heads and pools of light, the lit windows, every car's headlamps and beam), which are black,
+// and so not drawn at all, by day.
+//
+// The scene opens at the time of day of the level it plays (or the task it offers first); a
+// change after that (the open world's next task) comes on over kTurnSeconds, as the evening
+// falls or the morning comes.
+class TownLighting : public engine::Component {
+ public:
+  static constexpr float kTurnSeconds = 8.0f;
+
+  engine::Ref<engine::Light> sun;
+  std::shared_ptr<engine::Material> lampGlow = glowMaterial();
+  std::shared_ptr<engine::Material> windowGlow = glowMaterial();
+  std::shared_ptr<engine::Material> headlampGlow = glowMaterial();
+
+  // The time of day the scene opens at, there at once.
+  void startAt(TimeOfDay time);
+  // Turns to `time` over kTurnSeconds (nothing changes when it is that time already).
+  void setTimeOfDay(TimeOfDay time);
+  TimeOfDay timeOfDay() const { return time_; }
+  // The light the town has now (part of the way while it turns).
+  const TownLight& light() const { return light_; }
+  bool turning() const { return progress_ < 1.0f; }
+  // Puts the light it has now on the scene (it does so itself whenever the light changes).
+  void show();
+
+  // The lighting of the scene's town; null in a scene without one (the garage).
+  static TownLighting* of(engine::Engine& engine);
+
+  void onStart() override;
+  void onUpdate() override;
+
+ private:
+  static std::shared_ptr<engine::Material> glowMaterial();
+
+  TimeOfDay time_ = TimeOfDay::Day;
+  TownLight from_ = townLightAt(TimeOfDay::Day), light_ = from_;
+  float progress_ = 1.0f;  // of the turn from `from_` to the time of day's light
+};
+
+// A car's headlamps after dark, lit with the town's headlamp glow (see citymesh::headlamps for
+// the measures); nothing in a scene without a town.
+void addHeadlamps(engine::SceneObject& car, float frontZ, float lampX, float lampY);
+
+}  // namespace content
