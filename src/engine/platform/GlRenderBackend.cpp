@@ -209,7 +209,7 @@ void GlRenderBackend::drawView(const RenderFrame& frame, const FrameView& view, 
     glPolygonOffset(-1.0f, -4.0f);
     glUseProgram(glow_->id());
     setLitUniforms(glow_->id(), frame, view, viewProjection);
-    drawInstances(glows_);
+    drawInstances(glows_, sight);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   }
