@@ -35,7 +35,7 @@ std::unique_ptr<GlRenderBackend> GlRenderBackend::create(Log& log) {
     return std::make_unique<GlProgram>(shaders::litVertex(perVertex).c_str(), shaders::litFragment(perVertex).c_str());
   };
   auto lit = litProgram(false), litPerVertex = litProgram(true);
-  auto glow = std::make_unique<GlProgram>(shaders::litVertex(true).c_str(), shaders::glowFragment().c_str());
+  auto glow = std::make_unique<GlProgram>(shaders::glowVertex().c_str(), shaders::glowFragment().c_str());
   auto unlit = std::make_unique<GlProgram>(shaders::kUnlitVertex, shaders::kUnlitFragment);
   for (const GlProgram* p : {lit.get(), litPerVertex.get(), glow.get(), unlit.get()})
     if (!p->valid()) {
