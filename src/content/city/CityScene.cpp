@@ -63,7 +63,7 @@ class CityBuilder {
 
   // What lights up after dark (TownLighting's glows): beside its object, without a collider.
   void glow(std::string name, std::shared_ptr<const engine::Mesh> mesh, std::shared_ptr<engine::Material> material) {
-    if (mesh->indices().empty()) return;
+    if (mesh->empty()) return;
     auto& renderer = root_.createChild(std::move(name)).addComponent<engine::MeshRenderer>();
     renderer.mesh = std::move(mesh);
     renderer.material = std::move(material);

@@ -49,6 +49,7 @@ GlMeshCache::Entry GlMeshCache::upload(const Mesh& mesh) {
     glEnableVertexAttribArray(a);
     glVertexAttribDivisor(a, 1);
   }
+  mesh.letGoOfCpuCopy();
   return e;
 }
 
