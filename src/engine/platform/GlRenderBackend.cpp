@@ -92,14 +92,14 @@ void GlRenderBackend::draw(const RenderFrame& frame) {
   if (reduced) {
     scene_->width = frame.screenWidth;
     scene_->height = frame.screenHeight;
-    targets_.bind(scene_, scale);
+    targets_.bind(scene_, scale, GlTargets::Alpha::None);
   }
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   for (const FrameView& view : frame.views) drawView(frame, view, reduced ? scale : 1.0f);
 
   glDisable(GL_SCISSOR_TEST);
   if (reduced) {
-    const auto [w, h] = targets_.bind(scene_, scale);
+    const auto [w, h] = targets_.bind(scene_, scale, GlTargets::Alpha::None);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, w, h, 0, 0, frame.screenWidth, frame.screenHeight, GL_COLOR_BUFFER_BIT, GL_LINEAR);
   }
@@ -116,7 +116,7 @@ void GlRenderBackend::drawView(const RenderFrame& frame, const FrameView& view, 
   // The screen's views go to the reduced target when there is one; texture views are drawn
   // below their size by the same share.
   if (view.target) targets_.bind(view.target, scale);
-  else if (scale < 1.0f) targets_.bind(scene_, scale);
+  else if (scale < 1.0f) targets_.bind(scene_, scale, GlTargets::Alpha::None);
   else glBindFramebuffer(GL_FRAMEBUFFER, 0);
   auto px = [scale](int v) { return static_cast<int>(std::lround(static_cast<float>(v) * scale)); };
   const PixelRect& v = view.viewport;
