@@ -46,6 +46,7 @@ class CityBuilder {
     blocks();
     props();
     fixtures();
+    glows();
     return root_;
   }
 
@@ -59,12 +60,26 @@ class CityBuilder {
     return o;
   }
 
-  // What lights up after dark (TownLighting's glows): beside its object, without a collider.
-  void glow(std::string name, std::shared_ptr<const engine::Mesh> mesh, std::shared_ptr<engine::Material> material) {
-    if (mesh->empty()) return;
-    auto& renderer = root_.createChild(std::move(name)).addComponent<engine::MeshRenderer>();
-    renderer.mesh = std::move(mesh);
-    renderer.material = std::move(material);
+  // What lights up after dark, one mesh per square like the props (a few draws for the whole
+  // view), in TownLighting's glow.
+  void glows() {
+    struct Chunk {
+      std::vector<const Lamp*> lamps;
+      std::vector<const Building*> buildings;
+      std::vector<const Fixture*> fixtures;
+    };
+    std::map<std::pair<int, int>, Chunk> chunks;
+    for (const Lamp& l : city_.lamps) chunks[chunkOf(l.position)].lamps.push_back(&l);
+    for (const Building& b : city_.buildings) chunks[chunkOf(lift(b.footprint.centre()))].buildings.push_back(&b);
+    for (const Fixture& f : city_.fixtures) chunks[chunkOf(f.position)].fixtures.push_back(&f);
+    for (const auto& [at, chunk] : chunks) {
+      auto mesh = citymesh::nightGlow(city_, chunk.lamps, chunk.buildings, chunk.fixtures);
+      if (mesh->empty()) continue;
+      auto& r = root_.createChild("Glow_" + std::to_string(at.first) + "_" + std::to_string(at.second))
+                    .addComponent<engine::MeshRenderer>();
+      r.mesh = std::move(mesh);
+      r.material = lighting_->glow;
+    }
   }
 
   void ground() {
@@ -133,7 +148,6 @@ class CityBuilder {
                              citymesh::buildings(city_, group));
       o.setLayer(kCityWallLayer);
       for (const Building* b : group) addBoxCollider(o, lift(b->footprint.min, 0.0f), lift(b->footprint.max, b->height));
-      glow(block < 0 ? "AirfieldWindows" : "Windows_" + std::to_string(block), citymesh::litWindows(city_, group), lighting_->windowGlow);
     }
   }
 
@@ -151,9 +165,6 @@ class CityBuilder {
       // Round posts and trunks: a car that catches one glances off instead of hanging on a corner.
       for (const Lamp* l : chunk.lamps) addLampPostCollider(o, l->position);
       for (const Tree* t : chunk.trees) addTreeTrunkCollider(o, t->position, t->height);
-      if (!chunk.lamps.empty())
-        glow("LampGlow_" + std::to_string(at.first) + "_" + std::to_string(at.second),
-             citymesh::lampGlow(chunk.lamps, city_.config.kerbHeight), lighting_->lampGlow);
     }
   }
 
