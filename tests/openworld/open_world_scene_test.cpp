@@ -8,11 +8,15 @@
 #include "content/city/CityMap.h"
 #include "content/city/DataFiles.h"
 #include "content/town/DataDirectory.h"
+#include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/car/VehicleCamera.h"
 #include "game/hud/Minimap.h"
+#include "game/hud/NavigationPointer.h"
 #include "game/level/GameplayManager.h"
 #include "game/missions/CheckPoints.h"
 #include "game/missions/LineDraw.h"
@@ -124,6 +128,65 @@ TEST_F(OpenWorld, TheRouteLineFollowsTheDriveAndIsNotDrawnInTheTasksEndCutscene)
   EXPECT_LE(line->positions.size(), 1u) << "gone at once";
   seconds(2);
   EXPECT_LE(line->positions.size(), 1u) << "and not drawn again while the cutscene runs";
+}
+
+bool overlap(const engine::Rect& a, const engine::Rect& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+// The HUD laid out in a 16:9 window, a small one, a 4:3 and a 5:4 one: the dial's figures, the
+// minimap, the countdown and task lines, the buttons and the speed-up's icon each keep their own
+// place, the goal's pointer and its distance keep off the countdown and the task lines wherever
+// the goal is ahead, and the result card never lies over a drawn minimap.
+TEST_F(OpenWorld, TheHudsPiecesNeverLieOverEachOtherInAnyWindow) {
+  load();
+  game::GameplayManager& m = *game::GameplayManager::instance;
+  auto rect = [&](const std::string& path) {
+    engine::SceneObject* o = engine.scenes().findByPath(path);
+    EXPECT_NE(o, nullptr) << path;
+    return o ? o->getComponent<engine::RectTransform>()->screenRect() : engine::Rect{};
+  };
+  const std::vector<std::string> hud{"CarControllerCanvas/Tachometer", "CarControllerCanvas/Speed",
+                                     "CarControllerCanvas/Gear", "CarControllerCanvas/BoostBarBack",
+                                     "CarControllerCanvas/SirenButton", "CarControllerCanvas/ResetButton",
+                                     "CarControllerCanvas/CameraButton", "HUDNavigationSystem/MinimapFrame",
+                                     "InGameCanvas/Countdown", "InGameCanvas/Task", "InGameCanvas/Instruction",
+                                     "InGameCanvas/PauseButton", "InGameCanvas/TaskButton"};
+  const std::vector<std::string> lines{"InGameCanvas/Countdown", "InGameCanvas/Task", "InGameCanvas/Instruction"};
+  for (const std::string& line : lines) engine.scenes().findByPath(line)->setActive(true);
+  engine.scenes().findByPath("InGameCanvas/TaskButton")->setActive(true);
+  engine::SceneObject& pointer = *engine.scenes().findByPath("HUDNavigationSystem/NavigationPointer");
+  auto& goal = engine.scenes().activeScene()->createObject("AheadGoal");
+  pointer.getComponent<game::NavigationPointer>()->target = goal;
+  const engine::Camera& camera = *game::VehicleCamera::instance->_camera;
+  for (const auto& [width, height] : {std::pair{1280, 720}, {960, 540}, {1024, 768}, {1280, 1024}}) {
+    SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+    engine.device().setScreenSize(width, height);
+    step();
+    for (std::size_t i = 0; i < hud.size(); ++i)
+      for (std::size_t j = i + 1; j < hud.size(); ++j)
+        EXPECT_FALSE(overlap(rect(hud[i]), rect(hud[j]))) << hud[i] << " and " << hud[j];
+    // Ahead of the camera, from low to high in the view and across it.
+    for (float up = 0; up <= 60; up += 4)
+      for (float across = -40; across <= 40; across += 8) {
+        goal.transform().setPosition(camera.transform().transformPoint({across, up - 4, 80}));
+        step();
+        for (const std::string& line : lines) {
+          EXPECT_FALSE(overlap(rect("HUDNavigationSystem/NavigationPointer"), rect(line)))
+              << "the pointer over " << line << ", goal " << across << " across, " << up << " up";
+          EXPECT_FALSE(overlap(rect("HUDNavigationSystem/NavigationPointer/Distance"), rect(line)))
+              << "the distance over " << line << ", goal " << across << " across, " << up << " up";
+        }
+      }
+    EXPECT_FALSE(overlap(rect("CutsceneFrame/IntroControls/SpeedUp/Icon"), rect("CutsceneFrame/IntroControls/SpeedUp/Label")));
+    m.LevelCompletePannel->setActive(true);
+    step();
+    const auto* map = engine.scenes().findByPath("HUDNavigationSystem")->getComponent<engine::Canvas>();
+    if (map->enabled()) {
+      EXPECT_FALSE(overlap(rect("LevelPanels/LevelComplete/Card"), rect("HUDNavigationSystem/MinimapFrame")));
+    }
+    m.LevelCompletePannel->setActive(false);
+  }
 }
 
 TEST_F(OpenWorld, TheCarDrivesOffAndTheMinimapFollowsIt) {
