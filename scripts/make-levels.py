@@ -6,9 +6,19 @@ the suspects, the escorted car, the bay, the crash site or the first checkpoint)
 that keep its briefing's words. The intro's camera keys follow from the subject and the start:
 a high look over the subject, down over it so that the player sees what the level is about,
 up again and down to the car.
+
+Each level's star times follow from how the autopilot drives it: scripts/autopilot-times.md
+holds scripts/mission-table's output (the seconds left at the goal from several starts), and
+`star_times` turns those runs into the times at or under which a run earns three and two stars.
+After a mission changes, measure again and run this script:
+
+    scripts/mission-table --jobs 3 > scripts/autopilot-times.md && scripts/make-levels.py
 """
 import json
+import math
 import os
+import re
+import sys
 
 
 def p(place, offset=None):
@@ -224,7 +234,45 @@ open_world = [
         [j(9, 2), j(10, 2), j(10, 3)], 8, "crane", props=[("roadblock", j(10, 3, [0, 0, -26]))]),
 ]
 
+COUNTDOWN_SECONDS = 300
+# The autopilot drives a fair line without hurrying: a quick player beats its fastest run by a
+# sixth for three stars, and its slowest run with a quarter to spare still earns two.
+THREE_STARS_OF_FASTEST = 0.85
+TWO_STARS_OF_SLOWEST = 1.25
+
+
+def autopilot_times(table_file):
+    """{("story", 1): [seconds taken, ...]} from mission-table's table; lost runs left out."""
+    out = {}
+    if not os.path.exists(table_file):
+        return out
+    names = {"story": "story", "arcade": "arcade", "open-world task": "openWorld"}
+    for line in open(table_file):
+        cells = [c.strip() for c in line.strip().strip("|").split("|")]
+        found = re.fullmatch(r"(story|arcade|open-world task) (\d+)", cells[0]) if cells else None
+        if found:
+            key = (names[found.group(1)], int(found.group(2)))
+            out[key] = [COUNTDOWN_SECONDS - int(c) for c in cells[1:] if c.isdigit()]
+    return out
+
+
+def star_times(runs):
+    """Three stars under the autopilot's fastest run, two for its slowest; a mission it does not
+    win counts as taking the whole countdown."""
+    fastest, slowest = (min(runs), max(runs)) if runs else (COUNTDOWN_SECONDS, COUNTDOWN_SECONDS)
+    three = math.floor(fastest * THREE_STARS_OF_FASTEST)
+    two = min(COUNTDOWN_SECONDS, math.ceil(slowest * TWO_STARS_OF_SLOWEST))
+    return {"three": three, "two": max(two, three + 1)}
+
+
 root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+measured = autopilot_times(os.path.join(root, "scripts", "autopilot-times.md"))
+for mode, levels in (("story", story), ("arcade", arcade), ("openWorld", open_world)):
+    for number, entry in enumerate(levels, 1):
+        if (mode, number) not in measured:
+            print(f"make-levels: no autopilot times for {mode} {number}", file=sys.stderr)
+        entry["stars"] = star_times(measured.get((mode, number)))
+
 path = os.path.join(root, "data", "levels.json")
 with open(path, "w") as f:
     json.dump({"story": story, "arcade": arcade, "openWorld": open_world}, f, indent=1)

@@ -33,6 +33,8 @@ std::string usage() {
          "  --script FILE|-       run a scenario from FILE or standard input, then exit\n"
          "  --scene N|NAME        start in scene N (0 splash, 1 menu, 2 open world, 3 arcade, 4 story)\n"
          "                        or a fixture scene: track, city, districts, props, propsdrive, briefing\n"
+         "  --replay FILE         play a recorded run (the data folder's replays/ keeps the last and\n"
+         "                        the best of each level), then print its final state as `state` does\n"
          "  --window WxH          a window of this size (default: the stored size, 1280x720 at first)\n"
          "  --fullscreen          start in fullscreen (F11 toggles)\n"
          "  --screenshot FILE.png write what the player sees to FILE.png and exit (needs a window:\n"
@@ -101,6 +103,10 @@ std::variant<Options, std::string> parseCommandLine(int argc, const char* const*
       auto v = value();
       if (!v || v->empty()) return "--scene needs a build index or a scene name";
       o.scene = *v;
+    } else if (arg == "--replay") {
+      auto v = value();
+      if (!v || v->empty()) return "--replay needs a replay file";
+      o.replay = *v;
     } else if (arg == "--window") {
       auto v = value();
       const auto x = v ? v->find('x') : std::string::npos;
@@ -123,6 +129,8 @@ std::variant<Options, std::string> parseCommandLine(int argc, const char* const*
     }
   }
   if (o.screenshot && o.headless) return "--screenshot needs a window; leave out --headless";
+  if (o.replay && (o.script || o.scene || o.screenshot))
+    return "--replay plays the run from its own start: leave out --script, --scene and --screenshot";
   return o;
 }
 

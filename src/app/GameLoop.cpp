@@ -9,6 +9,8 @@
 #include "app/ScenarioRunner.h"
 #include "app/Session.h"
 #include "app/StopSignals.h"
+#include "app/ReplayPlayer.h"
+#include "game/replay/ReplayFile.h"
 
 namespace app {
 
@@ -40,7 +42,8 @@ int runInteractive(Session& session, const Options& options) {
     double dt = std::chrono::duration<double>(now - last).count();
     last = now;
     // Screenshots advance in fixed frames so the picture does not depend on machine speed.
-    if (screenshot || !session.windowed()) dt = Session::kHeadlessFrame;
+    // Real frames are rounded to the ticks a recording keeps, so every run can be replayed.
+    dt = screenshot || !session.windowed() ? Session::kHeadlessFrame : game::recordableFrameSeconds(dt);
     if (!session.step(dt)) break;
     if (screenshot) {
       if (session.screenshotTaken()) break;
@@ -58,6 +61,7 @@ int runInteractive(Session& session, const Options& options) {
 
 int runGame(const Options& options) {
   catchStopSignals();
+  if (options.replay) return playReplay(options, std::cout, std::cerr);
   Session session(options);
   if (auto error = session.start(options.scene)) {
     std::cerr << "patrol: " << *error << "\n";

@@ -8,6 +8,7 @@
 #include "app/StopSignals.h"
 #include "engine/core/Operations.h"
 #include "game/level/Autopilot.h"
+#include "game/replay/ReplayRecorder.h"
 
 namespace app {
 
@@ -73,7 +74,13 @@ std::optional<std::string> ScenarioRunner::execute(const std::vector<std::string
   }
   if (cmd == "tap" || cmd == "hold" || cmd == "release") {
     if (w.size() < 2) return cmd + " needs an object path";
-    return session_.useControl(cmd, scenarioRest(text, 1));
+    const std::string path = scenarioRest(text, 1);
+    if (auto error = session_.useControl(cmd, path)) return error;
+    if (game::ReplayRecorder* recorder = game::ReplayRecorder::instance.get()) {
+      using Action = game::ReplayEvent::ControlAction;
+      recorder->noteControl(cmd == "tap" ? Action::Tap : cmd == "hold" ? Action::Hold : Action::Release, path);
+    }
+    return std::nullopt;
   }
   if (cmd == "key") {
     if (auto e = arity(2)) return e;
@@ -92,6 +99,7 @@ std::optional<std::string> ScenarioRunner::execute(const std::vector<std::string
     auto* pilot = session_.engine().scenes().findObjectOfType<game::Autopilot>();
     if (!pilot) return "this scene has no autopilot";
     pilot->setEnabled(w[1] == "on");
+    if (game::ReplayRecorder* recorder = game::ReplayRecorder::instance.get()) recorder->noteAutopilot(w[1] == "on");
     return std::nullopt;
   }
   if (cmd == "focus") {

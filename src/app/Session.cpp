@@ -45,15 +45,25 @@ std::optional<int> sceneIndex(engine::SceneManager& scenes, const std::string& n
   return scenes.indexOf(name);
 }
 
+std::unique_ptr<engine::SettingsStore> storeHolding(const engine::SettingValues& values) {
+  auto store = engine::SettingsStore::inMemory();
+  for (const auto& [key, value] : values) {
+    if (auto* i = std::get_if<std::int32_t>(&value)) store->setInt(key, *i);
+    if (auto* f = std::get_if<float>(&value)) store->setFloat(key, *f);
+    if (auto* s = std::get_if<std::string>(&value)) store->setString(key, *s);
+  }
+  return store;
+}
+
 }  // namespace
 
-Session::Session(const Options& options) {
+Session::Session(const Options& options, const engine::SettingValues* startFrom) {
   const auto dataDir = options.dataDir.value_or(defaultDataDir());
   content::setDataDirectory(dataDir);  // scenes cache what they build (the navigation mesh) there
   const bool verbose = verboseRun(options);
   engine::Log bootLog;  // the store may need to report before the engine exists
   bootLog.setVerbose(verbose);
-  engine_ = std::make_unique<engine::Engine>(openSaveData(dataDir, bootLog));
+  engine_ = std::make_unique<engine::Engine>(startFrom ? storeHolding(*startFrom) : openSaveData(dataDir, bootLog));
   engine_->log().setVerbose(verbose);
   engine_->device().setOnline(!options.offline);
   engine_->device().overrideSystemMemoryMB(options.memoryMB);

@@ -16,7 +16,9 @@ class Session {
   // A screenshot's frame and the ones just before it are drawn; earlier frames only run.
   static constexpr int kFramesDrawnBeforeScreenshot = 2;
 
-  explicit Session(const Options& options);
+  // With `startFrom`, the save is held in memory, holding exactly those values (a replay's
+  // start): the save data in the data folder is neither read nor written.
+  explicit Session(const Options& options, const engine::SettingValues* startFrom = nullptr);
   ~Session();
 
   engine::Engine& engine() { return *engine_; }

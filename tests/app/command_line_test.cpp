@@ -22,13 +22,17 @@ TEST(CommandLineTest, GoodOptions) {
   EXPECT_EQ(*o.scene, "track");
   EXPECT_EQ(o.windowWidth, 800);
   EXPECT_EQ(o.windowHeight, 600);
+  auto replay = parse({"--headless", "--replay", "runs/arcade-01-best.replay"});
+  ASSERT_TRUE(std::holds_alternative<app::Options>(replay));
+  EXPECT_EQ(*std::get<app::Options>(replay).replay, "runs/arcade-01-best.replay");
 }
 
 TEST(CommandLineTest, BadOptionsAreRefused) {
   const std::vector<std::vector<const char*>> bad = {
       {"--fly"},           {"--data-dir"},         {"--memory-mb", "lots"}, {"--memory-mb", "-5"},
       {"--memory-mb", "0"}, {"--window", "800"},    {"--window", "0x600"},   {"--at", "soon"},
-      {"--script"},        {"--headless", "--screenshot", "a.png"}, {"extra"}};
+      {"--script"},        {"--headless", "--screenshot", "a.png"}, {"extra"},
+      {"--replay"},        {"--replay", "a.replay", "--scene", "3"}, {"--replay", "a.replay", "--script", "-"}};
   for (const auto& args : bad) EXPECT_TRUE(std::holds_alternative<std::string>(parse(args))) << args[0];
 }
 

@@ -75,14 +75,18 @@ const Outcome kOutcomes[] = {
     {"NewCarClaim", {"--scene", "4"}, "wait 3\ncall GameplaylevelManager GameplaylevelManager LevelComplete\nstate\n",
      "call GameplaylevelManager GameplaylevelManager NewCarUnlock\ncall AdsManager AdsManager Reward\nstate\n",
      {"Coins", "BackToGarage", "VehicleStatus1", "SelectedCar"}},
+    {"ArcadeLevelRecord", {"--scene", "3"},
+     "wait 2\ntap LevelPanels/Briefing/Card/Start\nwait 1\ncall GameplaylevelManager GameplaylevelManager cutsceneoff\n"
+     "wait 3\ncall GameplaylevelManager GameplaylevelManager LevelEndCutscenesPlay\nstate\n",
+     "wait 7.5\nstate\n", {"Coins", "Level", "ArcadeModeLevels", "BestTimeArcade0", "StarsArcade0"}},
     {"GaragePurchase", {"--scene", "menu"},
      "frames 2\ncall MainManager MainManager _Rewarded\ncall MainManager MainManager _NextCar\nstate\n",
      "call MainManager MainManager _BuyCar\nstate\n", {"Coins", "VehicleStatus1"}},
     {"OpenWorldTask", {"--scene", "2"},
      "wait 1\ncall GameplayManager GameplayManager popupforlevel\nwait 1\n"
      "call GameplayManager GameplayManager LoadMission 0\ncall GameplayManager GameplayManager cutsceneoff\n"
-     "call GameplayManager GameplayManager LevelEndCutscenesPlay\nstate\n",
-     "wait 7.5\nstate\n", {"Coins", "LevelOpenWorld", "inlevel"}},
+     "wait 2\ncall GameplayManager GameplayManager LevelEndCutscenesPlay\nstate\n",
+     "wait 7.5\nstate\n", {"Coins", "LevelOpenWorld", "inlevel", "BestTimeOpenWorld0", "StarsOpenWorld0"}},
 };
 
 // The environment a child game gets for one trial: the kill library preloaded (AddressSanitizer
@@ -131,9 +135,13 @@ struct TrialRun {
   int exit = 0;
 };
 
+// Floats compared as the store keeps them (32 bits), however many digits `state` printed.
 nlohmann::json keysOf(const nlohmann::json& settings, const std::vector<std::string>& keys) {
   nlohmann::json out = nlohmann::json::object();
-  for (const auto& k : keys) out[k] = settings.contains(k) ? settings[k] : nullptr;
+  for (const auto& k : keys) {
+    const nlohmann::json v = settings.contains(k) ? settings[k] : nullptr;
+    out[k] = v.is_number_float() ? nlohmann::json(double(float(v.get<double>()))) : v;
+  }
   return out;
 }
 

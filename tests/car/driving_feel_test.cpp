@@ -5,6 +5,7 @@
 
 #include "CarFixture.h"
 #include "content/car/ChaseCamera.h"
+#include "content/city/City.h"
 #include "content/city/CityColliders.h"
 #include "engine/render/Camera.h"
 #include "game/car/CarRecovery.h"
@@ -229,6 +230,72 @@ TEST_P(StreetPost, CaughtWithAFrontCornerIsGlancedOff) {
 INSTANTIATE_TEST_SUITE_P(Posts, StreetPost,
                          ::testing::Values(Glance{"LampPost", 0.15f, 6, 0.85f}, Glance{"TreeTrunk", 0.25f, 4, 1.05f}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Street furniture run into at 30 to 50 km/h, square on or with a corner: the player backs off
+// and steers away, and the car is free within a second or two. (Pressed against a post by its own
+// wheels with the post off to one side, a car cannot swing its nose away without backing off: the
+// corner that would swing out is the one on the post.)
+enum class Prop { LampPost, TreeTrunk, Bollard };
+struct Collision {
+  const char* name;
+  Prop prop;
+  float kmh;
+  float across;  // how far the prop stands from the car's centre line, m
+};
+void PrintTo(const Collision& c, std::ostream* os) { *os << c.name; }
+
+struct StreetFurniture : DrivingFeelTest, ::testing::WithParamInterface<Collision> {};
+
+TEST_P(StreetFurniture, HitAndSteeredAwayTheCarIsFree) {
+  const Collision c = GetParam();
+  const Vec3 base = car->transform().position() + Vec3(c.across, 0, 30);
+  build([&](engine::Scene& s) {
+    auto& o = s.createObject("Prop");
+    switch (c.prop) {
+      case Prop::LampPost: content::addLampPostCollider(o, Vec3(base.x, 0, base.z)); break;
+      case Prop::TreeTrunk: content::addTreeTrunkCollider(o, Vec3(base.x, 0, base.z), 7); break;
+      case Prop::Bollard: {
+        content::Fixture bollard{content::FixtureKind::Bollard, Vec3(base.x, 0, base.z)};
+        const Vec3 half = Vec3(bollard.footprint().x, 0, bollard.footprint().y) * 0.5f;
+        content::addBoxCollider(o, bollard.position - half, bollard.position + Vec3(half.x, bollard.height(), half.z));
+        break;
+      }
+    }
+    return 0;
+  });
+  const float speed = c.kmh / 3.6f * game::kSpeedUnitsPerMetrePerSecond;
+  float widest = 0;
+  for (int i = 0; i < 1000 && car->transform().position().z < base.z - 5; ++i) cruiseFor(kStep, speed, widest);
+  ASSERT_GT(car->speed, speed - 4) << "the car should come at the prop at the test speed";
+  // Into it: the car stops against it (or glances off).
+  cruiseFor(0.6, speed, widest);
+  input.setKey(Key::Up, false);
+  input.setKey(Key::Down, true);
+  seconds(0.8);
+  input.setKey(Key::Down, false);
+  input.setKey(Key::Left, true);
+  input.setKey(Key::Up, true);
+  seconds(1.6);
+  const float movingAt = car->speed;
+  const Vec3 at = car->transform().position();
+  input.setKey(Key::Left, false);
+  input.setKey(Key::Up, false);
+  EXPECT_GT(movingAt, 12) << "the car should be driving away";
+  EXPECT_GT(glm::length(Vec3(at.x - base.x, 0, at.z - base.z)), 3) << "and off the prop";
+  EXPECT_GT(car->transform().up().y, 0.9f) << "on its wheels";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Props, StreetFurniture,
+    ::testing::Values(Collision{"LampPostSquareOnAt30", Prop::LampPost, 30, 0},
+                      Collision{"LampPostSquareOnAt50", Prop::LampPost, 50, 0},
+                      Collision{"LampPostWithACornerAt40", Prop::LampPost, 40, 0.8f},
+                      Collision{"TreeSquareOnAt30", Prop::TreeTrunk, 30, 0},
+                      Collision{"TreeSquareOnAt50", Prop::TreeTrunk, 50, 0},
+                      Collision{"TreeWithACornerAt40", Prop::TreeTrunk, 40, 0.9f},
+                      Collision{"BollardSquareOnAt30", Prop::Bollard, 30, 0},
+                      Collision{"BollardWithACornerAt50", Prop::Bollard, 50, 0.8f}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DrivingFeelTest, ABrieflyTippedCarIsLeftAlone) {
   auto& recovery = car->object().addComponent<game::CarRecovery>();

@@ -126,3 +126,72 @@ TEST(StoredKeysTest, ChaseViewOptionsReadInsideTheirRange) {
   keys::CameraFieldOfView.set(*s, 120);
   EXPECT_FLOAT_EQ(s->getFloat(keys::CameraFieldOfView.name), 80) << "writes are held to the range";
 }
+
+// What a stored record means, whatever another build, a tool or a damaged file left there: a
+// time or stars that no run can give read as no record at all, so the pair never half-counts.
+TEST(StoredKeysTest, ALevelRecordReadsOnlyWhatARunCanGive) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  struct Case {
+    const char* what;
+    std::optional<float> seconds;
+    std::optional<int> stars;
+    std::optional<LevelRecord> expected;
+  };
+  const Case cases[] = {
+      {"a whole record", 83.5f, 2, LevelRecord{83.5f, 2}},
+      {"the whole countdown", kCountdownSeconds, 1, LevelRecord{kCountdownSeconds, 1}},
+      {"nothing stored", std::nullopt, std::nullopt, std::nullopt},
+      {"a time without stars", 60.0f, std::nullopt, std::nullopt},
+      {"stars without a time", std::nullopt, 3, std::nullopt},
+      {"a negative time", -4.0f, 3, std::nullopt},
+      {"no time at all", 0.0f, 3, std::nullopt},
+      {"not a number", nan, 3, std::nullopt},
+      {"infinite", inf, 3, std::nullopt},
+      {"longer than the countdown", kCountdownSeconds + 0.5f, 1, std::nullopt},
+      {"absurd", 3.0e38f, 2, std::nullopt},
+      {"no stars", 60.0f, 0, std::nullopt},
+      {"four stars", 60.0f, 4, std::nullopt},
+      {"negative stars", 60.0f, -2, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    auto s = engine::SettingsStore::inMemory();
+    if (c.seconds) s->setFloat("BestTimeArcade3", *c.seconds);
+    if (c.stars) s->setInt("StarsArcade3", *c.stars);
+    EXPECT_EQ(keys::LevelRecords::best(*s, ModeId::ArcadeMode, 3), c.expected) << c.what;
+  }
+  auto s = engine::SettingsStore::inMemory();
+  s->setString("BestTimeStory0", "fast");  // the wrong type reads as missing
+  s->setInt("StarsStory0", 3);
+  EXPECT_FALSE(keys::LevelRecords::best(*s, ModeId::StoryMode, 0));
+}
+
+TEST(StoredKeysTest, ARecordKeepsTheFastestTimeAndTheMostStars) {
+  struct Case {
+    const char* what;
+    std::optional<LevelRecord> kept;
+    LevelRecord run;
+    bool newBest;
+    std::optional<LevelRecord> after;
+  };
+  const Case cases[] = {
+      {"the first completion", std::nullopt, {90, 2}, true, LevelRecord{90, 2}},
+      {"a faster run", LevelRecord{90, 2}, {70, 3}, true, LevelRecord{70, 3}},
+      {"a slower run", LevelRecord{70, 3}, {90, 2}, false, LevelRecord{70, 3}},
+      {"a slower run under new star times", LevelRecord{70, 1}, {90, 2}, false, LevelRecord{70, 2}},
+      {"a faster run under stricter star times", LevelRecord{90, 3}, {80, 2}, true, LevelRecord{80, 3}},
+      {"a run no countdown could time", LevelRecord{70, 3}, {-1, 3}, false, LevelRecord{70, 3}},
+      {"after a damaged record", LevelRecord{-5, 9}, {120, 1}, true, LevelRecord{120, 1}},
+  };
+  for (const Case& c : cases) {
+    auto s = engine::SettingsStore::inMemory();
+    if (c.kept) {
+      s->setFloat(keys::bestTimeName(ModeId::OpenWorld, 5), c.kept->seconds);
+      s->setInt(keys::starsName(ModeId::OpenWorld, 5), c.kept->stars);
+    }
+    EXPECT_EQ(keys::LevelRecords::keep(*s, ModeId::OpenWorld, 5, c.run), c.newBest) << c.what;
+    EXPECT_EQ(keys::LevelRecords::best(*s, ModeId::OpenWorld, 5), c.after) << c.what;
+  }
+  EXPECT_EQ(keys::bestTimeName(ModeId::StoryMode, 12), "BestTimeStory12");
+  EXPECT_EQ(keys::starsName(ModeId::OpenWorld, 0), "StarsOpenWorld0");
+}

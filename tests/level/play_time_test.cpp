@@ -8,9 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "app/ScenarioRunner.h"
-#include "app/Session.h"
-#include "engine/core/Engine.h"
+#include "LevelSessionFixture.h"
 #include "game/ads/GamePlayAdManager.h"
 #include "game/shell/StoredKeys.h"
 
@@ -21,38 +19,15 @@ namespace {
 constexpr int kParkingLevel = 3;  // story level 4: park in the bay
 constexpr const char* kParkingOverlay = "MissionCanvas/ParkingOverlay/Panel";
 
-class PlayTimeTest : public ::testing::Test {
+class PlayTimeTest : public LevelSessionFixture {
  protected:
-  std::filesystem::path dataDir;
-  std::unique_ptr<app::Session> session;
   json last;
 
   void SetUp() override {
-    dataDir = std::filesystem::temp_directory_path() /
-              ("patrol-play-time-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dataDir);
-    app::Options options;
-    options.headless = true;
-    options.offline = true;  // no interstitial stops the game
-    options.memoryMB = 2200;  // no traffic
-    options.dataDir = dataDir;
-    session = std::make_unique<app::Session>(options);
-    game::keys::Level.set(session->engine().settings(), kParkingLevel);
-    ASSERT_FALSE(session->start("4").has_value());
+    LevelSessionFixture::SetUp();
+    startScene("4", kParkingLevel);
   }
-  void TearDown() override {
-    session.reset();
-    std::filesystem::remove_all(dataDir);
-  }
-
-  void run(const std::string& script) {
-    std::istringstream in(script + "state\n");
-    std::ostringstream out, err;
-    ASSERT_EQ(app::ScenarioRunner(*session, out, err).run(in), 0) << err.str();
-    std::istringstream lines(out.str());
-    for (std::string line; std::getline(lines, line);) last = json::parse(line);
-  }
+  void run(const std::string& script) { last = play(script + "state\n"); }
   std::string phase() { return last["level"]["phase"]; }
   void waitFor(const std::string& wanted, double seconds) {
     for (double t = 0; t < seconds && phase() != wanted; t += 0.25) run("wait 0.25\n");

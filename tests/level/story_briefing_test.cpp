@@ -7,9 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "app/ScenarioRunner.h"
-#include "app/Session.h"
-#include "engine/core/Engine.h"
+#include "LevelSessionFixture.h"
 #include "game/shell/StoredKeys.h"
 
 using nlohmann::json;
@@ -21,43 +19,11 @@ constexpr int kPlainLevel = 1;     // and the second does not
 constexpr const char* kBriefingPanel = "wait 3\n";
 constexpr const char* kStart = "tap LevelPanels/Briefing/Card/Start\n";
 
-class StoryBriefingTest : public ::testing::Test {
+class StoryBriefingTest : public LevelSessionFixture {
  protected:
-  std::filesystem::path dataDir;
-  std::unique_ptr<app::Session> session;
-
-  void SetUp() override {
-    dataDir = std::filesystem::temp_directory_path() /
-              ("patrol-briefing-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dataDir);
-  }
-  void TearDown() override {
-    session.reset();
-    std::filesystem::remove_all(dataDir);
-  }
-
-  void startLevel(int level) {
-    app::Options options;
-    options.headless = true;
-    options.offline = true;
-    options.memoryMB = 2200;  // no traffic
-    options.dataDir = dataDir;
-    session = std::make_unique<app::Session>(options);
-    game::keys::Level.set(session->engine().settings(), level);
-    ASSERT_FALSE(session->start("4").has_value());
-  }
-
+  void startLevel(int level) { startScene("4", level); }
   // Runs `script`; the last state it printed, if any.
-  json run(const std::string& script) {
-    std::istringstream in(script);
-    std::ostringstream out, err;
-    EXPECT_EQ(app::ScenarioRunner(*session, out, err).run(in), 0) << err.str();
-    std::istringstream lines(out.str());
-    json last;
-    for (std::string line; std::getline(lines, line);) last = json::parse(line);
-    return last;
-  }
+  json run(const std::string& script) { return play(script); }
 
   bool shown(const char* path) {
     engine::SceneObject* o = session->engine().scenes().findByPath(path);

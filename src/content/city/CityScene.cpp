@@ -22,8 +22,6 @@ namespace {
 
 constexpr float kPropChunk = 200.0f;  // props are merged per square of this size
 constexpr float kGroundDepth = 1.0f;
-constexpr float kLampPostRadius = 0.15f;  // m
-constexpr float kTrunkRadius = 0.25f;
 constexpr float kSeawallHeight = 1.2f;
 constexpr float kCraneLegHeight = 22.0f;
 
@@ -157,8 +155,8 @@ class CityBuilder {
       SceneObject& o = child("Props_" + std::to_string(at.first) + "_" + std::to_string(at.second), "Untagged",
                              picture([&] { return citymesh::props(chunk.lamps, chunk.trees); }));
       // Round posts and trunks: a car that catches one glances off instead of hanging on a corner.
-      for (const Lamp* l : chunk.lamps) addPostCollider(o, l->position, kLampPostRadius, Lamp::kHeight);
-      for (const Tree* t : chunk.trees) addPostCollider(o, t->position, kTrunkRadius, t->height * 0.5f);
+      for (const Lamp* l : chunk.lamps) addLampPostCollider(o, l->position);
+      for (const Tree* t : chunk.trees) addTreeTrunkCollider(o, t->position, t->height);
       if (!chunk.lamps.empty())
         glow("LampGlow_" + std::to_string(at.first) + "_" + std::to_string(at.second),
              picture([&] { return citymesh::lampGlow(chunk.lamps, city_.config.kerbHeight); }), lighting_->lampGlow);

@@ -226,6 +226,10 @@ class Reader {
     l.endRig = text(end, "rig", where + ".end");
     if (l.endRig != "orbit" && l.endRig != "crane" && l.endRig != "sweep")
       fail(where + ".end.rig", "unknown end rig \"" + l.endRig + "\"");
+    const Json& stars = need(j, "stars", where);
+    l.stars = {number(stars, "three", where + ".stars"), number(stars, "two", where + ".stars")};
+    if (!(l.stars.three > 0 && l.stars.three < l.stars.two && l.stars.two <= game::kCountdownSeconds))
+      fail(where + ".stars", "three stars under two, both within the countdown");
     return l;
   }
 

@@ -7,6 +7,7 @@
 
 #include "content/city/RoadGraph.h"
 #include "content/city/TimeOfDay.h"
+#include "game/level/StarTimes.h"
 
 namespace content {
 
@@ -82,6 +83,7 @@ struct LevelDefinition {
   std::vector<CameraKey> introKeys;
   std::vector<LevelActor> actors;
   std::string endRig = "orbit";  // "orbit", "crane" or "sweep"
+  game::StarTimes stars;         // within the countdown, three under two
 };
 
 struct LevelBook {

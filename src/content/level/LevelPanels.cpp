@@ -53,6 +53,7 @@ void buildComplete(engine::SceneObject& screens, GameplaylevelManager& m) {
   newCar.setActive(false);
   m.newCarNotice = newCar.getComponent<engine::Text>();
   m.LevelCompletePannel = done.screen;
+  panels::wireRecordLine(done.record, m);
 }
 
 void buildNewCarOffer(engine::SceneObject& screens, GameplaylevelManager& m) {

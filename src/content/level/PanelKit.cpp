@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
 #include "game/analytics/LogEvent.h"
+#include "game/ghost/GhostRun.h"
 #include "game/missions/HiddenInCutscenes.h"
 #include "game/hud/NavigationPointer.h"
 #include "game/level/ChannelText.h"
@@ -44,6 +45,31 @@ void buildRanks(engine::SceneObject& parent) {
 
 }  // namespace
 
+RecordLine buildRecordLine(engine::SceneObject& card) {
+  RecordLine out;
+  auto& line = ui::node(card, "Record", ui::at({0.5f, 0.5f}, {0, -180}, {1080, 80}));
+  auto& row = line.addComponent<game::StarRow>();
+  for (int i = 0; i < game::StarRow::kStars; ++i)
+    row.stars[i] = &menu::symbol(line, "Star" + std::to_string(i + 1), ui::at({0, 0.5f}, {40 + 76.0f * i, 0}, {70, 70}),
+                                 Icon::Star, row.unlit, 1.0f);
+  row.show(0);
+  auto& times = ui::text(line, "Times", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {70, 0}, {-420, 0}}, "", 40, palette::white);
+  times.bold = true;
+  auto& best = ui::text(line, "NewBest", ui::at({1, 0.5f}, {-95, 0}, {190, 70}), "NEW BEST!", 36, palette::gold);
+  best.bold = true;
+  best.object().setActive(false);
+  out.times = &times;
+  out.stars = &row;
+  out.newBest = best.object();
+  return out;
+}
+
+void wireRecordLine(const RecordLine& line, PlaySceneManager& m) {
+  m.resultTimes = line.times;
+  m.resultStars = line.stars;
+  m.newBestNote = line.newBest;
+}
+
 engine::Button& button(engine::SceneObject& parent, std::string name, const ui::Place& place, std::string label,
                        Color color, Icon icon, Action action, float fontSize) {
   auto& b = ui::button(parent, std::move(name), place, std::move(label), menu::buttonStyle(color, icon, fontSize));
@@ -74,6 +100,12 @@ PlayHud buildPlayHud(engine::Scene& scene, PlaySceneManager& m) {
   out.countdown = &time;
   m.StratCounterobject = clock.object();
   clock.object().setActive(false);
+  // Beside the countdown: how far ahead of (or behind) the best run's ghost the player is.
+  auto& gap = ui::text(hud, "GhostGap", ui::at({0.5f, 1}, {205, -60}, {150, 60}), "", 38, palette::white);
+  gap.bold = true;
+  gap.outlineWidth = 3;
+  gap.object().setActive(false);
+  if (m.ghost) m.ghost->gapLabel = &gap;
 
   auto& task = ui::image(hud, "Task", ui::at({0.5f, 1}, {0, -150}, {980, 64}), {0.02f, 0.04f, 0.1f, 0.7f}, 32);
   task.raycastTarget = false;
@@ -199,6 +231,7 @@ CompleteCard buildCompleteCard(engine::SceneObject& panels, const std::string& t
   earned.bold = true;
   menu::symbol(c, "EarnedCoin", ui::at({0.5f, 1}, {-220, -180}, {90, 90}), Icon::Coin, palette::gold, 1.0f);
   buildRanks(c);
+  out.record = buildRecordLine(c);
   auto& twox = button(c, "DoubleReward", ui::at({0.5f, 0.5f}, {-250, -70}, {460, 100}), "DOUBLE REWARD",
                       palette::gold, Icon::None, [](PlaySceneManager& g) { g.callTWOxReward(); }, 36);
   auto& extra = button(c, "ExtraCoins", ui::at({0.5f, 0.5f}, {250, -70}, {460, 100}), "+200 COINS", palette::blue,

@@ -7,6 +7,7 @@
 
 #include "content/UiKit.h"
 #include "content/menu/MenuKit.h"
+#include "game/hud/StarRow.h"
 #include "game/level/PlaySceneManager.h"
 
 namespace content::panels {
@@ -55,6 +56,16 @@ Briefing buildBriefing(engine::SceneObject& panels, const std::string& heading);
 // resume; sets the manager's fields for them.
 void buildPause(engine::SceneObject& panels, game::PlaySceneManager& manager);
 
+// The complete card's record: the stars won, "TIME 1:23.4   BEST 1:20.1" and a "NEW BEST!" note.
+struct RecordLine {
+  engine::Ref<engine::Text> times;
+  engine::Ref<game::StarRow> stars;
+  engine::Ref<engine::SceneObject> newBest;
+};
+RecordLine buildRecordLine(engine::SceneObject& card);
+// Hands the record line to the manager that fills it in at the result.
+void wireRecordLine(const RecordLine& line, game::PlaySceneManager& m);
+
 // A completion card: the +2000 earned, the rank badge and the two rewarded offers (double
 // reward, +200 coins). The caller adds its way on.
 struct CompleteCard {
@@ -62,6 +73,7 @@ struct CompleteCard {
   engine::Ref<engine::SceneObject> card;
   engine::Ref<engine::SceneObject> doubleReward;
   engine::Ref<engine::SceneObject> extraCoins;
+  RecordLine record;
 };
 CompleteCard buildCompleteCard(engine::SceneObject& panels, const std::string& title);
 

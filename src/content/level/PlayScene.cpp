@@ -5,6 +5,7 @@
 #include "content/AdCountdown.h"
 #include "content/car/ChaseCamera.h"
 #include "content/car/DrivingHud.h"
+#include "content/car/GhostCar.h"
 #include "content/catalogue/CatalogueCars.h"
 #include "content/city/CityMap.h"
 #include "content/city/DataFiles.h"
@@ -14,7 +15,9 @@
 #include "content/level/LevelPanels.h"
 #include "content/level/LevelStages.h"
 #include "content/level/MissionOverlays.h"
+#include "content/level/RunRecording.h"
 #include "content/missions/BriefingSet.h"
+#include "content/town/DataDirectory.h"
 #include "content/town/NavigationHud.h"
 #include "content/town/RouteLine.h"
 #include "content/town/TownScene.h"
@@ -28,6 +31,7 @@
 #include "engine/ui/Text.h"
 #include "game/car/VehicleCamera.h"
 #include "game/car/VehicleControl.h"
+#include "game/ghost/GhostRun.h"
 #include "game/hud/HudMeter.h"
 #include "game/level/Autopilot.h"
 #include "game/level/CutsceneRig.h"
@@ -156,6 +160,13 @@ std::vector<engine::SceneObject*> buildPlayWorld(engine::Scene& scene, const Tow
     for (auto* driver : mission->getComponentsInChildren<game::AiCarDriver>(true))
       if (driver->routeChoice == game::AiCarDriver::RouteChoice::Flee) driver->fleeFrom = car;
 
+  // The best run's ghost, and the star times of each level.
+  auto& ghost = scene.createObject("Ghost").addComponent<game::GhostRun>();
+  ghost.ghostCar = buildGhostCar(scene);
+  ghost.folder = dataDirectory();
+  m.ghost = ghost;
+  for (const LevelDefinition& level : levels) m.starTimes.push_back(level.stars);
+
   chase.transform().setPosition(car.transform().transformPoint({0, 2.5f, -6}));
   chase.transform().setRotation(car.transform().rotation());
 
@@ -205,6 +216,7 @@ void addLevelTimer(engine::Scene& scene, engine::Text& countdown) {
 }
 
 void buildPlayScene(engine::Scene& scene, bool story) {
+  addRunRecorder(scene);
   const TownScene world = buildTownScene(scene);
   const std::optional<LevelBook> book = loadLevels(dataFile("levels.json"), world.city.graph);
   if (!book) {

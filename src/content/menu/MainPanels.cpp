@@ -184,14 +184,29 @@ std::pair<engine::Slider*, engine::Slider*> buildSettingsPanel(const MenuScreens
   option("FieldOfView", -210, "VIEW ANGLE", Icon::Arrow, game::keys::CameraFieldOfView);
 
   // The key and gamepad bindings, and what every control does.
-  auto& controls = ui::button(box, "Controls", ui::at({0.5f, 0.5f}, {-250, -310}, {440, 90}), "CONTROLS",
+  auto& controls = ui::button(box, "Controls", ui::at({0.5f, 0.5f}, {-345, -310}, {320, 90}), "CONTROLS",
                               buttonStyle(palette::blue, Icon::None, 38));
   wiring.onTapGo(controls, nullptr, *screens.controls);
   buildControlsCard(*screens.controls, panel, true);
 
-  auto& display = ui::button(box, "Display", ui::at({0.5f, 0.5f}, {250, -310}, {440, 90}), "DISPLAY",
+  auto& display = ui::button(box, "Display", ui::at({0.5f, 0.5f}, {0, -310}, {320, 90}), "DISPLAY",
                              buttonStyle(palette::blue, Icon::None, 38));
   wiring.onTapGo(display, nullptr, *screens.display);
+
+  // The best run's ghost in the levels played before: on or off, stored as it flips.
+  auto& ghost = ui::button(box, "Ghost", ui::at({0.5f, 0.5f}, {345, -310}, {320, 90}), "GHOST",
+                           buttonStyle(palette::blue, Icon::None, 38));
+  engine::Text* ghostLabel = ghost.object().getComponentInChildren<engine::Text>();
+  auto showGhost = [label = engine::Ref<engine::Text>(ghostLabel)](bool on) {
+    if (label) label->text = on ? "GHOST: ON" : "GHOST: OFF";
+  };
+  showGhost(game::keys::Ghost.get(box.engine().settings()) == 1);
+  wiring.onTap(ghost, [showGhost](MainManager& m) {
+    engine::SettingsStore& store = m.engine().settings();
+    const bool on = game::keys::Ghost.get(store) != 1;
+    game::keys::Ghost.set(store, on ? 1 : 0);
+    showGhost(on);
+  });
 
   auto& done = ui::button(box, "Done", ui::at({0.5f, 0}, {0, 85}, {420, 100}), "DONE", buttonStyle(palette::green));
   wiring.onTapGo(done, &panel, *screens.main, [](MainManager& m) { m.HideSetting(); });

@@ -1,5 +1,6 @@
 // The mode choice and the two level grids with their locks and highlights.
 #include "content/menu/MenuPanels.h"
+#include "game/hud/StarRow.h"
 #include "game/shell/StoredKeys.h"
 
 namespace content::menu {
@@ -42,9 +43,24 @@ struct Grid {
 
 // Level buttons in reading order, each followed by its lock so the lock lies over it and takes
 // its taps; the highlight is part of the button.
+// A level's best time and stars along the foot of its button.
+MainManager::LevelBadge recordBadge(engine::SceneObject& button, const Grid& grid) {
+  const float h = grid.cell.y * 0.2f;  // the foot's height
+  auto& badge = ui::node(button, "Record", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 12}, {-20, h}});  // over the highlight's underline
+  auto& row = badge.addComponent<game::StarRow>();
+  for (int i = 0; i < game::StarRow::kStars; ++i)
+    row.stars[i] = &symbol(badge, "Star" + std::to_string(i + 1), ui::at({0, 0.5f}, {h * (0.5f + 0.95f * i), 0}, {h, h}),
+                           Icon::Star, row.unlit, 1.0f);
+  auto& best = ui::text(badge, "Best", {{0, 0}, {1, 1}, {1, 0.5f}, {0, 0}, {-h * 2.9f, 0}}, "", h * 0.8f, palette::white);
+  best.align = engine::TextAlign::Right;
+  best.bold = true;
+  badge.setActive(false);
+  return {badge, &best, &row};
+}
+
 void levelGrid(engine::SceneObject& panel, const MenuWiring& wiring, int count, const Grid& grid,
                std::vector<MainManager::ObjectRef>& locks, std::vector<MainManager::ObjectRef>& highlights,
-               engine::SceneObject& loading) {
+               std::vector<MainManager::LevelBadge>& records, engine::SceneObject& loading) {
   auto& area = ui::node(panel, "Grid", ui::at({0.5f, 0.5f}, {0, -50}, {grid.pitch.x * grid.columns, 800}));
   const int rows = (count + grid.columns - 1) / grid.columns;
   for (int i = 0; i < count; ++i) {
@@ -54,6 +70,7 @@ void levelGrid(engine::SceneObject& panel, const MenuWiring& wiring, int count, 
     auto& b = ui::button(area, "Level" + number, ui::at({0.5f, 0.5f}, at, grid.cell), "", buttonStyle(palette::blue));
     ui::text(b.object(), "Caption", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -10}, {0, 40}}, "LEVEL", 28, palette::soft);
     ui::text(b.object(), "Number", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -12}, {0, -40}}, number, grid.cell.y * 0.42f).bold = true;
+    records.push_back(recordBadge(b.object(), grid));
     auto& highlight = ui::node(b.object(), "Highlight", ui::fill());
     ui::image(highlight, "Underline", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {-30, 10}}, palette::gold, 5).raycastTarget = false;
     auto& star = symbol(highlight, "Star", {{1, 1}, {1, 1}, {0.5f, 0.5f}, {-24, -24}, {60, 60}}, Icon::Star, palette::gold, 1.0f);
@@ -96,16 +113,16 @@ void buildModePanel(const MenuScreens& screens, const MenuWiring& wiring, MainMa
 void buildLevelSelections(const MenuScreens& screens, const MenuWiring& wiring, MainManager& manager) {
   auto levels = [&](engine::SceneObject& panel, std::string title, engine::Ref<engine::Text>& coins, int count,
                     const Grid& grid, std::vector<MainManager::ObjectRef>& locks,
-                    std::vector<MainManager::ObjectRef>& highlights) {
+                    std::vector<MainManager::ObjectRef>& highlights, std::vector<MainManager::LevelBadge>& records) {
     heading(panel, std::move(title));
     wiring.onTapGo(backButton(panel), &panel, *screens.modes);
     coins = &coinChip(panel, {{1, 1}, {1, 1}, {1, 1}, {-45, -45}, {320, 96}});
-    levelGrid(panel, wiring, count, grid, locks, highlights, *screens.loading);
+    levelGrid(panel, wiring, count, grid, locks, highlights, records, *screens.loading);
   };
   levels(*screens.arcadeLevels, "ARCADE LEVELS", manager.LevelsSelectioncoins, game::kArcadeLevelCount,
-         {5, {250, 200}, {300, 260}}, manager.locks, manager.levelshighlited);
+         {5, {250, 200}, {300, 260}}, manager.locks, manager.levelshighlited, manager.arcadeRecords);
   levels(*screens.storyLevels, "STORY MISSIONS", manager.StorymodelevelsselectionCoins, game::kStoryLevelCount,
-         {5, {230, 150}, {280, 185}}, manager.locks2, manager.levelshighlited2);
+         {5, {230, 150}, {280, 185}}, manager.locks2, manager.levelshighlited2, manager.storyRecords);
 }
 
 }  // namespace content::menu

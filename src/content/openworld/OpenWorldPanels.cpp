@@ -62,6 +62,7 @@ void buildComplete(engine::SceneObject& screens, GameplayManager& m) {
   button(*done.card, "Continue", ui::at({0.5f, 0}, {220, 100}, {380, 110}), "FREE DRIVE", palette::green, Icon::None,
          openWorld([](GameplayManager& g) { g.popupnewlevel(); }), 36);
   m.LevelCompletePannel = done.screen;
+  panels::wireRecordLine(done.record, m);
 }
 
 void buildFailed(engine::SceneObject& screens, GameplayManager& m) {

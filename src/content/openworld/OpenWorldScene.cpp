@@ -7,6 +7,7 @@
 #include "content/level/LevelData.h"
 #include "content/level/LevelStages.h"
 #include "content/level/PlayScene.h"
+#include "content/level/RunRecording.h"
 #include "content/openworld/OpenWorldPanels.h"
 #include "content/town/TownScene.h"
 #include "game/level/GameplayManager.h"
@@ -23,6 +24,7 @@ constexpr std::uint32_t kTrafficSeed = 2;
 }  // namespace
 
 void buildOpenWorldScene(engine::Scene& scene) {
+  addRunRecorder(scene);
   const TownScene world = buildTownScene(scene);
   const std::optional<LevelBook> book = loadLevels(dataFile("levels.json"), world.city.graph);
   if (!book) {

@@ -38,7 +38,18 @@ Engine& Engine::current() {
 
 bool Engine::exists() { return gCurrent != nullptr; }
 
+void Engine::restoreClock(const Time::Clock& clock) {
+  time_.time_ = clock.time;
+  time_.unscaledTime_ = clock.unscaledTime;
+  time_.fixedTime_ = clock.fixedTime;
+  time_.sceneLoadTime_ = clock.sceneLoadTime;
+  time_.setTimeScale(clock.timeScale);
+  time_.frameCount_ = clock.frameCount;
+}
+
 void Engine::frame(double realSeconds) {
+  frameStartClock_ = time_.clock();
+  frameStartPaused_ = appPaused_;
   time_.unscaledDelta_ = realSeconds;
   time_.unscaledTime_ += realSeconds;
   // While the app is paused (in the background, or under a full-screen ad) game time stands

@@ -54,6 +54,12 @@ class Engine {
 
   // Runs one frame that took `realSeconds` of wall-clock time.
   void frame(double realSeconds);
+  // The clock as this frame began (as the last one left it), and whether the app was paused
+  // then: with the frame's length, all a recording needs to run the frame again.
+  const Time::Clock& clockAtFrameStart() const { return frameStartClock_; }
+  bool appPausedAtFrameStart() const { return frameStartPaused_; }
+  // Between frames: the clock goes on from `clock`, as if the frames before had run.
+  void restoreClock(const Time::Clock& clock);
 
   // Destroys at the end of the frame (onDisable, onDestroy, then gone).
   void destroy(SceneObject& object);
@@ -125,6 +131,8 @@ class Engine {
   std::vector<Ref<SceneObject>> batchObjects_;
   int batchDepth_ = 0;
   bool appPaused_ = false;
+  Time::Clock frameStartClock_;
+  bool frameStartPaused_ = false;
   std::unique_ptr<SceneManager> scenes_;  // last: its scenes' objects die before the rest
 };
 

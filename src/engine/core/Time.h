@@ -7,11 +7,24 @@ namespace engine {
 // Inside onFixedUpdate, deltaTime() reads the fixed step.
 class Time {
  public:
+  // What carries from one frame to the next (each frame's deltas come from its own length).
+  struct Clock {
+    double time = 0;
+    double unscaledTime = 0;
+    double fixedTime = 0;
+    double sceneLoadTime = 0;
+    float timeScale = 1.0f;
+    std::uint64_t frameCount = 0;
+    bool operator==(const Clock&) const = default;
+  };
+  Clock clock() const { return {time_, unscaledTime_, fixedTime_, sceneLoadTime_, timeScale_, frameCount_}; }
+
   static constexpr float kFixedDeltaTime = 0.02f;
   static constexpr float kMaximumDeltaTime = 1.0f / 3.0f;  // caps physics catch-up per frame
 
   float deltaTime() const { return inFixedStep_ ? kFixedDeltaTime : static_cast<float>(delta_); }
   float unscaledDeltaTime() const { return static_cast<float>(unscaledDelta_); }
+  double frameSeconds() const { return unscaledDelta_; }  // this frame's wall-clock length, as given
   float fixedDeltaTime() const { return kFixedDeltaTime; }
   float timeScale() const { return timeScale_; }
   void setTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }

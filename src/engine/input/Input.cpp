@@ -36,15 +36,25 @@ Input::Input() {
   bindButton("Jump", {{Key::Space}, {P::B}});
 }
 
-void Input::setKey(Key key, bool down) { keys_.set(index(key), down); }
+void Input::setKey(Key key, bool down) {
+  if (index(key) >= kKeys) return;
+  heard({InputEvent::Kind::Key, static_cast<int>(key), down});
+  keys_.set(index(key), down);
+}
 
-void Input::setPointer(int id, Vec2 pixels, bool down) { pointers_.set(id, pixels, down); }
+void Input::setPointer(int id, Vec2 pixels, bool down) {
+  heard({InputEvent::Kind::Pointer, id, down, pixels});
+  pointers_.set(id, pixels, down);
+}
 
 void Input::addMouseDelta(Vec2 pixels) {
-  if (std::isfinite(pixels.x) && std::isfinite(pixels.y)) mouseDeltaInjected_ += pixels;
+  if (!std::isfinite(pixels.x) || !std::isfinite(pixels.y)) return;
+  heard({InputEvent::Kind::MouseDelta, 0, false, pixels});
+  mouseDeltaInjected_ += pixels;
 }
 
 void Input::setGamepadConnected(bool connected) {
+  heard({InputEvent::Kind::PadConnected, 0, connected});
   if (!connected) {
     pad_.releaseAll();
     padAxesInjected_.fill(0);
@@ -53,11 +63,41 @@ void Input::setGamepadConnected(bool connected) {
 }
 
 void Input::setGamepadAxis(GamepadAxis axis, float value) {
-  if (gamepadConnected_ && index(axis) < kPadAxes) padAxesInjected_[index(axis)] = clampAxis(axis, value);
+  if (!gamepadConnected_ || index(axis) >= kPadAxes) return;
+  padAxesInjected_[index(axis)] = clampAxis(axis, value);
+  heard({InputEvent::Kind::PadAxis, static_cast<int>(axis), false, {padAxesInjected_[index(axis)], 0.0f}});
 }
 
 void Input::setGamepadButton(GamepadButton button, bool down) {
-  if (gamepadConnected_) pad_.set(index(button), down);
+  if (!gamepadConnected_ || index(button) >= kPadButtons) return;
+  heard({InputEvent::Kind::PadButton, static_cast<int>(button), down});
+  pad_.set(index(button), down);
+}
+
+void Input::inject(const InputEvent& e) {
+  switch (e.kind) {
+    case InputEvent::Kind::Key: setKey(static_cast<Key>(e.code), e.down); break;
+    case InputEvent::Kind::Pointer: setPointer(e.code, e.value, e.down); break;
+    case InputEvent::Kind::MouseDelta: addMouseDelta(e.value); break;
+    case InputEvent::Kind::PadConnected: setGamepadConnected(e.down); break;
+    case InputEvent::Kind::PadButton: setGamepadButton(static_cast<GamepadButton>(e.code), e.down); break;
+    case InputEvent::Kind::PadAxis: setGamepadAxis(static_cast<GamepadAxis>(e.code), e.value.x); break;
+    case InputEvent::Kind::Count: break;
+  }
+}
+
+std::vector<InputEvent> Input::heldInjections() const {
+  std::vector<InputEvent> held;
+  for (std::size_t k = 0; k < kKeys; ++k)
+    if (keys_.held(k)) held.push_back({InputEvent::Kind::Key, static_cast<int>(k), true});
+  if (!gamepadConnected_) return held;
+  held.push_back({InputEvent::Kind::PadConnected, 0, true});
+  for (std::size_t b = 0; b < kPadButtons; ++b)
+    if (pad_.held(b)) held.push_back({InputEvent::Kind::PadButton, static_cast<int>(b), true});
+  for (std::size_t a = 0; a < kPadAxes; ++a)
+    if (padAxesInjected_[a] != 0)
+      held.push_back({InputEvent::Kind::PadAxis, static_cast<int>(a), false, {padAxesInjected_[a], 0.0f}});
+  return held;
 }
 
 void Input::bindButton(std::string name, InputBinding binding) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -12,6 +13,7 @@
 #include "engine/input/ButtonLatch.h"
 #include "engine/input/Gamepad.h"
 #include "engine/input/InputBinding.h"
+#include "engine/input/InputEvent.h"
 #include "engine/input/Key.h"
 #include "engine/input/PointerTracker.h"
 #include "engine/input/SmoothedAxis.h"
@@ -48,6 +50,13 @@ class Input : public EngineModule {
   // Clamped to the axis' range; ignored while no gamepad is connected.
   void setGamepadAxis(GamepadAxis axis, float value);
   void setGamepadButton(GamepadButton button, bool down);
+  // Any of the above, as one event (a recording played back).
+  void inject(const InputEvent& event);
+  // Hears every injection above as it is made (one listener; an empty function stops it).
+  void setInjectionListener(std::function<void(const InputEvent&)> listener) { listener_ = std::move(listener); }
+  // What is held now, as the injections that would hold it: keys, the gamepad's connection,
+  // buttons and axes away from rest.
+  std::vector<InputEvent> heldInjections() const;
 
   // --- keys ---
   bool getKey(Key key) const { return keys_.held(index(key)); }
@@ -138,6 +147,10 @@ class Input : public EngineModule {
   std::map<std::string, BoundAxis, std::less<>> axes_;
   std::map<std::string, BoundButton, std::less<>> buttons_;
   mutable std::set<std::string, std::less<>> warned_;
+  std::function<void(const InputEvent&)> listener_;
+  void heard(const InputEvent& event) const {
+    if (listener_) listener_(event);
+  }
 };
 
 }  // namespace engine

@@ -17,7 +17,14 @@ std::map<int, Payer>& payers() {
   return table;
 }
 
+std::function<void(int)>& paidListener() {
+  static std::function<void(int)> listener;
+  return listener;
+}
+
 }  // namespace
+
+void RewardPayments::setPaidListener(std::function<void(int code)> listener) { paidListener() = std::move(listener); }
 
 void RewardPayments::registerPayer(RewardCode code, engine::Component& owner, std::function<void()> pay) {
   payers()[static_cast<int>(code)] = Payer{engine::Ref<engine::Component>(&owner), std::move(pay)};
@@ -28,6 +35,7 @@ bool RewardPayments::pay(int code) {
   if (found == payers().end() || !found->second.owner) return false;
   // Copied first: a payment may register payers of its own.
   const std::function<void()> pay = found->second.pay;
+  if (paidListener()) paidListener()(code);
   pay();
   return true;
 }

@@ -16,6 +16,8 @@ class RewardPayments {
   static void registerPayer(RewardCode code, engine::Component& owner, std::function<void()> pay);
   // Pays the reward stored as `code`; false when no living payer holds it.
   static bool pay(int code);
+  // Hears each reward as it is paid (one listener, the recording of the run; empty stops it).
+  static void setPaidListener(std::function<void(int code)> listener);
 };
 
 }  // namespace game

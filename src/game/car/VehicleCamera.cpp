@@ -1,6 +1,7 @@
 #include "game/car/VehicleCamera.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "engine/core/Operations.h"
@@ -12,6 +13,7 @@
 #include "game/car/CarRecovery.h"
 #include "game/car/PoliceLights.h"
 #include "game/car/VehicleControl.h"
+#include "game/car/WallClipDetect.h"
 #include "game/shell/AdsFront.h"
 #include "game/shell/ModeId.h"
 #include "game/shell/StoredKeys.h"
@@ -134,6 +136,7 @@ void VehicleCamera::onUpdate() {
     followChaseView(*car, dt);
     return;
   }
+  if (auto* clip = object().getComponent<WallClipDetect>()) clip->room = std::numeric_limits<float>::infinity();
   transform().setPosition(fixed->transform().position());
   transform().setRotation(nlerp(transform().rotation(), fixed->transform().rotation(), 5 * dt));
 }
@@ -145,15 +148,26 @@ void VehicleCamera::followChaseView(engine::SceneObject& car, float dt) {
   const float yaw = smoothDampAngle(own.y, carAngles.y, yVelocity, smooth, dt);
   const Vec3 pivot = car.transform().position() + Vec3(0, height, 0);
   // Backed up to a wall there is no room behind the car: the view rises over it instead, as far
-  // as it takes to keep the camera out of the car.
+  // as it takes to keep the camera out of the car (boxed in on every side, as high as it can get).
   const float room = std::min(distance, kNearestDistance);
+  float bestRise = 0, bestReach = -1;
+  Vec3 bestEye = pivot;
   for (float rise = 0; rise <= kHighestRise; rise += kRiseStep) {
     transform().setEulerAngles({pitch + rise, yaw, 0});
     const Vec3 back = transform().rotation() * Vec3(0, 0, -1);
     const Vec3 eye = clearOfWorld(car, pivot, pivot + distance * back);
-    transform().setPosition(eye);
-    if (glm::distance(eye, pivot) >= room) return;
+    const float reach = glm::distance(eye, pivot);
+    if (reach > bestReach + 0.01f) {
+      bestRise = rise;
+      bestReach = reach;
+      bestEye = eye;
+    }
+    if (reach >= room) break;
   }
+  transform().setEulerAngles({pitch + bestRise, yaw, 0});
+  transform().setPosition(bestEye);
+  // The wall check's pull forward may not undo what the rise kept clear.
+  if (auto* clip = object().getComponent<WallClipDetect>()) clip->room = bestReach - room;
 }
 
 Vec3 VehicleCamera::clearOfWorld(const engine::SceneObject& car, Vec3 pivot, Vec3 wanted) const {

@@ -24,7 +24,7 @@ void WallClipDetect::onUpdate() {
     if (const auto ahead = physics->raycast(t.position(), t.forward(), pull + kClearAhead, engine::kAllLayers,
                                             engine::QueryTriggers::Ignore))
       pull = std::min(pull, std::max(0.0f, ahead->distance - kClearAhead));
-  const engine::Vec3 pulled(0, 0, local.z + pull);
+  const engine::Vec3 pulled(0, 0, std::min(local.z + pull, std::max(room, 0.0f)));
   const float f = std::clamp(engine().time().deltaTime() * lerpSpeed, 0.0f, 1.0f);
   t.setLocalPosition(local + (pulled - local) * f);
 }

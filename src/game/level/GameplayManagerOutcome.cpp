@@ -42,6 +42,7 @@ void GameplayManager::cutsceneoff() {
   freeCar();
   show(StratCounterobject, true);
   startTimer();
+  startGhost(ModeId::OpenWorld, _levelNumber);
   // The task's vehicles set off as its intro ends, as a level's do; a hand-over left from an
   // earlier task (its mission put away) is not this task's.
   if (turnoffanimatedobjects* handOver = turnoffanimatedobjects::instance.get())
@@ -69,6 +70,7 @@ void GameplayManager::LevelEndCutscenesPlay() {
   outcomeDecided_ = true;
   phase_ = PlayPhase::End;
   stopTimer();  // a completed task can no longer run out of time
+  stopGhost();
   show(TWOxSPEED, false);
   setCurrentTrack(false);
   pauseBothMusic();
@@ -92,8 +94,9 @@ void GameplayManager::LevelComplete() {
   if (phase_ != PlayPhase::End) return;
   phase_ = PlayPhase::Complete;
   newResultOffers();
-  // The task's end, its coins and the next task land together.
+  // The task's end, its coins, its record and the next task land together.
   auto result = store().batch();
+  recordRun(ModeId::OpenWorld, _levelNumber);
   pauseInOpenworld = false;
   stopTimer();
   setListenerVolume(0);
@@ -132,6 +135,7 @@ void GameplayManager::LevelFailed() {
   logEvent("open_mode_fail_tsk_" + std::to_string(_levelNumber));
   phase_ = PlayPhase::Failed;
   stopTimer();  // a failed task can no longer run out of time
+  stopGhost();
   cancelInvoke(&GameplayManager::cutsceneoff);
   setCurrentTrack(false);
   pauseBothMusic();

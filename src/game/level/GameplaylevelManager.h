@@ -84,6 +84,7 @@ class GameplaylevelManager : public PlaySceneManager {
 
  private:
   bool storyMode() const;
+  ModeId mode() const { return storyMode() ? ModeId::StoryMode : ModeId::ArcadeMode; }
   bool pausable() const override;
   // The first level's new-car offer stands while the second car is neither owned nor claimed.
   bool newCarOffered() const;

@@ -36,6 +36,7 @@ void GameplaylevelManager::cutsceneoff() {
   freeCar();
   show(StratCounterobject, true);
   startTimer();
+  startGhost(mode(), LevelNum);
   show(dummypolicecar, false);
   if (turnoffanimatedobjects* handOver = turnoffanimatedobjects::instance.get()) handOver->SkipLevelCalled();
 }
@@ -99,6 +100,7 @@ void GameplaylevelManager::LevelEndCutscenesPlay() {
   outcomeDecided_ = true;
   phase_ = PlayPhase::End;
   stopTimer();  // a completed level can no longer run out of time
+  stopGhost();
   show({hudnavigationsystem, twoexbutton}, false);
   setCurrentTrack(false);
   pauseBothMusic();

@@ -53,7 +53,8 @@ void GameplaylevelManager::_LevelComplete() {
   show(Fadeinout, true);
   showRank();  // the badge reads the balance before this level's payment
   {
-    auto result = store().batch();  // the progress and the coins land together
+    auto result = store().batch();  // the progress, the coins and the level's record land together
+    recordRun(mode(), played);
     const IntKey& progress = storyMode() ? keys::StoryModeLevels : keys::ArcadeModeLevels;
     if (LevelNum < levelCount) {
       LevelNum += 1;
@@ -78,6 +79,7 @@ void GameplaylevelManager::LevelFailed() {
   outcomeDecided_ = true;
   phase_ = PlayPhase::Failed;
   stopTimer();
+  stopGhost();
   setCurrentTrack(false);
   pauseBothMusic();
   show(StratCounterobject, false);

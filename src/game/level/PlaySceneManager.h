@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "game/level/StarTimes.h"
 #include "game/missions/MissionHost.h"
+#include "game/shell/ModeId.h"
 
 namespace engine {
 class AudioMixer;
@@ -17,6 +19,8 @@ class Text;
 namespace game {
 
 class AdsManager;
+class GhostRun;
+class StarRow;
 class VehicleControl;
 
 // Where a play scene's run stands, for the HUD, automation and the outcome rule.
@@ -75,6 +79,14 @@ class PlaySceneManager : public engine::Component, public MissionHost {
 
   // --- world ---
   std::vector<ObjectRef> trafficsystem;
+
+  // --- best times, stars and the ghost ---
+  std::vector<StarTimes> starTimes;  // per level (task) index, from the level file
+  // The complete card's line: the run's time and the best, the stars won, and "NEW BEST".
+  engine::Ref<engine::Text> resultTimes;
+  engine::Ref<StarRow> resultStars;
+  ObjectRef newBestNote;
+  engine::Ref<GhostRun> ghost;
 
   // --- operations both managers offer unchanged ---
   void checkcontrolside();
@@ -174,6 +186,16 @@ class PlaySceneManager : public engine::Component, public MissionHost {
   void logEvent(const std::string& name) const;
   VehicleControl* carScript() const;
   engine::SettingsStore& store() const { return engine().settings(); }
+
+  // The run's drive begins: its ghost (if the level has a best and the setting is on) races it
+  // and its own track is recorded.
+  void startGhost(ModeId mode, int index);
+  // The run's drive is over (goal or failure): the ghost goes.
+  void stopGhost();
+  // The seconds this run took from the countdown's start, its stars, kept as the level's best
+  // when faster (its ghost track with it) and shown on the complete card. Call it inside the
+  // result's store batch, so the record lands with the rest of the result.
+  void recordRun(ModeId mode, int index);
 
   // The memory tier on the cameras' far clip, the minimap and the traffic.
   void applyMemoryTier();

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "game/shell/StoredKeys.h"
 
 namespace engine {
 class Text;
@@ -15,7 +16,7 @@ namespace game {
 class timer : public engine::Component {
  public:
   static inline engine::Ref<timer> instance;
-  static constexpr float kFullTime = 300.0f;
+  static constexpr float kFullTime = kCountdownSeconds;
 
   engine::Ref<engine::Text> timer1;
   bool timerIsRunning = false;

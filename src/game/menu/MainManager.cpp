@@ -4,6 +4,8 @@
 
 #include "engine/core/Operations.h"
 #include "game/ads/AdsManager.h"
+#include "game/hud/RunTimes.h"
+#include "game/hud/StarRow.h"
 #include "game/menu/CarStats.h"
 #include "game/menu/MenuObjects.h"
 #include "game/shell/StoredKeys.h"
@@ -19,6 +21,16 @@ void showLevelProgress(const std::vector<MainManager::ObjectRef>& locks,
   for (std::size_t i = 0; i < locks.size(); ++i) setShown(locks[i], progress < static_cast<int>(i));
   const int furthest = std::clamp(progress, 0, static_cast<int>(highlights.size()) - 1);
   for (std::size_t i = 0; i < highlights.size(); ++i) setShown(highlights[i], static_cast<int>(i) == furthest);
+}
+
+void showRecords(const engine::SettingsStore& store, const std::vector<MainManager::LevelBadge>& badges, ModeId mode) {
+  for (std::size_t i = 0; i < badges.size(); ++i) {
+    const std::optional<LevelRecord> record = keys::LevelRecords::best(store, mode, static_cast<int>(i));
+    setShown(badges[i].badge, record.has_value());
+    if (!record) continue;
+    if (badges[i].best) badges[i].best->text = runTimeText(record->seconds);
+    if (badges[i].stars) badges[i].stars->show(record->stars);
+  }
 }
 
 }  // namespace
@@ -112,6 +124,8 @@ void MainManager::SetUnlockedLevels() {
   auto& store = engine().settings();
   showLevelProgress(locks, levelshighlited, keys::ArcadeModeLevels.get(store));
   showLevelProgress(locks2, levelshighlited2, keys::StoryModeLevels.get(store));
+  showRecords(store, arcadeRecords, ModeId::ArcadeMode);
+  showRecords(store, storyRecords, ModeId::StoryMode);
 }
 
 void MainManager::showControlSide(int side) {

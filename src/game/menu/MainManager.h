@@ -13,6 +13,7 @@ namespace game {
 
 class AdsManager;
 class CarStats;
+class StarRow;
 
 // The menu scene's manager: the start sequence, settings, links, mode and level selection,
 // the garage and the menu rewards. Its statics carry the player's choices across scene loads.
@@ -53,6 +54,14 @@ class MainManager : public engine::Component {
   std::vector<ObjectRef> levelshighlited;
   std::vector<ObjectRef> locks2;  // story
   std::vector<ObjectRef> levelshighlited2;
+  // A level's best time and its stars on its button; the badge shows once the level has a result.
+  struct LevelBadge {
+    ObjectRef badge;
+    engine::Ref<engine::Text> best;
+    engine::Ref<StarRow> stars;
+  };
+  std::vector<LevelBadge> arcadeRecords;
+  std::vector<LevelBadge> storyRecords;
 
   // --- garage ---
   std::vector<ObjectRef> vehiclesModel;  // one model per car index

@@ -49,6 +49,46 @@ bool VehicleStatus::owned(const engine::SettingsStore& s, int carIndex) {
   return s.getInt(vehicleStatusName(carIndex)) == 1;
 }
 void VehicleStatus::setOwned(engine::SettingsStore& s, int carIndex) { s.setInt(vehicleStatusName(carIndex), 1); }
+
+namespace {
+std::string_view modeWord(ModeId mode) {
+  switch (mode) {
+    case ModeId::StoryMode: return "Story";
+    case ModeId::ArcadeMode: return "Arcade";
+    case ModeId::OpenWorld: return "OpenWorld";
+  }
+  return "Story";
+}
+std::string recordName(std::string_view prefix, ModeId mode, int index) {
+  return std::string(prefix) + std::string(modeWord(mode)) + std::to_string(index);
+}
+bool usable(const LevelRecord& r) {
+  return r.seconds > 0 && r.seconds <= kCountdownSeconds && r.stars >= 1 && r.stars <= kMostStars;
+}
+}  // namespace
+
+std::string bestTimeName(ModeId mode, int index) { return recordName(kBestTimePrefix, mode, index); }
+std::string starsName(ModeId mode, int index) { return recordName(kStarsPrefix, mode, index); }
+
+std::optional<LevelRecord> LevelRecords::best(const engine::SettingsStore& s, ModeId mode, int index) {
+  const std::string time = bestTimeName(mode, index), stars = starsName(mode, index);
+  if (!s.hasKey(time) || !s.hasKey(stars)) return std::nullopt;
+  const LevelRecord r{s.getFloat(time, -1.0f), s.getInt(stars)};
+  if (!usable(r)) return std::nullopt;
+  return r;
+}
+
+bool LevelRecords::keep(engine::SettingsStore& s, ModeId mode, int index, LevelRecord run) {
+  if (!usable(run)) return false;
+  const std::optional<LevelRecord> kept = best(s, mode, index);
+  const bool faster = !kept || run.seconds < kept->seconds;
+  const LevelRecord merged{faster ? run.seconds : kept->seconds, kept ? std::max(kept->stars, run.stars) : run.stars};
+  if (kept && merged == *kept) return false;
+  auto write = s.batch();
+  s.setFloat(bestTimeName(mode, index), merged.seconds);
+  s.setInt(starsName(mode, index), merged.stars);
+  return faster;
+}
 }  // namespace keys
 
 void addCoins(engine::SettingsStore& s, std::int32_t delta) {

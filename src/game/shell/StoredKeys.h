@@ -11,6 +11,7 @@
 #include "engine/core/Settings.h"
 #include "engine/input/Gamepad.h"
 #include "engine/input/Key.h"
+#include "game/shell/ModeId.h"
 
 namespace game {
 
@@ -45,6 +46,17 @@ struct StringKey {
 inline constexpr int kArcadeLevelCount = 10;
 inline constexpr int kStoryLevelCount = 20;
 inline constexpr int kOpenWorldTaskCount = 9;  // task 0 once, then 1..8 in a cycle
+// The countdown every level and open-world task runs against.
+inline constexpr float kCountdownSeconds = 300.0f;
+
+// A level's (or open-world task's) result worth keeping: the seconds from the countdown's start
+// to the goal and the stars that earned (1 to kMostStars).
+struct LevelRecord {
+  float seconds = 0;
+  int stars = 0;
+  bool operator==(const LevelRecord&) const = default;
+};
+inline constexpr int kMostStars = 3;
 
 // A player option with a range: a stored value outside it reads as the nearest end, and a
 // missing or unreadable (not a number) one as `fallback`; writes are held to the range too.
@@ -109,6 +121,8 @@ inline constexpr ChoiceKey Fullscreen{"Fullscreen", 2, 0};                     /
 inline constexpr ChoiceKey WindowSize{"WindowSize", kWindowSizeCount, 0};      // the window's size, when not full screen
 inline constexpr ChoiceKey VSync{"VSync", 2, 1};                               // 1: frames wait for the screen's refresh
 inline constexpr ChoiceKey GraphicsQuality{"GraphicsQuality", kQualityLevelCount, 2};  // 0 low, 1 medium, 2 high
+// Play
+inline constexpr ChoiceKey Ghost{"Ghost", 2, 1};  // 1: the best run's ghost drives beside the car
 // Controls
 inline constexpr BindingKey BindAccelerate{"BindAccelerate"};
 inline constexpr BindingKey BindBrake{"BindBrake"};
@@ -129,6 +143,23 @@ std::string vehicleStatusName(int carIndex);
 struct VehicleStatus {
   static bool owned(const engine::SettingsStore& s, int carIndex);
   static void setOwned(engine::SettingsStore& s, int carIndex);
+};
+
+// "BestTime" and "Stars", each followed by the mode ("Story", "Arcade", "OpenWorld") and the
+// zero-based level (task) index: the fastest completion in seconds (float) and the most stars
+// earned (int).
+inline constexpr std::string_view kBestTimePrefix = "BestTime";
+inline constexpr std::string_view kStarsPrefix = "Stars";
+std::string bestTimeName(ModeId mode, int index);
+std::string starsName(ModeId mode, int index);
+struct LevelRecords {
+  // The kept record; none while either half is missing or is nothing a run can give (a time
+  // that is not a number, not above 0 or longer than the countdown; stars outside 1..3), so a
+  // damaged pair is replaced whole by the next completion.
+  static std::optional<LevelRecord> best(const engine::SettingsStore& s, ModeId mode, int index);
+  // Keeps the faster time and the more stars of the kept record and `run`, as one write.
+  // True when `run` is a new best time (the first completion is one).
+  static bool keep(engine::SettingsStore& s, ModeId mode, int index, LevelRecord run);
 };
 }  // namespace keys
 

@@ -1,0 +1,50 @@
+// A run's best time and stars, and the ghost of the best run.
+#include "engine/physics/Rigidbody.h"
+#include "engine/ui/Text.h"
+#include "game/ghost/GhostRun.h"
+#include "game/hud/RunTimes.h"
+#include "game/hud/StarRow.h"
+#include "game/level/PlaySceneManager.h"
+#include "game/level/timer.h"
+#include "game/shell/StoredKeys.h"
+
+namespace game {
+
+namespace {
+
+std::string runName(ModeId mode, int index) {
+  const char* word = mode == ModeId::StoryMode ? "story" : mode == ModeId::ArcadeMode ? "arcade" : "openworld";
+  return std::string(word) + "-" + std::to_string(index + 1);
+}
+
+}  // namespace
+
+void PlaySceneManager::startGhost(ModeId mode, int index) {
+  GhostRun* g = ghost.get();
+  if (!g || !rb) return;
+  const std::optional<LevelRecord> best = keys::LevelRecords::best(store(), mode, index);
+  g->begin(rb->object(), runName(mode, index), best ? std::optional(best->seconds) : std::nullopt,
+           keys::Ghost.get(store()) == 1);
+}
+
+void PlaySceneManager::stopGhost() {
+  if (GhostRun* g = ghost.get()) g->finish();
+}
+
+void PlaySceneManager::recordRun(ModeId mode, int index) {
+  const float left = timerSeconds();
+  if (left < 0) return;  // no countdown ran: nothing was timed
+  const float seconds = timer::kFullTime - left;
+  const StarTimes times = index >= 0 && index < static_cast<int>(starTimes.size()) ? starTimes[index] : StarTimes{};
+  const int stars = starsFor(seconds, times);
+  const bool newBest = keys::LevelRecords::keep(store(), mode, index, {seconds, stars});
+  if (newBest)
+    if (GhostRun* g = ghost.get()) g->keepAsBest(seconds);
+  const std::optional<LevelRecord> best = keys::LevelRecords::best(store(), mode, index);
+  if (engine::Text* line = resultTimes.get())
+    line->text = "TIME " + runTimeText(seconds) + "   BEST " + runTimeText(best ? best->seconds : seconds);
+  if (StarRow* row = resultStars.get()) row->show(stars);
+  show(newBestNote, newBest);
+}
+
+}  // namespace game

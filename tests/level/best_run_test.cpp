@@ -1,0 +1,111 @@
+// A level's best time, its stars and its ghost, played headless in the real arcade scene: the
+// first completion is a new best with its stars on the result card and its ghost kept; the next
+// run races that ghost with the gap on the HUD, and a slower finish keeps the best; the level
+// grid shows it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "LevelSessionFixture.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/hud/StarRow.h"
+#include "game/menu/MainManager.h"
+#include "game/shell/StoredKeys.h"
+
+using nlohmann::json;
+
+namespace {
+
+constexpr const char* kLevel = "call GameplaylevelManager GameplaylevelManager ";
+
+class BestRunTest : public LevelSessionFixture {
+ protected:
+  json last;
+
+  void start(const std::string& scene) { startScene(scene, 0); }
+  void run(const std::string& script) { last = play(script + "state\n"); }
+  // Arcade level 1 from its briefing: the intro skipped, `wait` seconds standing at the start,
+  // then flat out for `drive` seconds, and the goal called reached.
+  void playArcadeOne(float wait, float drive, const std::function<void()>& whileDriving = {}) {
+    start("3");
+    run("wait 2\ntap LevelPanels/Briefing/Card/Start\nwait 1\n" + std::string(kLevel) + "cutsceneoff\n");
+    ASSERT_EQ(last["level"]["phase"], "driving");
+    // Half way, the ghost (when there is one) is still on its line.
+    run("wait " + std::to_string(wait) + "\nkey down w\nwait " + std::to_string(drive / 2) + "\n");
+    if (whileDriving) whileDriving();
+    run("wait " + std::to_string(drive / 2) + "\nkey up w\n" + std::string(kLevel) + "LevelEndCutscenesPlay\nwait 7.5\n");
+    ASSERT_EQ(last["level"]["phase"], "complete");
+  }
+  std::optional<std::string> text(const std::string& suffix) {
+    for (const auto& [path, value] : last["texts"].items())
+      if (path.ends_with(suffix)) return value.get<std::string>();
+    return std::nullopt;
+  }
+  bool visibleEnding(const std::string& suffix) {
+    for (const auto& path : last["visible"])
+      if (path.get<std::string>().ends_with(suffix)) return true;
+    return false;
+  }
+  engine::SceneObject* ghostCar() {
+    for (engine::SceneObject* root : session->engine().scenes().activeScene()->roots())
+      if (root->name() == "GhostCar") return root;
+    return nullptr;
+  }
+};
+
+TEST_F(BestRunTest, TheFirstRunIsTheBestTheNextRacesItsGhostAndTheGridShowsIt) {
+  playArcadeOne(0, 4);
+  const auto& settings = last["settings"];
+  ASSERT_TRUE(settings.contains("BestTimeArcade0"));
+  const float best = settings["BestTimeArcade0"].get<float>();
+  EXPECT_NEAR(best, 4.0f, 0.1f);
+  EXPECT_EQ(settings["StarsArcade0"], 3) << "a four-second finish beats every star time";
+  EXPECT_EQ(text("Record/Times"), "TIME 0:04.0   BEST 0:04.0");
+  EXPECT_TRUE(visibleEnding("Record/NewBest"));
+  EXPECT_TRUE(std::filesystem::exists(dataDir / "ghost-arcade-1.bin"));
+
+  // A second run, a second late off the line: two seconds into its drive it is where the ghost
+  // was a second before.
+  playArcadeOne(1, 4, [&] {
+    engine::SceneObject* ghost = ghostCar();
+    ASSERT_TRUE(ghost);
+    EXPECT_TRUE(ghost->activeSelf());
+    EXPECT_FALSE(ghost->getComponentInChildren<engine::Rigidbody>(true)) << "no body";
+    EXPECT_FALSE(ghost->getComponentInChildren<engine::Collider>(true)) << "nothing to hit";
+    const std::optional<std::string> gap = text("InGameCanvas/GhostGap");
+    ASSERT_TRUE(gap);
+    EXPECT_TRUE(*gap == "+0.9 s" || *gap == "+1.0 s" || *gap == "+1.1 s") << *gap;
+  });
+  EXPECT_NEAR(last["settings"]["BestTimeArcade0"].get<float>(), best, 1e-4f) << "a slower run keeps the best";
+  EXPECT_EQ(text("Record/Times"), "TIME 0:05.0   BEST 0:04.0");
+  EXPECT_FALSE(visibleEnding("Record/NewBest"));
+
+  start("menu");
+  run("frames 3\n");
+  game::MainManager* menu = game::MainManager::instance.get();
+  ASSERT_TRUE(menu);
+  ASSERT_EQ(menu->arcadeRecords.size(), 10u);
+  const game::MainManager::LevelBadge& first = menu->arcadeRecords[0];
+  ASSERT_TRUE(first.badge && first.best && first.stars);
+  EXPECT_TRUE(first.badge->activeSelf());
+  EXPECT_EQ(first.best->text, "0:04.0");
+  EXPECT_EQ(first.stars->shown(), 3);
+  EXPECT_FALSE(menu->arcadeRecords[1].badge->activeSelf()) << "a level not played shows no record";
+  EXPECT_FALSE(menu->storyRecords[0].badge->activeSelf()) << "nor the other mode's";
+}
+
+TEST_F(BestRunTest, WithTheGhostSwitchedOffNoGhostRacesButTheRecordIsKept) {
+  playArcadeOne(0, 4);
+  session->engine().settings().setInt("Ghost", 0);
+  playArcadeOne(0, 2, [&] {
+    EXPECT_FALSE(ghostCar()->activeSelf());
+    EXPECT_FALSE(text("InGameCanvas/GhostGap"));
+  });
+  EXPECT_NEAR(last["settings"]["BestTimeArcade0"].get<float>(), 2.0f, 0.1f);
+  EXPECT_TRUE(visibleEnding("Record/NewBest"));
+}
+
+}  // namespace
