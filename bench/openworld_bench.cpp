@@ -13,6 +13,7 @@
 #include "Memory.h"
 #include "content/Scenes.h"
 #include "content/city/DataFiles.h"
+#include "content/city/TownLighting.h"
 #include "content/town/CityNavMesh.h"
 #include "content/town/DataDirectory.h"
 #include "engine/audio/AudioModule.h"
@@ -165,6 +166,24 @@ void BM_OpenWorldFrame(benchmark::State& state) {
 BENCHMARK(BM_OpenWorldFrame)
     ->ArgName("quality")
     ->DenseRange(0, 2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3.0);
+
+// The open world's start as in BM_OpenWorldFrame, by day (time 0: the glows are not drawn) and
+// at night (time 2: street lamps and their pools, lit windows, market lanterns and every car's
+// headlamps added over the picture), at the graphics quality given.
+void BM_OpenWorldTimeOfDayFrame(benchmark::State& state) {
+  const auto time = static_cast<content::TimeOfDay>(state.range(1));
+  timeWindowedFrames(state, game::scenes::kOpenWorld, static_cast<engine::QualityLevel>(state.range(0)), 30,
+                     [time](engine::Engine& engine, int frame) {
+                       if (frame == 0)
+                         if (auto* lighting = content::TownLighting::of(engine)) lighting->startAt(time);
+                     });
+}
+BENCHMARK(BM_OpenWorldTimeOfDayFrame)
+    ->ArgNames({"quality", "time"})
+    ->ArgsProduct({{0, 2}, {0, 2}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(3.0);

@@ -41,10 +41,14 @@ def south_of(i, k):
     return j(i, k, [0, 0, -14])
 
 
+# Suspects set off slower than the lanes allow, so a patrol car on duty can close in; they
+# speed up as it closes in on them.
+SUSPECT_SPEED_FACTOR = 0.62
+
+
 def vehicle(kind, start, speed):
-    # Suspects flee slower than the lanes allow, so a patrol car on duty can close in.
     if kind != "mayorscar":
-        speed = round(speed * 0.62)
+        speed = round(speed * SUSPECT_SPEED_FACTOR)
     return {"vehicle": kind, "start": start, "speed": speed}
 
 

@@ -66,10 +66,8 @@ TEST_F(TimeOfDayTest, EachTimeOfDayLightsTheTownItsOwnWay) {
     EXPECT_LT(sun->intensity, lastSun) << name;
     EXPECT_EQ(render.frame().sun.intensity, sun->intensity) << name;
     EXPECT_EQ(render.environment().fogColor, lighting->light().fog) << name;
-    const float lamps = brightness(lighting->lampGlow->color);
+    const float lamps = brightness(lighting->glow->color);
     EXPECT_EQ(lamps > 0, c.lampsLit) << name;
-    EXPECT_EQ(brightness(lighting->windowGlow->color) > 0, c.lampsLit) << name;
-    EXPECT_EQ(brightness(lighting->headlampGlow->color) > 0, c.lampsLit) << name;
     EXPECT_EQ(glowsDrawn() > 0, c.lampsLit) << name;
     EXPECT_GT(lamps, lastLamps) << name << ": brighter toward the night";
     lastSky = sky;
@@ -102,7 +100,7 @@ TEST_F(TimeOfDayTest, TheEveningFallsOverTheTurnAndTheMorningComesBack) {
   lighting->setTimeOfDay(TimeOfDay::Day);
   run(TownLighting::kTurnSeconds + 0.2f);
   EXPECT_EQ(render.environment().skyColor, day.sky);
-  EXPECT_EQ(brightness(lighting->lampGlow->color), 0.0f);
+  EXPECT_EQ(brightness(lighting->glow->color), 0.0f);
   EXPECT_EQ(glowsDrawn(), 0);
 }
 
@@ -117,7 +115,7 @@ TEST(LitWindows, SomeOfTheWindowsTheSameEachTime) {
   const content::City& city = shippedCity();
   std::vector<const content::Building*> all;
   for (const content::Building& b : city.buildings) all.push_back(&b);
-  const auto lit = content::citymesh::litWindows(city, all), again = content::citymesh::litWindows(city, all);
+  const auto lit = content::citymesh::nightGlow(city, {}, all, {}), again = content::citymesh::nightGlow(city, {}, all, {});
   std::size_t windows = 0;
   for (const content::Building* b : all)
     content::citymesh::forEachWindow(*b, city.config.floorHeight, [&](const auto&) { ++windows; });

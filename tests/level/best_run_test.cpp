@@ -108,4 +108,16 @@ TEST_F(BestRunTest, WithTheGhostSwitchedOffNoGhostRacesButTheRecordIsKept) {
   EXPECT_TRUE(visibleEnding("Record/NewBest"));
 }
 
+TEST_F(BestRunTest, TheSettingsGhostButtonSwitchesTheGhostAndSaysSo) {
+  start("menu");
+  run("frames 3\ntap PrivacyCanvas/PrivacyPanel/Card/Accept\ntap MenuCanvas/RewardsPanel/GiftCard/Continue\nwait 1\n"
+      "tap MenuCanvas/MainPanel/Buttons/Settings\n");
+  EXPECT_EQ(text("SettingsPanel/Card/Ghost/Label"), "GHOST: ON") << "on until switched off";
+  for (const auto& [label, stored] : {std::pair{"GHOST: OFF", 0}, std::pair{"GHOST: ON", 1}}) {
+    run("tap MenuCanvas/SettingsPanel/Card/Ghost\n");
+    EXPECT_EQ(text("SettingsPanel/Card/Ghost/Label"), label);
+    EXPECT_EQ(last["settings"]["Ghost"], stored);
+  }
+}
+
 }  // namespace

@@ -262,6 +262,26 @@ TEST_F(GhostRunTest, AnUnreadableFileMeansNoGhostAndOneWarning) {
   }
 }
 
+TEST_F(GhostRunTest, AReplayWatchedKeepsNoTrack) {
+  keepABestRun();
+  const std::vector<std::uint8_t> kept = [&] {
+    std::vector<std::uint8_t> bytes;
+    engine::readCacheFile(folder / "ghost-story-1.bin", game::kMostGhostFileBytes, bytes);
+    return bytes;
+  }();
+  GhostScene watched(folder);
+  watched.ghost->keepsTracks = false;
+  watched.ghost->begin(*watched.car, "story-1", 10.0f, true);
+  EXPECT_TRUE(watched.ghost->racing()) << "the kept ghost races the replay";
+  watched.drive(3, 20);
+  watched.ghost->finish();
+  watched.ghost->keepAsBest(3.0f);
+  watched.engine.frame(0.02);
+  std::vector<std::uint8_t> after;
+  engine::readCacheFile(folder / "ghost-story-1.bin", game::kMostGhostFileBytes, after);
+  EXPECT_EQ(after, kept);
+}
+
 TEST_F(GhostRunTest, ACarThatGoesEndsTheRunQuietly) {
   GhostScene run(folder);
   run.ghost->begin(*run.car, "story-3", std::nullopt, true);

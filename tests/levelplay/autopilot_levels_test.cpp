@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -39,6 +40,19 @@ class AutopilotLevelsTest : public ::testing::TestWithParam<LevelCase> {
   void TearDown() override { std::filesystem::remove_all(dataDir); }
 };
 
+// The level's scene, headless and without traffic, its briefing up.
+std::unique_ptr<app::Session> startLevel(const std::filesystem::path& dataDir, LevelCase c) {
+  app::Options options;
+  options.headless = true;
+  options.offline = true;
+  options.memoryMB = 2200;  // the tier without traffic
+  options.dataDir = dataDir;
+  auto session = std::make_unique<app::Session>(options);
+  game::keys::Level.set(session->engine().settings(), c.level);
+  if (session->start(std::to_string(c.scene))) return nullptr;
+  return session;
+}
+
 nlohmann::json runScript(app::Session& session, const std::string& script) {
   std::istringstream in(script);
   std::ostringstream out, err;
@@ -51,14 +65,9 @@ nlohmann::json runScript(app::Session& session, const std::string& script) {
 
 TEST_P(AutopilotLevelsTest, CompletesTheLevelInsideItsTimeAndIsPaidOnce) {
   const LevelCase c = GetParam();
-  app::Options options;
-  options.headless = true;
-  options.offline = true;
-  options.memoryMB = 2200;  // the tier without traffic
-  options.dataDir = dataDir;
-  app::Session session(options);
-  game::keys::Level.set(session.engine().settings(), c.level);
-  ASSERT_FALSE(session.start(std::to_string(c.scene)).has_value());
+  const auto played = startLevel(dataDir, c);
+  ASSERT_TRUE(played);
+  app::Session& session = *played;
 
   nlohmann::json state = runScript(session, "wait 3\ntap LevelPanels/Briefing/Card/Start\nautopilot on\nstate\n");
   ASSERT_EQ(state["level"]["index"], c.level);
@@ -81,5 +90,33 @@ TEST_P(AutopilotLevelsTest, CompletesTheLevelInsideItsTimeAndIsPaidOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, AutopilotLevelsTest, ::testing::ValuesIn(everyLevel()), caseName);
+
+// On an empty town the way to the first checkpoint is clear: once under way the car never
+// stands, not even where its route ends on the lane beside the checkpoint.
+TEST(AutopilotCheckpoints, DrivesOnToTheFirstCheckpointWithoutStopping) {
+  const LevelCase cases[] = {{4, 1}, {3, 0}, {4, 11}};
+  for (const LevelCase& c : cases) {
+    const std::string name = caseName({c, 0});
+    const std::filesystem::path dataDir =
+        std::filesystem::temp_directory_path() / ("patrol-autopilot-stop-" + std::to_string(::getpid()) + name);
+    std::filesystem::remove_all(dataDir);
+    {
+      const auto played = startLevel(dataDir, c);
+      ASSERT_TRUE(played) << name;
+      app::Session& session = *played;
+      nlohmann::json state = runScript(session, "wait 1\ntap LevelPanels/Briefing/Card/Start\nautopilot on\nstate\n");
+      for (int i = 0; i < 240 && state["level"]["phase"] != "driving"; ++i) state = runScript(session, "wait 0.25\nstate\n");
+      ASSERT_EQ(state["level"]["phase"], "driving") << name;
+      const nlohmann::json firstGoal = state["level"]["goal"];
+      state = runScript(session, "wait 3\nstate\n");  // under way
+      for (int i = 0; i < 240 && state["level"]["goal"] == firstGoal; ++i) {
+        EXPECT_GT(state["car"]["speed"].get<double>(), 1.0) << name << " stood at " << state["car"]["position"].dump();
+        state = runScript(session, "wait 0.25\nstate\n");
+      }
+      EXPECT_NE(state["level"]["goal"], firstGoal) << name << ": the first checkpoint was reached";
+    }
+    std::filesystem::remove_all(dataDir);
+  }
+}
 
 }  // namespace

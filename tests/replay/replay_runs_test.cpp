@@ -11,6 +11,7 @@
 #include "../app/ScenarioFixture.h"
 #include "app/ReplayPlayer.h"
 #include "app/StateReport.h"
+#include "game/replay/ReplayFile.h"
 #include "game/replay/ReplayShelf.h"
 #include "game/shell/StoredKeys.h"
 
@@ -131,6 +132,33 @@ TEST_F(ReplayRuns, ARunThatWatchedARewardedVideoPlaysTheSameWithoutTheAd) {
   ASSERT_EQ(again.code, 0) << again.errors;
   for (const char* part : {"frame", "time", "level", "car", "settings", "actors", "cameras"})
     EXPECT_EQ(again.state[part], run.state[part]) << part;
+}
+
+// A window's frames: each as long as the real frame took, rounded to the recording's ticks, none
+// alike; and a key already held as the scene came. The replay runs every frame at its length.
+TEST_F(ReplayRuns, FramesOfUnevenLengthsAndAKeyHeldFromTheStartReplayExactly) {
+  const auto file = dataDir / "replays" / game::keptRunName(game::ModeId::ArcadeMode, 0, game::KeptRun::Last);
+  json recorded;
+  {
+    app::Session session(options());
+    ASSERT_FALSE(session.start("3").has_value());
+    ASSERT_FALSE(session.setKey("down", true).has_value());  // held before the level's first frame
+    std::istringstream in("wait 1\nkey up down\nwait 2\ntap LevelPanels/Briefing/Card/Start\nautopilot on\n");
+    std::ostringstream out, err;
+    ASSERT_EQ(app::ScenarioRunner(session, out, err).run(in), 0) << err.str();
+    constexpr double kUneven[] = {0.0161, 0.0174, 0.0167, 0.0331, 0.0158, 0.0169, 0.0502};
+    for (int i = 0; i < 200 * 60 && !std::filesystem::exists(file); ++i)
+      session.step(game::recordableFrameSeconds(kUneven[i % std::size(kUneven)]));
+    ASSERT_TRUE(std::filesystem::exists(file));
+    recorded = json::parse(app::stateReport(session.engine()));
+  }
+  const auto kept = std::get<game::ReplayRun>(game::readReplayFile(file));
+  EXPECT_GT(kept.frames.size(), 1000u) << "the frames' lengths are kept";
+  EXPECT_EQ(kept.events.front().input.kind, engine::InputEvent::Kind::Key);
+  EXPECT_EQ(kept.events.front().frame, 0u);
+  const Replayed again = replay(file);
+  ASSERT_EQ(again.code, 0) << again.errors;
+  for (const auto& [part, value] : recorded.items()) EXPECT_EQ(again.state[part], value) << part;
 }
 
 TEST_F(ReplayRuns, TheBestRunIsTheFastestCompletedAndTheLastIsTheLatest) {

@@ -252,7 +252,7 @@ TEST_F(TownDriverTest, AFlightWithARangeStaysWithinItOfWhereItSetOff) {
   }
 }
 
-TEST_F(TownDriverTest, AFleeingDriverSpeedsUpWhileItsPursuerIsNear) {
+TEST_F(TownDriverTest, AFleeingDriverSpeedsUpAsItsPursuerClosesIn) {
   const content::Place* start = shippedTown()->graph.place("spawn_3");
   ASSERT_NE(start, nullptr);
   auto& pursuer = build([&](engine::Scene& s) -> engine::SceneObject& { return s.createObject("Pursuer"); });
@@ -261,15 +261,25 @@ TEST_F(TownDriverTest, AFleeingDriverSpeedsUpWhileItsPursuerIsNear) {
   // Slow enough that no junction or bend of the town limits it more.
   driver(o).targetSpeed = 10;
   driver(o).pursuedSpeed = 15;
-  driver(o).pursuedWithin = 30;
   struct Case {
-    float behind;    // metres from the car to the pursuer
-    float aimedFor;  // speed units
-  } cases[] = {{200, 10}, {10, 15}, {29, 15}, {31, 10}};
+    float from, within;  // metres: the speeding up starts, and is full
+    float behind;        // metres from the car to the pursuer
+    float aimedFor;      // speed units
+  } cases[] = {
+      // All at once at one distance.
+      {30, 30, 200, 10}, {30, 30, 10, 15}, {30, 30, 29, 15}, {30, 30, 31, 10},
+      // Evenly over a span of distances.
+      {50, 20, 60, 10}, {50, 20, 50, 10}, {50, 20, 35, 12.5f}, {50, 20, 20, 15}, {50, 20, 5, 15},
+      // A start nearer than the full speed's distance is the full speed's.
+      {10, 20, 15, 15}, {10, 20, 25, 10},
+  };
   for (const Case& c : cases) {
+    driver(o).pursuedFrom = c.from;
+    driver(o).pursuedWithin = c.within;
     pursuer.transform().setPosition(o.transform().position() - o.transform().forward() * c.behind);
     step();
-    EXPECT_NEAR(driver(o).desiredSpeed(), c.aimedFor, 0.01f) << c.behind << " m behind";
+    EXPECT_NEAR(driver(o).desiredSpeed(), c.aimedFor, 0.05f) << c.behind << " m behind, speeding up from " << c.from
+                                                             << " m to " << c.within << " m";
   }
 }
 

@@ -1,5 +1,6 @@
 #include "content/city/CityScene.h"
 #include "content/city/DataFiles.h"
+#include "content/city/TownLighting.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Animation.h"
 #include "engine/render/Camera.h"
@@ -11,21 +12,22 @@ namespace content {
 using engine::Vec3;
 
 void addTownDaylight(engine::Scene& scene) {
-  if (auto* render = scene.engine().module<engine::RenderModule>()) {
-    engine::RenderEnvironment& env = render->environment();
-    env.skyColor = {0.56f, 0.73f, 0.92f};
-    env.fog = true;
-    env.fogColor = {0.72f, 0.8f, 0.88f};
-    env.fogStart = 350.0f;
-  }
-
   auto& sun = scene.createObject("Sun");
-  sun.transform().setRotation(engine::lookRotation(glm::normalize(Vec3(0.35f, -0.8f, 0.5f))));
   auto& light = sun.addComponent<engine::Light>();
   light.type = engine::LightType::Directional;
-  light.color = {1.0f, 0.96f, 0.88f};
-  light.intensity = 1.1f;
-  light.ambient = {0.42f, 0.45f, 0.5f};
+  // In the town its lighting turns the sun; elsewhere (the props, the news room) a plain day.
+  if (TownLighting* lighting = TownLighting::of(scene.engine())) {
+    lighting->sun = light;
+    lighting->startAt(TimeOfDay::Day);
+    return;
+  }
+  const TownLight day = townLightAt(TimeOfDay::Day);
+  if (auto* render = scene.engine().module<engine::RenderModule>())
+    render->environment() = {day.sky, true, day.fog, day.fogStart};
+  sun.transform().setRotation(engine::lookRotation(day.sunDirection));
+  light.color = day.sunColor;
+  light.intensity = day.sunIntensity;
+  light.ambient = day.ambient;
 }
 
 void buildCityFixture(engine::Scene& scene) {

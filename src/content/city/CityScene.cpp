@@ -50,6 +50,7 @@ class CityBuilder {
     blocks();
     props();
     fixtures();
+    glows();
     return root_;
   }
 
@@ -63,12 +64,27 @@ class CityBuilder {
     return o;
   }
 
-  // What lights up after dark (TownLighting's glows): beside its object, without a collider.
-  void glow(std::string name, std::shared_ptr<const engine::Mesh> mesh, std::shared_ptr<engine::Material> material) {
-    if (!mesh || mesh->indices().empty()) return;
-    auto& renderer = root_.createChild(std::move(name)).addComponent<engine::MeshRenderer>();
-    renderer.mesh = std::move(mesh);
-    renderer.material = std::move(material);
+  // What lights up after dark, one mesh per square like the props (a few draws for the whole
+  // view), in TownLighting's glow.
+  void glows() {
+    if (!drawn_) return;
+    struct Chunk {
+      std::vector<const Lamp*> lamps;
+      std::vector<const Building*> buildings;
+      std::vector<const Fixture*> fixtures;
+    };
+    std::map<std::pair<int, int>, Chunk> chunks;
+    for (const Lamp& l : city_.lamps) chunks[chunkOf(l.position)].lamps.push_back(&l);
+    for (const Building& b : city_.buildings) chunks[chunkOf(lift(b.footprint.centre()))].buildings.push_back(&b);
+    for (const Fixture& f : city_.fixtures) chunks[chunkOf(f.position)].fixtures.push_back(&f);
+    for (const auto& [at, chunk] : chunks) {
+      auto mesh = citymesh::nightGlow(city_, chunk.lamps, chunk.buildings, chunk.fixtures);
+      if (mesh->indices().empty()) continue;
+      auto& r = root_.createChild("Glow_" + std::to_string(at.first) + "_" + std::to_string(at.second))
+                    .addComponent<engine::MeshRenderer>();
+      r.mesh = std::move(mesh);
+      r.material = lighting_->glow;
+    }
   }
 
   void ground() {
@@ -138,8 +154,6 @@ class CityBuilder {
                              picture([&] { return citymesh::buildings(city_, group); }));
       o.setLayer(kCityWallLayer);
       for (const Building* b : group) addBoxCollider(o, lift(b->footprint.min, 0.0f), lift(b->footprint.max, b->height));
-      glow(block < 0 ? "AirfieldWindows" : "Windows_" + std::to_string(block),
-           picture([&] { return citymesh::litWindows(city_, group); }), lighting_->windowGlow);
     }
   }
 
@@ -157,9 +171,6 @@ class CityBuilder {
       // Round posts and trunks: a car that catches one glances off instead of hanging on a corner.
       for (const Lamp* l : chunk.lamps) addLampPostCollider(o, l->position);
       for (const Tree* t : chunk.trees) addTreeTrunkCollider(o, t->position, t->height);
-      if (!chunk.lamps.empty())
-        glow("LampGlow_" + std::to_string(at.first) + "_" + std::to_string(at.second),
-             picture([&] { return citymesh::lampGlow(chunk.lamps, city_.config.kerbHeight); }), lighting_->lampGlow);
     }
   }
 

@@ -22,15 +22,23 @@ constexpr int kPoolSides = 12;
 constexpr float kPoolLift = 0.04f;       // above the pavement's top
 constexpr float kLitWindowShare = 0.55f;  // of the windows, lit at night
 constexpr float kWindowLift = 0.02f;      // out in front of the window pane
+constexpr float kStallPoolRadius = 4.0f;
+constexpr float kStallPoolBrightness = 0.45f;
 constexpr float kBeamLength = 16.0f;      // m ahead of the bumper
 constexpr float kBeamLift = 0.12f;        // above the car's ground
 
-Color grey(float v) { return {v, v, v, 1.0f}; }
+// The glows' colours at full strength: sodium street lamps and lanterns, warm rooms behind the
+// windows, white headlamps.
+constexpr Color kLampTint{1.0f, 0.74f, 0.42f};
+constexpr Color kWindowTint{0.95f, 0.78f, 0.48f};
+constexpr Color kHeadlampTint{0.95f, 0.93f, 0.85f};
 
 class Soup {
  public:
+  Color tint = kLampTint;  // of what is added next
+
   std::uint32_t vertex(Vec3 p, Vec3 n, float brightness) {
-    vertices_.push_back({p, n, grey(brightness)});
+    vertices_.push_back({p, n, {tint.r * brightness, tint.g * brightness, tint.b * brightness, 1.0f}});
     return static_cast<std::uint32_t>(vertices_.size() - 1);
   }
   // A triangle facing `n` whichever order its corners come in.
@@ -88,21 +96,32 @@ float hashed(Vec3 p) {
   return h - std::floor(h);
 }
 
-}  // namespace
-
-std::shared_ptr<const engine::Mesh> lampGlow(const std::vector<const Lamp*>& lamps, float kerbHeight) {
-  Soup soup;
+void addLamps(Soup& soup, const std::vector<const Lamp*>& lamps, float kerbHeight) {
+  soup.tint = kLampTint;
   for (const Lamp* lamp : lamps) {
     const Vec3 head = lamp->position + Vec3(0, Lamp::kHeight - 0.18f, 0) + lamp->facing * 1.55f;
     const float yaw = std::atan2(lamp->facing.x, lamp->facing.z);
     soup.box(head, {0.17f, 0.085f, 0.31f}, yaw, 1.0f);
     soup.pool({head.x, kerbHeight + kPoolLift, head.z}, kPoolRadius, kPoolBrightness);
   }
-  return soup.mesh();
 }
 
-std::shared_ptr<const engine::Mesh> litWindows(const City& city, const std::vector<const Building*>& group) {
-  Soup soup;
+void addLanterns(Soup& soup, const std::vector<const Fixture*>& list) {
+  soup.tint = kLampTint;
+  for (const Fixture* f : list) {
+    if (f->kind != FixtureKind::Stall) continue;
+    // In the stall's own frame: +z its front, the valance 1.45 m out at 2.1 m up.
+    const float r = glm::radians(f->yaw);
+    auto at = [&](float x, float y, float z) {
+      return f->position + Vec3(x * std::cos(r) + z * std::sin(r), y, -x * std::sin(r) + z * std::cos(r));
+    };
+    for (float x : {-1.1f, 0.0f, 1.1f}) soup.box(at(x, 1.9f, 1.42f), {0.09f, 0.09f, 0.09f}, r, 1.0f);
+    soup.pool(at(0.0f, kRoadHeight + kPoolLift, 1.2f), kStallPoolRadius, kStallPoolBrightness);
+  }
+}
+
+void addWindows(Soup& soup, const City& city, const std::vector<const Building*>& group) {
+  soup.tint = kWindowTint;
   for (const Building* b : group)
     forEachWindow(*b, city.config.floorHeight, [&](const WindowPane& w) {
       const float pick = hashed(w.centre);
@@ -112,6 +131,17 @@ std::shared_ptr<const engine::Mesh> litWindows(const City& city, const std::vect
       soup.panel(w.centre + w.normal * kWindowLift, w.along * (w.width * 0.5f), Vec3(0, w.height * 0.5f, 0), w.normal,
                  brightness);
     });
+}
+
+}  // namespace
+
+std::shared_ptr<const engine::Mesh> nightGlow(const City& city, const std::vector<const Lamp*>& lamps,
+                                              const std::vector<const Building*>& buildings,
+                                              const std::vector<const Fixture*>& fixtures) {
+  Soup soup;
+  addLamps(soup, lamps, city.config.kerbHeight);
+  addWindows(soup, city, buildings);
+  addLanterns(soup, fixtures);
   return soup.mesh();
 }
 
@@ -123,11 +153,12 @@ std::shared_ptr<const engine::Mesh> headlamps(float frontZ, float lampX, float l
   if (mesh) return mesh;
 
   Soup soup;
+  soup.tint = kHeadlampTint;
   const Vec3 forward{0, 0, 1}, up{0, 1, 0};
   for (float x : lampX > 0 ? std::vector<float>{-lampX, lampX} : std::vector<float>{0.0f})
     soup.panel({x, lampY, frontZ + 0.03f}, {0.2f, 0, 0}, {0, 0.07f, 0}, forward, 1.0f);
   // Rows across the beam, from the bumper out; each row fades to its sides.
-  const float rows[][2] = {{0.3f, 0.5f}, {3.0f, 0.42f}, {8.0f, 0.22f}, {kBeamLength, 0.0f}};
+  const float rows[][2] = {{0.3f, 0.65f}, {3.0f, 0.55f}, {8.0f, 0.3f}, {kBeamLength, 0.0f}};
   const float across[] = {-1.0f, -0.5f, 0.0f, 0.5f, 1.0f}, sideFade[] = {0.0f, 0.75f, 1.0f, 0.75f, 0.0f};
   std::uint32_t last[5] = {};
   for (int r = 0; r < 4; ++r) {

@@ -9,10 +9,13 @@
 
 namespace content::citymesh {
 
-// The street lamps' glass and the pools of light they cast on the road and the pavement.
-std::shared_ptr<const engine::Mesh> lampGlow(const std::vector<const Lamp*>& lamps, float kerbHeight);
-// Some of the buildings' windows, lit from inside: the same windows each time for the same town.
-std::shared_ptr<const engine::Mesh> litWindows(const City& city, const std::vector<const Building*>& group);
+// What lights up in one square of the town after dark, as one mesh: the street lamps' glass and
+// the pools of light they cast on the road and the pavement, some of the buildings' windows
+// (the same ones each time for the same town), and a string of lanterns along the front of each
+// market stall with the pool they throw before it. Each is tinted its own warm colour.
+std::shared_ptr<const engine::Mesh> nightGlow(const City& city, const std::vector<const Lamp*>& lamps,
+                                              const std::vector<const Building*>& buildings,
+                                              const std::vector<const Fixture*>& fixtures);
 // A car's two headlamps and the beam they throw on the road ahead, in the car's own space (its
 // origin on the ground, +z forward): lamps `lampX` either side of the centre (0: one lamp, a
 // bike's) at `lampY` on the front at `frontZ`. The same measures give the same mesh.

@@ -41,7 +41,7 @@ TownLight townLightAt(TimeOfDay time) {
               {1.0f, 0.62f, 0.36f, 1}, 0.85f, {0.3f, 0.27f, 0.34f, 1}, 0.7f};
     case TimeOfDay::Night:
       return {{0.03f, 0.05f, 0.12f, 1}, {0.05f, 0.07f, 0.13f, 1}, 150.0f, glm::normalize(Vec3(-0.3f, -0.7f, 0.6f)),
-              {0.45f, 0.55f, 0.8f, 1}, 0.22f, {0.1f, 0.12f, 0.2f, 1}, 1.0f};
+              {0.45f, 0.55f, 0.8f, 1}, 0.22f, {0.12f, 0.14f, 0.22f, 1}, 1.0f};
     case TimeOfDay::Day: break;
   }
   return {{0.55f, 0.74f, 0.94f, 1}, {0.74f, 0.82f, 0.9f, 1}, 300.0f, glm::normalize(Vec3(-0.4f, -0.75f, 0.55f)),

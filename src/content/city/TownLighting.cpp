@@ -8,20 +8,6 @@
 
 namespace content {
 
-using engine::Color;
-
-namespace {
-
-// The glows at full strength: sodium street lamps, warm rooms behind the windows, white
-// headlamps.
-constexpr Color kLampLight{1.0f, 0.74f, 0.42f};
-constexpr Color kWindowLight{0.95f, 0.78f, 0.48f};
-constexpr Color kHeadlampLight{0.95f, 0.93f, 0.85f};
-
-Color scaled(Color c, float f) { return {c.r * f, c.g * f, c.b * f, 1.0f}; }
-
-}  // namespace
-
 std::shared_ptr<engine::Material> TownLighting::glowMaterial() {
   auto m = std::make_shared<engine::Material>();
   m->glow = true;
@@ -72,9 +58,7 @@ void TownLighting::show() {
     sun->intensity = light_.sunIntensity;
     sun->ambient = light_.ambient;
   }
-  lampGlow->color = scaled(kLampLight, light_.lamps);
-  windowGlow->color = scaled(kWindowLight, light_.lamps);
-  headlampGlow->color = scaled(kHeadlampLight, light_.lamps);
+  glow->color = {light_.lamps, light_.lamps, light_.lamps, 1.0f};
 }
 
 void addHeadlamps(engine::SceneObject& car, float frontZ, float lampX, float lampY) {
@@ -82,7 +66,7 @@ void addHeadlamps(engine::SceneObject& car, float frontZ, float lampX, float lam
   if (!lighting) return;
   auto& r = car.createChild("Headlamps").addComponent<engine::MeshRenderer>();
   r.mesh = citymesh::headlamps(frontZ, lampX, lampY);
-  r.material = lighting->headlampGlow;
+  r.material = lighting->glow;
 }
 
 }  // namespace content

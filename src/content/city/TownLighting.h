@@ -9,9 +9,9 @@
 namespace content {
 
 // Carried by the city's root object: the scene's time of day. It sets the sky, the haze, the
-// sun and the ambient light, and the colour of the town's shared glows (the street lamps'
-// heads and pools of light, the lit windows, every car's headlamps and beam), which are black,
-// and so not drawn at all, by day.
+// sun and the ambient light, and the strength of the town's glow (the street lamps' heads and
+// pools of light, the lit windows, the market's lanterns, every car's headlamps and beam), which
+// is black, and so not drawn at all, by day.
 //
 // The scene opens at the time of day of the level it plays (or the task it offers first); a
 // change after that (the open world's next task) comes on over kTurnSeconds, as the evening
@@ -21,9 +21,9 @@ class TownLighting : public engine::Component {
   static constexpr float kTurnSeconds = 8.0f;
 
   engine::Ref<engine::Light> sun;
-  std::shared_ptr<engine::Material> lampGlow = glowMaterial();
-  std::shared_ptr<engine::Material> windowGlow = glowMaterial();
-  std::shared_ptr<engine::Material> headlampGlow = glowMaterial();
+  // Shared by every glow of the town (the meshes' vertex colours tint each kind): white times
+  // the lamps' strength, black by day.
+  std::shared_ptr<engine::Material> glow = glowMaterial();
 
   // The time of day the scene opens at, there at once.
   void startAt(TimeOfDay time);
@@ -33,8 +33,6 @@ class TownLighting : public engine::Component {
   // The light the town has now (part of the way while it turns).
   const TownLight& light() const { return light_; }
   bool turning() const { return progress_ < 1.0f; }
-  // Puts the light it has now on the scene (it does so itself whenever the light changes).
-  void show();
 
   // The lighting of the scene's town; null in a scene without one (the garage).
   static TownLighting* of(engine::Engine& engine);
@@ -44,13 +42,15 @@ class TownLighting : public engine::Component {
 
  private:
   static std::shared_ptr<engine::Material> glowMaterial();
+  // Puts the light it has now on the scene.
+  void show();
 
   TimeOfDay time_ = TimeOfDay::Day;
   TownLight from_ = townLightAt(TimeOfDay::Day), light_ = from_;
   float progress_ = 1.0f;  // of the turn from `from_` to the time of day's light
 };
 
-// A car's headlamps after dark, lit with the town's headlamp glow (see citymesh::headlamps for
+// A car's headlamps after dark, lit with the town's glow (see citymesh::headlamps for
 // the measures); nothing in a scene without a town.
 void addHeadlamps(engine::SceneObject& car, float frontZ, float lampX, float lampY);
 

@@ -44,12 +44,14 @@ constexpr float kEscortGap = 10.0f;  // metres the escort keeps behind the car
 constexpr float kStartSceneSeconds = 9.0f;
 constexpr float kScanSeconds = 13.0f;
 // A suspect keeps to the streets around where it was found, drives about as fast as a patrol
-// car in town, and quicker once the patrol car is on its tail.
+// car in town, and quicker as the patrol car closes in on its tail.
 constexpr float kSuspectRange = 280.0f;        // metres from its start its flight may lead
-constexpr float kSuspectPursuedFactor = 1.2f;  // of its speed while the patrol car is near
-constexpr float kSuspectPursuedWithin = 30.0f;  // metres
+constexpr float kPairRange = 200.0f;           // each of two that split up keeps nearer its start
+constexpr float kSuspectPursuedFactor = 1.35f;  // of its speed with the patrol car on its tail
+constexpr float kSuspectPursuedFrom = 60.0f;    // metres: nearer, it starts to speed up
+constexpr float kSuspectPursuedWithin = 20.0f;  // metres: nearer, it drives its quickest
 constexpr float kSuspectLaneLimitFactor = 1.4f;  // of the lanes' limits
-const game::DrivingRoute::Limits kSuspectLimits{9.5f, 4.5f};
+const game::DrivingRoute::Limits kSuspectLimits{7.5f, 4.0f};  // easing into corners, where a patrol car gains
 // The aeroplane sets off this high and this far short of the crash site: flown level at its
 // 70 m/s and falling, it meets the ground there.
 constexpr float kApproachHeight = 32.0f;
@@ -191,8 +193,9 @@ void chase(engine::SceneObject& mission, const StageKit& kit, const LevelDefinit
     // Flees from the player's car, which the play scene names once it has chosen it.
     auto* driver = car.getComponent<game::AiCarDriver>();
     driver->routeChoice = game::AiCarDriver::RouteChoice::Flee;
-    driver->fleeRange = kSuspectRange;
+    driver->fleeRange = level.suspects.size() > 1 ? kPairRange : kSuspectRange;
     driver->pursuedSpeed = driver->targetSpeed * kSuspectPursuedFactor;
+    driver->pursuedFrom = kSuspectPursuedFrom;
     driver->pursuedWithin = kSuspectPursuedWithin;
     driver->laneLimitFactor = kSuspectLaneLimitFactor;
     driver->limits = kSuspectLimits;

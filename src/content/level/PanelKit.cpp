@@ -53,10 +53,11 @@ RecordLine buildRecordLine(engine::SceneObject& card) {
     row.stars[i] = &menu::symbol(line, "Star" + std::to_string(i + 1), ui::at({0, 0.5f}, {40 + 76.0f * i, 0}, {70, 70}),
                                  Icon::Star, row.unlit, 1.0f);
   row.show(0);
-  auto& times = ui::text(line, "Times", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {70, 0}, {-420, 0}}, "", 40, palette::white);
+  auto& times = ui::text(line, "Times", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {40, 0}, {-540, 0}}, "", 40, palette::white);
   times.bold = true;
-  auto& best = ui::text(line, "NewBest", ui::at({1, 0.5f}, {-95, 0}, {190, 70}), "NEW BEST!", 36, palette::gold);
+  auto& best = ui::text(line, "NewBest", ui::at({1, 0.5f}, {-110, 0}, {220, 70}), "NEW BEST!", 34, palette::gold);
   best.bold = true;
+  best.wrap = false;
   best.object().setActive(false);
   out.times = &times;
   out.stars = &row;

@@ -32,6 +32,7 @@
 #include "game/car/VehicleCamera.h"
 #include "game/car/VehicleControl.h"
 #include "game/ghost/GhostRun.h"
+#include "game/replay/ReplayRecorder.h"
 #include "game/hud/HudMeter.h"
 #include "game/level/Autopilot.h"
 #include "game/level/CutsceneRig.h"
@@ -164,6 +165,7 @@ std::vector<engine::SceneObject*> buildPlayWorld(engine::Scene& scene, const Tow
   auto& ghost = scene.createObject("Ghost").addComponent<game::GhostRun>();
   ghost.ghostCar = buildGhostCar(scene);
   ghost.folder = dataDirectory();
+  ghost.keepsTracks = game::ReplayRecorder::recordsRuns;
   m.ghost = ghost;
   for (const LevelDefinition& level : levels) m.starTimes.push_back(level.stars);
 

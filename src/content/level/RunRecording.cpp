@@ -58,7 +58,8 @@ std::uint64_t runFingerprint(game::ModeId mode, int level, int car) {
 
 void addRunRecorder(engine::Scene& scene) {
   auto& recorder = scene.createObject("ReplayRecorder").addComponent<game::ReplayRecorder>();
-  recorder.folder = dataDirectory() / "replays";
+  // A scene built without a data folder (a test's fixture) keeps no runs.
+  if (!dataDirectory().empty()) recorder.folder = dataDirectory() / "replays";
   recorder.fingerprint = runFingerprint;
 }
 

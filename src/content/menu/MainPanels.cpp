@@ -196,7 +196,7 @@ std::pair<engine::Slider*, engine::Slider*> buildSettingsPanel(const MenuScreens
   // The best run's ghost in the levels played before: on or off, stored as it flips.
   auto& ghost = ui::button(box, "Ghost", ui::at({0.5f, 0.5f}, {345, -310}, {320, 90}), "GHOST",
                            buttonStyle(palette::blue, Icon::None, 38));
-  engine::Text* ghostLabel = ghost.object().getComponentInChildren<engine::Text>();
+  engine::Text* ghostLabel = ghost.object().getComponentInChildren<engine::Text>(true);
   auto showGhost = [label = engine::Ref<engine::Text>(ghostLabel)](bool on) {
     if (label) label->text = on ? "GHOST: ON" : "GHOST: OFF";
   };

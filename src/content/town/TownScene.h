@@ -7,7 +7,8 @@
 namespace content {
 
 // What every play scene stands on: the town of city.json built into the scene, its navigation
-// mesh, the day's sun and sky, and the sparks where the player's car hits things.
+// mesh, the sun and sky (by day until the level sets its time of day), and the sparks where the
+// player's car hits things.
 struct TownScene {
   City city;                         // the plan, with its road graph and named places
   std::shared_ptr<const City> town;  // the same town as the scene's CityMap holds it

@@ -68,7 +68,7 @@ void GhostRun::finish() {
 
 void GhostRun::keepAsBest(float runSeconds) {
   recorded_.runSeconds = runSeconds;
-  keepPending_ = true;
+  keepPending_ = keepsTracks;
 }
 
 void GhostRun::onUpdate() {

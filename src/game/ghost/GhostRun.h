@@ -22,6 +22,9 @@ class GhostRun : public engine::Component {
   engine::Ref<engine::SceneObject> ghostCar;  // shown only while it races
   engine::Ref<engine::Text> gapLabel;         // "-2.4 s": shown while the player is on its line
   std::filesystem::path folder;               // where tracks are kept; empty keeps none
+  // Off while a recorded run is played back: watching it races the kept ghost but keeps no
+  // track of its own (the replay's store is the recorded one, not the player's).
+  bool keepsTracks = true;
   engine::Color aheadColor{0.35f, 0.95f, 0.45f, 1};
   engine::Color behindColor{1.0f, 0.45f, 0.35f, 1};
 

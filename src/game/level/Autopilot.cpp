@@ -6,6 +6,7 @@
 
 #include "engine/physics/PhysicsModule.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/car/CarRecovery.h"
 #include "game/car/VehicleCamera.h"
 #include "game/car/VehicleControl.h"
 #include "game/level/PlaySceneManager.h"
@@ -22,15 +23,21 @@ constexpr float kGoalMoved = 6.0f;       // metres the goal may move before the 
 constexpr float kOffRoute = 12.0f;       // metres away from the route: plan again
 constexpr float kFinalApproach = 30.0f;  // metres: head straight for a goal off the lane
 constexpr float kApproachSide = 14.0f;   // metres from a place to the lanes it may be reached by
+constexpr float kRouteDone = 4.0f;       // metres of route left: the rest is straight at the goal
 constexpr float kStuckSeconds = 1.2f;
 constexpr float kReverseSeconds = 1.6f;
 constexpr float kSameSpot = 8.0f;     // metres: stuck again in the same place
 constexpr float kHeldSeconds = 5.0f;  // standing behind what it cannot pass before backing out
+constexpr int kTriesBeforeReset = 2;   // times stuck again in the same place before the reset
+constexpr float kResetAwayFromGoal = 40.0f;  // metres: nearer, a goal off the road is being driven into
+constexpr float kResetWaitSeconds = 4.0f;    // most it stands waiting for the reset to take it
 constexpr float kBrakeDeceleration = 4.5f;  // m/s² planned
 constexpr float kPursuitRange = 35.0f;     // metres: close in on a moving goal directly
 constexpr float kPursuitReplan = 1.5f;     // seconds between routes to a moving goal
 constexpr float kQuarryAway = 25.0f;      // metres between a route's end and the moving goal
 constexpr float kChaseGap = 2.5f;          // metres behind a vehicle to arrest
+constexpr float kQuarryStands = 0.5f;      // m/s: the followed vehicle is standing
+constexpr float kMoveOnSpeed = 3.0f;       // m/s: out of the way of a vehicle it is ahead of
 constexpr float kDutySpeedFactor = 1.8f;   // of a lane's speed limit
 // Traffic ahead, as seen through the windscreen.
 constexpr float kNose = 2.6f;              // metres from the car's origin to its front
@@ -62,7 +69,7 @@ bool playerDriving() {
 void Autopilot::onEnable() {
   route_.clear();
   plannedGoal_ = Vec3(1e9f);
-  stuckFor_ = reverseFor_ = reverseLock_ = 0;
+  stuckFor_ = reverseFor_ = reverseLock_ = resetFor_ = 0;
   stuckTries_ = 0;
   stuckAt_ = Vec3(1e9f);
   shift_ = shiftTarget_ = passLeft_ = 0;
@@ -208,16 +215,22 @@ void Autopilot::onFixedUpdate() {
   const engine::Rigidbody* quarry = mission ? mission->object().getComponent<engine::Rigidbody>() : nullptr;
   Vec3 target = goal->transform().position();
   float quarrySpeed = 0;
+  Vec3 quarryHeading{0.0f};
   if (quarry) {
-    const Vec3 heading = glm::normalize(flat(mission->transform().forward()) + Vec3(0, 0, 1e-6f));
-    quarrySpeed = std::max(0.0f, glm::dot(flat(quarry->velocity()), heading));
-    target = mission->transform().position() - heading * (mission->keepDistance > 0 ? mission->keepDistance : kChaseGap);
+    quarryHeading = glm::normalize(flat(mission->transform().forward()) + Vec3(0, 0, 1e-6f));
+    quarrySpeed = std::max(0.0f, glm::dot(flat(quarry->velocity()), quarryHeading));
+    target = mission->transform().position() -
+             quarryHeading * (mission->keepDistance > 0 ? mission->keepDistance : kChaseGap);
   }
 
   const float now = static_cast<float>(engine().time().time());
   const float toGoal = glm::length(flat(target - position));
-  // On its tail with the road between them clear of corners: straight after it.
-  const bool pursuing = quarry && toGoal < kPursuitRange && roadBetween(position, target);
+  // On its tail with the road between them clear of corners: straight after it. A vehicle it
+  // escorts is only ever met from behind: in front of it, the way to its tail is by the lanes,
+  // not head-on through it (it would stand, waiting for the way to clear).
+  const bool inFrontOfEscort = quarry && mission->keepDistance > 0 &&
+                               glm::dot(flat(position - mission->transform().position()), quarryHeading) > 0;
+  const bool pursuing = quarry && !inFrontOfEscort && toGoal < kPursuitRange && roadBetween(position, target);
   const bool goalMoved = !quarry && glm::length(flat(target - plannedGoal_)) > kGoalMoved;
   // A moving goal is followed along the way it went: the route is redone once its end has
   // fallen well behind the goal.
@@ -228,7 +241,8 @@ void Autopilot::onFixedUpdate() {
     if (quarry) replanAt_ = now + kPursuitReplan;
   }
   route_.track(position);
-  const bool straightIn = pursuing || route_.empty() || route_.remaining() < 4.0f || toGoal < kFinalApproach;
+  const bool straightIn = pursuing || route_.empty() || route_.remaining() < kRouteDone ||
+                          (toGoal < kFinalApproach && !inFrontOfEscort);
   if (!straightIn && glm::length(flat(route_.pointAt(route_.progress()) - position)) > kOffRoute)
     planTo(position, target);
 
@@ -250,12 +264,37 @@ void Autopilot::onFixedUpdate() {
   if (pursuing) {
     const float ahead = glm::dot(flat(target - position), forward);
     wanted = std::clamp(quarrySpeed + 0.8f * ahead, 0.0f, cruiseSpeed * 1.4f);
+    // Ahead of a vehicle that stands (behind it, in its lane), it moves on rather than wait
+    // for it for ever: the vehicle goes on once the way is clear.
+    if (ahead < 0 && quarrySpeed < kQuarryStands) wanted = std::max(wanted, kMoveOnSpeed);
   } else if (straightIn) {
-    wanted = std::min(wanted, std::max(5.0f, std::sqrt(2.0f * 2.5f * std::max(toGoal - 2.0f, 0.0f))));
+    // The route may end beside the goal, on the lane it is reached from: with that end at hand
+    // the goal's own distance sets the speed, or the car would stop short of it.
+    const float approach = std::max(5.0f, std::sqrt(2.0f * 2.5f * std::max(toGoal - 2.0f, 0.0f)));
+    wanted = route_.remaining() < kRouteDone ? std::min(cruiseSpeed, approach) : std::min(wanted, approach);
   }
   wanted = std::min(wanted, cruiseSpeed * (1.0f - 0.55f * std::abs(steer)) + 4.0f + quarrySpeed);
   wanted = passTraffic(position, heading, speed, wanted, body, quarry);
 
+  // Wedged where backing out does not help: it stands still and presses the reset as a player
+  // would, once the car counts as lost (off the road or standing for a while).
+  if (resetFor_ > 0) {
+    resetFor_ -= dt;
+    drive(*camera, 0, 0, 0, false);
+    CarRecovery* recovery = car->object().getComponent<CarRecovery>();
+    if (!recovery || resetFor_ <= 0) {
+      resetFor_ = 0;
+    } else if (recovery->offRoad() || recovery->stuck()) {
+      camera->RestCar();
+      resetFor_ = 0;
+      stuckTries_ = 0;
+      stuckAt_ = Vec3(1e9f);
+      shift_ = shiftTarget_ = passLeft_ = 0;
+      route_.clear();
+      replanAt_ = 0;
+    }
+    return;
+  }
   // Stuck against something: back up with the wheels the other way, then go again.
   if (reverseFor_ > 0) {
     reverseFor_ -= dt;
@@ -273,6 +312,12 @@ void Autopilot::onFixedUpdate() {
     const bool again = glm::length(flat(position - stuckAt_)) < kSameSpot;
     stuckTries_ = again ? stuckTries_ + 1 : 0;
     stuckAt_ = position;
+    const CarRecovery* recovery = car->object().getComponent<CarRecovery>();
+    const bool offRoadAway = recovery && recovery->offRoad() && toGoal > kResetAwayFromGoal;
+    if (recovery && (offRoadAway || stuckTries_ >= kTriesBeforeReset)) {
+      resetFor_ = kResetWaitSeconds;
+      return;
+    }
     reverseFor_ = kReverseSeconds * float(1 + std::min(stuckTries_, 2));
     reverseLock_ = stuckTries_ == 0 ? 0.0f : (stuckTries_ % 2 == 1 ? -1.0f : 1.0f) * (steer < 0 ? -1.0f : 1.0f);
     return;

@@ -196,6 +196,7 @@ int ReplayRecorder::drivenCar() const {
 }
 
 void ReplayRecorder::keep(RunOutcome outcome) {
+  if (folder.empty()) return;
   if (!exact_) {
     engine().log().debug("replay: this run had frames of odd lengths and is not kept");
     return;

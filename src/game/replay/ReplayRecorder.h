@@ -27,7 +27,7 @@ class ReplayRecorder : public engine::Component {
   // Off while a replay plays: watching a run records nothing over the kept ones.
   static inline bool recordsRuns = true;
 
-  std::filesystem::path folder;  // where the runs are kept
+  std::filesystem::path folder;  // where the runs are kept; none: the runs are not kept
   // The content fingerprint of a level's (or task's) data and a car's, as the scenes' author
   // computes it; 0 when the data cannot be read.
   std::function<std::uint64_t(ModeId, int level, int car)> fingerprint;

@@ -122,10 +122,12 @@ void AiCarDriver::appendLeg(std::vector<RoutePoint> leg) {
 
 float AiCarDriver::cruiseTarget() const {
   const engine::SceneObject* pursuer = fleeFrom.get();
-  if (routeChoice == RouteChoice::Flee && pursuer && pursuedSpeed > 0 &&
-      glm::length(flat(pursuer->transform().position() - transform().position())) < pursuedWithin)
-    return pursuedSpeed;
-  return targetSpeed;
+  if (routeChoice != RouteChoice::Flee || !pursuer || pursuedSpeed <= 0) return targetSpeed;
+  const float gap = glm::length(flat(pursuer->transform().position() - transform().position()));
+  const float from = std::max(pursuedFrom, pursuedWithin);
+  if (gap >= from) return targetSpeed;
+  if (gap < pursuedWithin || from <= pursuedWithin) return pursuedSpeed;
+  return targetSpeed + (pursuedSpeed - targetSpeed) * (from - gap) / (from - pursuedWithin);
 }
 
 void AiCarDriver::extendCruise() {

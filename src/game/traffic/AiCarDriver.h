@@ -38,11 +38,13 @@ class AiCarDriver : public engine::Component {
   std::vector<engine::Vec3> waypoints;
   engine::Ref<engine::SceneObject> fleeFrom;
   // A fleeing driver keeps to the streets it was found in: its destinations lie within this
-  // many metres of where it set off (0: anywhere in town). It speeds up to `pursuedSpeed`
-  // (speed units) while `fleeFrom` is within `pursuedWithin` metres.
+  // many metres of where it set off (0: anywhere in town). It speeds up as `fleeFrom` closes
+  // in: from `targetSpeed` with the pursuer `pursuedFrom` metres away or farther, evenly up to
+  // `pursuedSpeed` (speed units) with it `pursuedWithin` metres away or nearer.
   float fleeRange = 0;
   float pursuedSpeed = 0;
   float pursuedWithin = 30;
+  float pursuedFrom = 30;
   // The lanes' speed limits times this on its routes (a fleeing driver does not keep to them).
   float laneLimitFactor = 1;
   std::uint32_t seed = 1;
@@ -113,7 +115,7 @@ class AiCarDriver : public engine::Component {
   void extendCruise();
   // Appends a planned leg with the lane limits scaled by laneLimitFactor.
   void appendLeg(std::vector<RoutePoint> leg);
-  // What it aims for before the road's own limits: targetSpeed, or pursuedSpeed when chased close.
+  // What it aims for before the road's own limits: targetSpeed, quicker the closer it is chased.
   float cruiseTarget() const;
   std::optional<engine::Vec3> nextDestination(engine::Vec3 from);
   std::optional<engine::Vec3> fleeDestination(engine::Vec3 from);
