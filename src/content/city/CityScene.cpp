@@ -79,7 +79,7 @@ class CityBuilder {
     for (const Fixture& f : city_.fixtures) chunks[chunkOf(f.position)].fixtures.push_back(&f);
     for (const auto& [at, chunk] : chunks) {
       auto mesh = citymesh::nightGlow(city_, chunk.lamps, chunk.buildings, chunk.fixtures);
-      if (mesh->indices().empty()) continue;
+      if (mesh->empty()) continue;
       auto& r = root_.createChild("Glow_" + std::to_string(at.first) + "_" + std::to_string(at.second))
                     .addComponent<engine::MeshRenderer>();
       r.mesh = std::move(mesh);
