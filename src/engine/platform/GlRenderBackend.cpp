@@ -101,7 +101,8 @@ void GlRenderBackend::draw(const RenderFrame& frame) {
   if (reduced) {
     const auto [w, h] = targets_.bind(scene_, scale, GlTargets::Alpha::None);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, w, h, 0, 0, frame.screenWidth, frame.screenHeight, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBlitFramebuffer(0, 0, w, h, 0, 0, frame.screenWidth, frame.screenHeight, GL_COLOR_BUFFER_BIT,
+                      frame.quality.smoothUpscale ? GL_LINEAR : GL_NEAREST);
   }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, frame.screenWidth, frame.screenHeight);
