@@ -176,7 +176,7 @@ story = [
     crash("SMOKE ON THE FIELD", "Smoke is rising over the airfield", "Scan the way and get to the site",
           south_of(9, 7), [j(10, 6), j(10, 5), p("field_entrance")], 15, "orbit", scan=j(10, 6)),
     chase("BIKE AND CAR", "A biker and his driver are on the run by the market", "Arrest both vehicles",
-          south_of(5, 6), [vehicle("bike", j(7, 6), 40), vehicle("robberscar", j(6, 6), 42)], 0.27, "crane", 16,
+          south_of(5, 6), [vehicle("bike", j(7, 6), 34), vehicle("robberscar", j(6, 6), 32)], 0.36, "crane", 16,
           finish=STATION),
     escort("THE SUMMIT", "The mayor drives to the summit on the quay", "Keep close to the mayor's car",
            north_of(5, 8), vehicle("mayorscar", j(5, 9), 31), [j(5, 10), j(7, 10), j(9, 10)], 16, "sweep"),

@@ -107,3 +107,37 @@ TEST_F(CitySceneTest, FixtureLooksOverTheTownInDaylight) {
   EXPECT_GT(frame.items.size(), 20u);
   EXPECT_LT(frame.items.size(), 400u);
 }
+
+// Headless, nobody sees the town: it is built with the same colliders, so cars drive it alike,
+// but without the meshes only a picture would need (and without the glows after dark).
+TEST(CitySceneHeadlessTest, ATownNobodyDrawsHasItsCollidersAndNoMeshes) {
+  struct Built {
+    std::size_t objects = 0, colliders = 0, meshes = 0;
+    std::string groundAtSpawn;
+  };
+  const auto build = [](bool drawn) {
+    engine::Engine engine;
+    engine.addModule<engine::RenderModule>().setBuildsFramesWithoutBackend(drawn);
+    auto& physics = engine.addModule<engine::PhysicsModule>();
+    engine::SceneObject* root = nullptr;
+    engine.scenes().loadScene(engine.scenes().registerFixture(
+        "city", [&](engine::Scene& scene) { root = &content::buildCity(scene, shippedCity()); }));
+    engine.frame(1.0 / 60.0);
+    Built b;
+    for (const auto* r : root->getComponentsInChildren<engine::MeshRenderer>()) {
+      ++b.objects;
+      b.meshes += r->mesh != nullptr;
+    }
+    b.colliders = root->getComponentsInChildren<engine::Collider>().size();
+    const Vec3 spawn = shippedCity().graph.place("spawn_player")->position;
+    const auto hit = physics.raycast(spawn + Vec3(0, 5, 0), {0, -1, 0}, 10.0f);
+    b.groundAtSpawn = hit && hit->collider ? hit->collider->object().tag() : "nothing";
+    return b;
+  };
+  const Built drawn = build(true), headless = build(false);
+  EXPECT_GT(headless.objects, 0u);
+  EXPECT_EQ(headless.colliders, drawn.colliders);
+  EXPECT_EQ(headless.groundAtSpawn, drawn.groundAtSpawn);
+  EXPECT_EQ(drawn.meshes, drawn.objects);
+  EXPECT_EQ(headless.meshes, 0u);
+}

@@ -177,6 +177,38 @@ TEST_F(ScreenshotTest, MirroredObjectsShowTheirOutside) {
   EXPECT_TRUE(near(b, a, 0.02f));
 }
 
+// A town-wide mesh: drawn by the clusters in sight, its CPU copy let go once uploaded, and
+// still whole wherever the camera turns.
+TEST_F(ScreenshotTest, ALargeMeshShowsWhereverTheCameraLooksAfterItsCpuCopyIsGone) {
+  sun();
+  std::vector<Vertex> vertices;
+  std::vector<std::uint32_t> indices;
+  for (int z = -30; z < 30; ++z)
+    for (int x = -30; x < 30; ++x) {  // 600 m across in 10 m tiles
+      const auto base = static_cast<std::uint32_t>(vertices.size());
+      for (Vec3 c : {Vec3(0, 0, 0), Vec3(10, 0, 0), Vec3(10, 0, 10), Vec3(0, 0, 10)})
+        vertices.push_back({Vec3(x * 10.0f, 0, z * 10.0f) + c, kUp, {1, 1, 1, 1}});
+      indices.insert(indices.end(), {base, base + 2, base + 1, base, base + 3, base + 2});
+    }
+  auto field = std::make_shared<const Mesh>(std::move(vertices), std::move(indices), Mesh::CpuCopy::LetGoOnceUploaded);
+  place(field, {0, 0, 0}, {0.9f, 0.2f, 0.1f});
+  Camera& cam = camera({-250, 20, -250}, {-230, 0, -230});
+  cam.farClip = 1000;
+  const Png first = shoot("large-mesh-corner");
+  EXPECT_TRUE(field->vertices().empty());
+  EXPECT_EQ(field->triangleCount(), 7200u);
+  EXPECT_GT(first.at(640, 600).r, 0.5f);
+
+  // Across the town, looking at clusters the first view left out.
+  cam.transform().setPosition({250, 20, 250});
+  cam.transform().lookAt({230, 0, 230});
+  const Png second = shoot("large-mesh-far-corner");
+  ASSERT_FALSE(second.rgba.empty());
+  const Color ground = second.at(640, 600);
+  EXPECT_GT(ground.r, 0.5f);
+  EXPECT_LT(ground.g, 0.4f);
+}
+
 TEST_F(ScreenshotTest, NightPointLightsAndEmissionLightTheStreet) {
   render->environment().skyColor = {0.02f, 0.02f, 0.05f};
   place(meshes::plane({200, 200}), {0, 0, 0}, {0.6f, 0.6f, 0.6f});

@@ -182,7 +182,7 @@ std::shared_ptr<const engine::Mesh> buildings(const City& city, const std::vecto
     }
   }
   parts.push_back({panels.mesh(), engine::Mat4(1.0f), std::nullopt});
-  return engine::meshes::combine(parts);
+  return engine::meshes::combine(parts, engine::Mesh::CpuCopy::LetGoOnceUploaded);
 }
 
 }  // namespace content::citymesh

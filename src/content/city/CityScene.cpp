@@ -11,6 +11,7 @@
 #include "content/city/TownLighting.h"
 #include "content/city/Landscape.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderModule.h"
 
 namespace content {
 
@@ -27,7 +28,10 @@ constexpr float kCraneLegHeight = 22.0f;
 class CityBuilder {
  public:
   CityBuilder(engine::Scene& scene, const City& city)
-      : city_(city), root_(scene.createObject("City")), material_(std::make_shared<engine::Material>()) {
+      : city_(city),
+        root_(scene.createObject("City")),
+        material_(std::make_shared<engine::Material>()),
+        drawn_(engine::picturesAreSeen(scene.engine())) {
     root_.addComponent<CityMap>().city = std::make_shared<const City>(city);
     lighting_ = &root_.addComponent<TownLighting>();
   }
@@ -63,6 +67,7 @@ class CityBuilder {
   // What lights up after dark, one mesh per square like the props (a few draws for the whole
   // view), in TownLighting's glow.
   void glows() {
+    if (!drawn_) return;
     struct Chunk {
       std::vector<const Lamp*> lamps;
       std::vector<const Building*> buildings;
@@ -74,7 +79,7 @@ class CityBuilder {
     for (const Fixture& f : city_.fixtures) chunks[chunkOf(f.position)].fixtures.push_back(&f);
     for (const auto& [at, chunk] : chunks) {
       auto mesh = citymesh::nightGlow(city_, chunk.lamps, chunk.buildings, chunk.fixtures);
-      if (mesh->indices().empty()) continue;
+      if (mesh->empty()) continue;
       auto& r = root_.createChild("Glow_" + std::to_string(at.first) + "_" + std::to_string(at.second))
                     .addComponent<engine::MeshRenderer>();
       r.mesh = std::move(mesh);
@@ -83,23 +88,24 @@ class CityBuilder {
   }
 
   void ground() {
-    SceneObject& o = child("Ground", "grass", citymesh::ground(city_).mesh());
+    SceneObject& o = child("Ground", "grass", picture([&] { return citymesh::ground(city_).mesh(); }));
     const Rect area = city_.groundArea();
     addBoxCollider(o, lift(area.min, -kGroundDepth), lift(area.max, 0.0f));
   }
 
   void streets() {
-    const GeometryBuffer roads = citymesh::roads(city_);
     const TriangleSoup driveable = city_.driveableSurface();
-    addMeshCollider(child("Roads", "street", roads.mesh()), driveable.vertices, driveable.indices);
+    addMeshCollider(child("Roads", "street", picture([&] { return citymesh::roads(city_).mesh(); })), driveable.vertices,
+                    driveable.indices);
     const GeometryBuffer pavements = citymesh::pavements(city_);
-    addMeshCollider(child("Pavements", "street", pavements.mesh()), pavements.positions(), pavements.indices());
+    addMeshCollider(child("Pavements", "street", picture([&] { return pavements.mesh(); })), pavements.positions(),
+                    pavements.indices());
   }
 
   void patches(SurfaceKind kind, const char* name, const char* tag) {
     const GeometryBuffer g = citymesh::surfaces(city_, kind);
     if (g.empty()) return;
-    SceneObject& o = child(name, tag, g.mesh());
+    SceneObject& o = child(name, tag, picture([&] { return g.mesh(); }));
     if (kind == SurfaceKind::Water) {
       // Nobody drives on the water: the walls round the basin hold cars on the quay.
       for (const Rect& wall : city_.seawalls) addBoxCollider(o, lift(wall.min, 0.0f), lift(wall.max, kSeawallHeight));
@@ -116,7 +122,7 @@ class CityBuilder {
     for (const Fixture& f : city_.fixtures) chunks[chunkOf(f.position)].push_back(&f);
     for (const auto& [at, list] : chunks) {
       SceneObject& o = child("Fixtures_" + std::to_string(at.first) + "_" + std::to_string(at.second), "Untagged",
-                             citymesh::fixtures(list));
+                             picture([&] { return citymesh::fixtures(list); }));
       for (const Fixture* f : list) {
         const bool turned = std::fmod(std::abs(f->yaw) + 45.0f, 180.0f) > 90.0f;
         Vec3 half = Vec3(f->footprint().x, 0.0f, f->footprint().y) * 0.5f;
@@ -145,7 +151,7 @@ class CityBuilder {
     for (const Building& b : city_.buildings) groups[b.block].push_back(&b);
     for (const auto& [block, group] : groups) {
       SceneObject& o = child(block < 0 ? "Airfield" : "Block_" + std::to_string(block), "Untagged",
-                             citymesh::buildings(city_, group));
+                             picture([&] { return citymesh::buildings(city_, group); }));
       o.setLayer(kCityWallLayer);
       for (const Building* b : group) addBoxCollider(o, lift(b->footprint.min, 0.0f), lift(b->footprint.max, b->height));
     }
@@ -161,16 +167,24 @@ class CityBuilder {
     for (const Tree& t : city_.trees) chunks[chunkOf(t.position)].trees.push_back(&t);
     for (const auto& [at, chunk] : chunks) {
       SceneObject& o = child("Props_" + std::to_string(at.first) + "_" + std::to_string(at.second), "Untagged",
-                             citymesh::props(chunk.lamps, chunk.trees));
+                             picture([&] { return citymesh::props(chunk.lamps, chunk.trees); }));
       // Round posts and trunks: a car that catches one glances off instead of hanging on a corner.
       for (const Lamp* l : chunk.lamps) addLampPostCollider(o, l->position);
       for (const Tree* t : chunk.trees) addTreeTrunkCollider(o, t->position, t->height);
     }
   }
 
+  // The mesh `make` makes, for a town that is drawn; headless nobody sees one, so its objects
+  // and colliders are made without meshes.
+  template <class Make>
+  std::shared_ptr<const engine::Mesh> picture(Make&& make) const {
+    return drawn_ ? std::shared_ptr<const engine::Mesh>(make()) : nullptr;
+  }
+
   const City& city_;
   SceneObject& root_;
   std::shared_ptr<engine::Material> material_;
+  const bool drawn_;
   TownLighting* lighting_ = nullptr;
 };
 

@@ -56,7 +56,8 @@ std::vector<Vec3> GeometryBuffer::positions() const {
 }
 
 std::shared_ptr<const engine::Mesh> GeometryBuffer::mesh() const {
-  return std::make_shared<const engine::Mesh>(vertices_, indices_);
+  // The town's shapes are made anew with each scene and only drawn: the GPU copy is enough.
+  return std::make_shared<const engine::Mesh>(vertices_, indices_, engine::Mesh::CpuCopy::LetGoOnceUploaded);
 }
 
 }  // namespace content

@@ -28,6 +28,7 @@ class GeometryBuffer {
   const std::vector<engine::Vertex>& vertices() const { return vertices_; }
   const std::vector<std::uint32_t>& indices() const { return indices_; }
   std::vector<engine::Vec3> positions() const;
+  // Lets go of its CPU copy once drawn (Mesh::CpuCopy::LetGoOnceUploaded).
   std::shared_ptr<const engine::Mesh> mesh() const;
 
  private:

@@ -70,11 +70,15 @@ void RoutineScheduler::resumeFrameWaits() {
 }
 
 void RoutineScheduler::resumeEndOfFrame() {
-  std::vector<RoutineEntry*> waiting;
+  // The list's room is kept from frame to frame (taken while in use, should a routine resume
+  // the end of the frame itself).
+  std::vector<RoutineEntry*> waiting = std::move(endOfFrameWaiting_);
+  waiting.clear();
   for (auto& e : entries_)
     if (!e->stopped && e->kind == WaitRequest::Kind::EndOfFrame) waiting.push_back(e.get());
   for (RoutineEntry* e : waiting)
     if (!e->stopped) run(*e);
+  endOfFrameWaiting_ = std::move(waiting);
   compact();
 }
 

@@ -42,6 +42,7 @@ class RoutineScheduler {
 
   const Time& time_;
   std::vector<std::unique_ptr<RoutineEntry>> entries_;
+  std::vector<RoutineEntry*> endOfFrameWaiting_;  // while resuming them
   std::uint64_t nextId_ = 1;
 };
 

@@ -1,5 +1,8 @@
 #include "engine/physics/ContactTracker.h"
 
+#include <cstddef>
+#include <memory>
+
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/PhysicsEntries.h"
@@ -95,27 +98,65 @@ void ContactTracker::deliver(const Event& e) {
   deliverTo(e, e.pair.b, e.pair.a, -1.0f, e.velocityA - e.velocityB);
 }
 
+namespace {
+
+// What one delivery builds, kept from one delivery to the next so that a steady step
+// allocates nothing: one set for each delivery under way (a hook may end a collider, whose
+// exits are delivered there and then).
+struct DeliveryScratch {
+  Collision collision;
+  std::vector<Ref<Component>> components;
+};
+
+class ScratchInUse {
+ public:
+  ScratchInUse() {
+    static std::vector<std::unique_ptr<DeliveryScratch>> pool;
+    static std::size_t depth = 0;
+    if (depth == pool.size()) pool.push_back(std::make_unique<DeliveryScratch>());
+    scratch_ = pool[depth].get();
+    depth_ = &depth;
+    ++depth;
+  }
+  ~ScratchInUse() { --*depth_; }
+  ScratchInUse(const ScratchInUse&) = delete;
+  ScratchInUse& operator=(const ScratchInUse&) = delete;
+  DeliveryScratch& operator*() const { return *scratch_; }
+
+ private:
+  DeliveryScratch* scratch_ = nullptr;
+  std::size_t* depth_ = nullptr;
+};
+
+}  // namespace
+
 void ContactTracker::deliverTo(const Event& e, const Ref<Collider>& self, const Ref<Collider>& other,
                                float normalSign, Vec3 relativeVelocity) {
   Collider* me = self.get();
   Collider* them = other.get();
   if (!me || !them) return;
-  Collision collision;
+  const ScratchInUse inUse;
+  DeliveryScratch& scratch = *inUse;
+  Collision& collision = scratch.collision;
+  collision.collider = nullptr;
+  collision.object = nullptr;
+  collision.relativeVelocity = Vec3(0.0f);
+  collision.contacts.clear();
   if (!e.pair.trigger) {
     collision.collider = them;
     collision.object = &them->object();
     collision.relativeVelocity = relativeVelocity;
-    collision.contacts = e.contacts;
+    collision.contacts.assign(e.contacts.begin(), e.contacts.end());
     for (ContactPoint& c : collision.contacts) c.normal *= normalSign;
   }
   // The collider's own object hears it, and so does its body's object.
-  std::vector<Ref<SceneObject>> receivers{&me->object()};
-  if (Rigidbody* body = me->attachedRigidbody(); body && &body->object() != &me->object())
-    receivers.emplace_back(&body->object());
+  Ref<SceneObject> receivers[2] = {&me->object(), nullptr};
+  if (Rigidbody* body = me->attachedRigidbody(); body && &body->object() != &me->object()) receivers[1] = &body->object();
   for (const Ref<SceneObject>& receiver : receivers) {
     SceneObject* o = receiver.get();
     if (!o) continue;
-    std::vector<Ref<Component>> components;
+    std::vector<Ref<Component>>& components = scratch.components;
+    components.clear();
     for (const auto& c : o->components()) components.emplace_back(c.get());
     for (const Ref<Component>& ref : components) {
       Component* c = ref.get();

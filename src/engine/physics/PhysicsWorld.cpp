@@ -24,10 +24,6 @@ void swapRemove(std::vector<std::unique_ptr<Entry>>& list, Entry& entry) {
   list.pop_back();
 }
 
-// A moving body's box in the broadphase reaches this share of its half size ahead of it, so
-// that it is refitted (and its pairs looked for) every few steps rather than every step.
-constexpr btScalar kBoundsLead = 0.5f;
-
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(const LayerCollisionMatrix& layers)
@@ -44,7 +40,6 @@ PhysicsWorld::PhysicsWorld(const LayerCollisionMatrix& layers)
   dynamics_->setGravity(toBt(PhysicsModule::kGravity));
   // Static objects sleep and are updated only when they move.
   dynamics_->setForceUpdateAllAabbs(false);
-  broadphase_->m_prediction = kBoundsLead;
   pairFilter_.install();
 }
 

@@ -1,14 +1,39 @@
 #include "engine/platform/GlMeshCache.h"
 
 #include <cstddef>
+#include <vector>
+
+#include <glm/gtc/packing.hpp>
 
 namespace engine {
+
+namespace {
+
+// A vertex as the GPU keeps it, 24 bytes instead of 40: the normal in ten bits a component, the
+// colour in half floats (so a colour past 1 stays as it is).
+struct PackedVertex {
+  Vec3 position;
+  std::uint32_t normal;
+  std::uint64_t color;
+};
+static_assert(sizeof(PackedVertex) == 24);
+
+std::vector<PackedVertex> packed(const std::vector<Vertex>& vertices) {
+  std::vector<PackedVertex> out;
+  out.reserve(vertices.size());
+  for (const Vertex& v : vertices)
+    out.push_back({v.position, glm::packSnorm3x10_1x2(Vec4(v.normal, 0.0f)),
+                   glm::packHalf4x16(Vec4(v.color.r, v.color.g, v.color.b, v.color.a))});
+  return out;
+}
+
+}  // namespace
 
 GlMeshCache::~GlMeshCache() {
   for (auto& [id, e] : entries_) release(e);
 }
 
-GLsizei GlMeshCache::bind(const std::shared_ptr<const Mesh>& mesh, std::size_t firstInstance) {
+GlMeshCache::Bound GlMeshCache::bind(const std::shared_ptr<const Mesh>& mesh, std::size_t firstInstance) {
   auto it = entries_.find(mesh->id());
   if (it == entries_.end()) it = entries_.emplace(mesh->id(), upload(*mesh)).first;
   it->second.mesh = mesh;
@@ -21,32 +46,40 @@ GLsizei GlMeshCache::bind(const std::shared_ptr<const Mesh>& mesh, std::size_t f
   glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, kInstanceStride, reinterpret_cast<const void*>(base + 16 * sizeof(float)));
   glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, kInstanceStride, reinterpret_cast<const void*>(base + 20 * sizeof(float)));
   glVertexAttribIPointer(9, 1, GL_UNSIGNED_INT, kInstanceStride, reinterpret_cast<const void*>(base + 24 * sizeof(float)));
-  return it->second.count;
+  return {it->second.count, it->second.clusters};
 }
 
 GlMeshCache::Entry GlMeshCache::upload(const Mesh& mesh) {
   Entry e;
-  e.count = static_cast<GLsizei>(mesh.indices().size());
+  ClusteredIndices clustered = clusterTriangles(mesh);
+  e.count = static_cast<GLsizei>(clustered.indices.size());
+  e.clusters = std::move(clustered.clusters);
   glGenVertexArrays(1, &e.vao);
   glGenBuffers(1, &e.vbo);
   glGenBuffers(1, &e.ibo);
   glBindVertexArray(e.vao);
   glBindBuffer(GL_ARRAY_BUFFER, e.vbo);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices().size() * sizeof(Vertex)),
-               mesh.vertices().data(), GL_STATIC_DRAW);
+  {
+    const std::vector<PackedVertex> vertices = packed(mesh.vertices());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(PackedVertex)), vertices.data(),
+                 GL_STATIC_DRAW);
+  }
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, e.ibo);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices().size() * sizeof(std::uint32_t)),
-               mesh.indices().data(), GL_STATIC_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(clustered.indices.size() * sizeof(std::uint32_t)),
+               clustered.indices.data(), GL_STATIC_DRAW);
   glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, position)));
+  constexpr GLsizei stride = sizeof(PackedVertex);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(PackedVertex, position)));
   glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, normal)));
+  glVertexAttribPointer(1, 4, GL_INT_2_10_10_10_REV, GL_TRUE, stride,
+                        reinterpret_cast<const void*>(offsetof(PackedVertex, normal)));
   glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, color)));
+  glVertexAttribPointer(2, 4, GL_HALF_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(PackedVertex, color)));
   for (GLuint a = 3; a <= 9; ++a) {
     glEnableVertexAttribArray(a);
     glVertexAttribDivisor(a, 1);
   }
+  mesh.letGoOfCpuCopy();
   return e;
 }
 

@@ -35,7 +35,7 @@ std::unique_ptr<GlRenderBackend> GlRenderBackend::create(Log& log) {
     return std::make_unique<GlProgram>(shaders::litVertex(perVertex).c_str(), shaders::litFragment(perVertex).c_str());
   };
   auto lit = litProgram(false), litPerVertex = litProgram(true);
-  auto glow = std::make_unique<GlProgram>(shaders::litVertex(true).c_str(), shaders::glowFragment().c_str());
+  auto glow = std::make_unique<GlProgram>(shaders::glowVertex().c_str(), shaders::glowFragment().c_str());
   auto unlit = std::make_unique<GlProgram>(shaders::kUnlitVertex, shaders::kUnlitFragment);
   for (const GlProgram* p : {lit.get(), litPerVertex.get(), glow.get(), unlit.get()})
     if (!p->valid()) {
@@ -92,16 +92,17 @@ void GlRenderBackend::draw(const RenderFrame& frame) {
   if (reduced) {
     scene_->width = frame.screenWidth;
     scene_->height = frame.screenHeight;
-    targets_.bind(scene_, scale);
+    targets_.bind(scene_, scale, GlTargets::Alpha::None);
   }
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   for (const FrameView& view : frame.views) drawView(frame, view, reduced ? scale : 1.0f);
 
   glDisable(GL_SCISSOR_TEST);
   if (reduced) {
-    const auto [w, h] = targets_.bind(scene_, scale);
+    const auto [w, h] = targets_.bind(scene_, scale, GlTargets::Alpha::None);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, w, h, 0, 0, frame.screenWidth, frame.screenHeight, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBlitFramebuffer(0, 0, w, h, 0, 0, frame.screenWidth, frame.screenHeight, GL_COLOR_BUFFER_BIT,
+                      frame.quality.smoothUpscale ? GL_LINEAR : GL_NEAREST);
   }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, frame.screenWidth, frame.screenHeight);
@@ -116,7 +117,7 @@ void GlRenderBackend::drawView(const RenderFrame& frame, const FrameView& view, 
   // The screen's views go to the reduced target when there is one; texture views are drawn
   // below their size by the same share.
   if (view.target) targets_.bind(view.target, scale);
-  else if (scale < 1.0f) targets_.bind(scene_, scale);
+  else if (scale < 1.0f) targets_.bind(scene_, scale, GlTargets::Alpha::None);
   else glBindFramebuffer(GL_FRAMEBUFFER, 0);
   auto px = [scale](int v) { return static_cast<int>(std::lround(static_cast<float>(v) * scale)); };
   const PixelRect& v = view.viewport;
@@ -189,7 +190,8 @@ void GlRenderBackend::drawView(const RenderFrame& frame, const FrameView& view, 
   const GLuint lit = (quality.lightPerVertex ? litPerVertex_ : lit_)->id();
   glUseProgram(lit);
   setLitUniforms(lit, frame, view, viewProjection);
-  drawInstances(opaque_);
+  const Sight sight{frustum, view.position, view.farClip};
+  drawInstances(opaque_, sight);
 
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -197,9 +199,9 @@ void GlRenderBackend::drawView(const RenderFrame& frame, const FrameView& view, 
   // Decals lie on the ground: pull them towards the camera so the ground does not cover them.
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(-1.0f, -4.0f);
-  drawInstances(sprites_);
+  drawInstances(sprites_, sight);
   glDisable(GL_POLYGON_OFFSET_FILL);
-  drawInstances(blended_);
+  drawInstances(blended_, sight);
 
   if (!glows_.empty()) {
     // Pools of lamp light lie on the road like the decals.
@@ -208,7 +210,7 @@ void GlRenderBackend::drawView(const RenderFrame& frame, const FrameView& view, 
     glPolygonOffset(-1.0f, -4.0f);
     glUseProgram(glow_->id());
     setLitUniforms(glow_->id(), frame, view, viewProjection);
-    drawInstances(glows_);
+    drawInstances(glows_, sight);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   }
@@ -275,7 +277,7 @@ void GlRenderBackend::setUnlitUniforms(const FrameView& view, const Mat4& viewPr
   glUniform2f(glGetUniformLocation(p, "uFogRange"), view.fogStart, view.fogEnd);
 }
 
-void GlRenderBackend::drawInstances(const std::vector<Instance>& list) {
+void GlRenderBackend::drawInstances(const std::vector<Instance>& list, const Sight& sight) {
   if (list.empty()) return;
   constexpr std::size_t stride = GlMeshCache::kInstanceStride / sizeof(std::uint32_t);
   instanceData_.resize(list.size() * stride);
@@ -297,10 +299,44 @@ void GlRenderBackend::drawInstances(const std::vector<Instance>& list) {
       ++end;
     // Meshes wind outward in a left-handed frame, which appears clockwise on screen.
     glFrontFace(list[first].mirrored ? GL_CCW : GL_CW);
-    const GLsizei count = meshes_->bind(*list[first].mesh, first);
-    glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(end - first));
+    const GlMeshCache::Bound bound = meshes_->bind(*list[first].mesh, first);
+    if (bound.clusters.empty()) {
+      glDrawElementsInstanced(GL_TRIANGLES, bound.count, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(end - first));
+    } else {
+      for (std::size_t i = first; i < end; ++i) {
+        if (i > first) meshes_->bind(*list[i].mesh, i);
+        drawClustersInSight(list[i], bound.clusters, sight);
+      }
+    }
     first = end;
   }
+}
+
+void GlRenderBackend::drawClustersInSight(const Instance& inst, std::span<const MeshCluster> clusters,
+                                          const Sight& sight) {
+  const Mat4& world = *inst.world;
+  const float scale = maxScale(world);
+  // Clusters in sight that follow one another in the index buffer go in one call.
+  std::uint32_t runStart = 0, runCount = 0;
+  auto drawRun = [&] {
+    if (runCount == 0) return;
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(runCount), GL_UNSIGNED_INT,
+                            reinterpret_cast<const void*>(static_cast<std::uintptr_t>(runStart) * sizeof(std::uint32_t)), 1);
+    runCount = 0;
+  };
+  for (const MeshCluster& c : clusters) {
+    const Vec3 centre = Vec3(world * Vec4(c.centre, 1.0f));
+    const float radius = c.radius * scale;
+    const bool seen = sight.frustum.intersectsSphere(centre, radius) &&
+                      glm::distance(centre, sight.eye) - radius <= sight.farClip;
+    if (!seen) {
+      drawRun();
+      continue;
+    }
+    if (runCount == 0) runStart = c.firstIndex;
+    runCount = c.firstIndex + c.indexCount - runStart;
+  }
+  drawRun();
 }
 
 void GlRenderBackend::drawUnlit(const std::vector<UnlitVertex>& vertices) {

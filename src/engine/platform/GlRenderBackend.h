@@ -5,6 +5,7 @@
 #include "engine/platform/GlMeshCache.h"
 #include "engine/platform/GlProgram.h"
 #include "engine/platform/GlTargets.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderFrame.h"
 
@@ -32,6 +33,12 @@ class GlRenderBackend : public RenderBackend {
     std::uint32_t lights;  // packed: count, then 3-bit indices into the view's point lights
     bool mirrored;         // a negative scale turns the winding inside out
   };
+  // What a view can see, for culling the clusters of a large mesh.
+  struct Sight {
+    const Frustum& frustum;
+    Vec3 eye;
+    float farClip;
+  };
   struct UnlitVertex {
     Vec3 position;
     Color color;
@@ -46,8 +53,10 @@ class GlRenderBackend : public RenderBackend {
   static std::uint32_t lightsReaching(const FrameView& view, Vec3 centre, float radius, std::size_t most);
   void setLitUniforms(GLuint program, const RenderFrame& frame, const FrameView& view, const Mat4& viewProjection);
   void setUnlitUniforms(const FrameView& view, const Mat4& viewProjection);
-  // Draws the list in order, one instanced call per run of the same mesh and handedness.
-  void drawInstances(const std::vector<Instance>& list);
+  // Draws the list in order, one instanced call per run of the same mesh and handedness; of a
+  // clustered mesh, only the clusters in sight, one instance at a time.
+  void drawInstances(const std::vector<Instance>& list, const Sight& sight);
+  void drawClustersInSight(const Instance& inst, std::span<const MeshCluster> clusters, const Sight& sight);
   void drawUnlit(const std::vector<UnlitVertex>& vertices);
   void addParticles(const RenderFrame& frame, const FrameView& view);
   void addLines(const RenderFrame& frame, const FrameView& view);

@@ -49,11 +49,9 @@ layout(location = 8) in vec4 iEmission;
 layout(location = 9) in uint iLights;
 uniform mat4 uViewProjection;
 out vec3 vWorld;
-out vec4 vColor;
+out vec4 vColor;  // lit already when lit at the vertices, unlit for glows
+#if !defined(LIGHT_PER_VERTEX) && !defined(GLOW)
 out vec3 vEmission;
-#ifdef LIGHT_PER_VERTEX
-out vec3 vLight;
-#else
 flat out uint vLights;
 out vec3 vNormal;
 #endif
@@ -64,11 +62,15 @@ void main() {
   vec3 scale2 = max(vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2])), vec3(1e-12));
   vec3 normal = m * (aNormal / scale2);
   vWorld = world.xyz;
-  vColor = aColor * iColor;
-  vEmission = iEmission.rgb;
-#ifdef LIGHT_PER_VERTEX
-  vLight = lightAt(world.xyz, normalize(normal), iLights);
+  vec4 color = aColor * iColor;
+#if defined(GLOW)
+  vColor = color;
+#elif defined(LIGHT_PER_VERTEX)
+  // One colour to blend across the triangle instead of colour, light and glow apart.
+  vColor = vec4(color.rgb * lightAt(world.xyz, normalize(normal), iLights) + iEmission.rgb, color.a);
 #else
+  vColor = color;
+  vEmission = iEmission.rgb;
   vNormal = normal;
   vLights = iLights;
 #endif
@@ -79,21 +81,19 @@ void main() {
 const char* const kLitFragmentBody = R"(
 in vec3 vWorld;
 in vec4 vColor;
+#ifndef LIGHT_PER_VERTEX
 in vec3 vEmission;
-#ifdef LIGHT_PER_VERTEX
-in vec3 vLight;
-#else
 flat in uint vLights;
 in vec3 vNormal;
 #endif
 out vec4 fragColor;
 void main() {
 #ifdef LIGHT_PER_VERTEX
-  vec3 light = vLight;
+  vec3 color = vColor.rgb;
 #else
-  vec3 light = lightAt(vWorld, normalize(vNormal), vLights);
+  vec3 color = vColor.rgb * lightAt(vWorld, normalize(vNormal), vLights) + vEmission;
 #endif
-  fragColor = vec4(fogged(vColor.rgb * light + vEmission, vWorld), vColor.a);
+  fragColor = vec4(fogged(color, vWorld), vColor.a);
 }
 )";
 
@@ -108,15 +108,18 @@ void main() {
 }
 )";
 
-std::string litSource(const char* body, bool perVertex) {
-  return std::string("#version 330 core\n") + (perVertex ? "#define LIGHT_PER_VERTEX\n" : "") + kLighting + body;
+std::string source(const char* defines, const char* body) {
+  return std::string("#version 330 core\n") + defines + kLighting + body;
 }
+
+const char* lightingDefines(bool perVertex) { return perVertex ? "#define LIGHT_PER_VERTEX\n" : ""; }
 
 }  // namespace
 
-std::string litVertex(bool perVertex) { return litSource(kLitVertexBody, perVertex); }
-std::string litFragment(bool perVertex) { return litSource(kLitFragmentBody, perVertex); }
-std::string glowFragment() { return litSource(kGlowFragmentBody, true); }
+std::string litVertex(bool perVertex) { return source(lightingDefines(perVertex), kLitVertexBody); }
+std::string litFragment(bool perVertex) { return source(lightingDefines(perVertex), kLitFragmentBody); }
+std::string glowVertex() { return source("#define GLOW\n", kLitVertexBody); }
+std::string glowFragment() { return source("#define GLOW\n", kGlowFragmentBody); }
 
 const char* const kUnlitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;

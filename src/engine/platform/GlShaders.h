@@ -4,12 +4,14 @@
 namespace engine::shaders {
 
 // Instanced lit meshes: one sun, ambient, up to 8 point lights (each instance names those that
-// reach it), emission, linear fog. Lit per pixel, or (`perVertex`) at the vertices and blended
-// across the triangles, which costs the pixels far less; fog is per pixel either way.
+// reach it), emission, linear fog. Lit per pixel, or (`perVertex`) at the vertices, the lit
+// colour blended across the triangles, which costs the pixels far less; fog is per pixel
+// either way.
 std::string litVertex(bool perVertex);
 std::string litFragment(bool perVertex);
-// Glows (Material::glow), drawn with the per-vertex lit vertex stage: vertex colour times the
-// instance's, unlit, added to the picture and fading out with the fog.
+// Glows (Material::glow): vertex colour times the instance's, unlit, added to the picture and
+// fading out with the fog.
+std::string glowVertex();
 std::string glowFragment();
 // Unlit coloured triangles (line ribbons, particle billboards), fogged; particles fade to
 // round edges through their corner coordinates.

@@ -10,14 +10,14 @@ GlTargets::~GlTargets() {
   for (auto& [key, t] : targets_) release(t);
 }
 
-std::pair<int, int> GlTargets::bind(const std::shared_ptr<RenderTexture>& texture, float scale) {
+std::pair<int, int> GlTargets::bind(const std::shared_ptr<RenderTexture>& texture, float scale, Alpha alpha) {
   Target& t = targets_[texture.get()];
   auto pixels = [scale](int size) { return std::clamp(static_cast<int>(std::lround(size * scale)), 1, 8192); };
   const int w = pixels(texture->width), h = pixels(texture->height);
   if (t.texture.lock() != texture || t.width != w || t.height != h) {
     release(t);
     t.texture = texture;
-    create(t, w, h);
+    create(t, w, h, alpha);
     texture->uiTextureId = reinterpret_cast<void*>(static_cast<std::uintptr_t>(t.color));
   }
   glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
@@ -45,12 +45,12 @@ void GlTargets::upload(const std::shared_ptr<RenderTexture>& picture) {
   picture->uiTextureId = reinterpret_cast<void*>(static_cast<std::uintptr_t>(t.color));
 }
 
-void GlTargets::create(Target& t, int width, int height) {
+void GlTargets::create(Target& t, int width, int height, Alpha alpha) {
   t.width = width;
   t.height = height;
   glGenTextures(1, &t.color);
   glBindTexture(GL_TEXTURE_2D, t.color);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexImage2D(GL_TEXTURE_2D, 0, alpha == Alpha::Kept ? GL_RGBA8 : GL_RGB8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

@@ -17,19 +17,33 @@ struct Vertex {
 // Triangles wind so that (b - a) x (c - a) points out of the surface.
 class Mesh {
  public:
+  // Whether the vertices and indices stay on the CPU once a renderer has its own copy. A mesh
+  // made once for one scene and only ever drawn (the town's roads and buildings) can let go
+  // of them then: its vertices() and indices() are empty from that point, its bounds and
+  // triangle count stay. Not for meshes shared between renderers or combined later.
+  enum class CpuCopy { Kept, LetGoOnceUploaded };
+
   // Triangles that name a missing vertex, and a trailing partial triangle, are dropped.
-  Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices);
+  Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices, CpuCopy cpuCopy = CpuCopy::Kept);
 
   const std::vector<Vertex>& vertices() const { return vertices_; }
   const std::vector<std::uint32_t>& indices() const { return indices_; }
+  std::size_t triangleCount() const { return triangleCount_; }
+  bool empty() const { return triangleCount_ == 0; }
+  CpuCopy cpuCopy() const { return cpuCopy_; }
+  // For the renderer, once it has uploaded a mesh made with LetGoOnceUploaded.
+  void letGoOfCpuCopy() const;
   std::uint64_t id() const { return id_; }
   // Bounding sphere in mesh space, for culling.
   Vec3 boundsCenter() const { return boundsCenter_; }
   float boundsRadius() const { return boundsRadius_; }
 
  private:
-  std::vector<Vertex> vertices_;
-  std::vector<std::uint32_t> indices_;
+  // Mutable only so the renderer can let go of them (CpuCopy::LetGoOnceUploaded).
+  mutable std::vector<Vertex> vertices_;
+  mutable std::vector<std::uint32_t> indices_;
+  std::size_t triangleCount_ = 0;
+  CpuCopy cpuCopy_;
   std::uint64_t id_;
   Vec3 boundsCenter_{0.0f};
   float boundsRadius_ = 0;

@@ -143,7 +143,7 @@ std::shared_ptr<const Mesh> cone(float radius, float height, int segments) {
   return b.build();
 }
 
-std::shared_ptr<const Mesh> combine(const std::vector<MeshPart>& parts) {
+std::shared_ptr<const Mesh> combine(const std::vector<MeshPart>& parts, Mesh::CpuCopy cpuCopy) {
   std::vector<Vertex> vertices;
   std::vector<std::uint32_t> indices;
   std::size_t vertexCount = 0, indexCount = 0;
@@ -175,7 +175,7 @@ std::shared_ptr<const Mesh> combine(const std::vector<MeshPart>& parts) {
       indices.push_back(base + src[mirrored ? i + 1 : i + 2]);
     }
   }
-  return std::make_shared<const Mesh>(std::move(vertices), std::move(indices));
+  return std::make_shared<const Mesh>(std::move(vertices), std::move(indices), cpuCopy);
 }
 
 Mat4 place(Vec3 position, Vec3 eulerDegrees, Vec3 scale) {

@@ -27,7 +27,7 @@ struct MeshPart {
 };
 // Merges the parts into one mesh (one draw instead of many), keeping outward winding even
 // under mirroring transforms. Parts without a mesh are skipped.
-std::shared_ptr<const Mesh> combine(const std::vector<MeshPart>& parts);
+std::shared_ptr<const Mesh> combine(const std::vector<MeshPart>& parts, Mesh::CpuCopy cpuCopy = Mesh::CpuCopy::Kept);
 
 // Translation * rotation (Euler degrees, engine order) * scale, for placing parts.
 Mat4 place(Vec3 position, Vec3 eulerDegrees = Vec3(0.0f), Vec3 scale = Vec3(1.0f));

@@ -135,7 +135,7 @@ void RenderModule::collectViews() {
 void RenderModule::collectDrawables() {
   frame_.items.clear();
   for (const MeshRenderer* r : meshes_.items()) {
-    if (!r->mesh || r->mesh->indices().empty()) continue;
+    if (!r->mesh || r->mesh->empty()) continue;
     const Material& m = r->material ? *r->material : kDefaultMaterial;
     if (m.glow && addsNothing(m.color)) continue;
     frame_.items.push_back({r->mesh, r->transform().localToWorld(), m.color, m.emitted(), r->object().layer(), m.glow});

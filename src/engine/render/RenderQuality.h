@@ -23,6 +23,10 @@ struct RenderQuality {
   // How far a view draws, at most, with its fog closing in to end there; 0 keeps each
   // camera's far clip.
   float drawDistance = 0.0f;
+  // Reduced views are scaled up blending neighbouring pixels; off, each pixel is repeated (at
+  // half the size, every one twice each way): sharper edges, a blockier picture, and a
+  // cheaper copy over the whole screen on software GL.
+  bool smoothUpscale = true;
 
   // The settings each level stands for.
   static RenderQuality of(QualityLevel level);

@@ -36,6 +36,13 @@ constexpr float kPursuitRange = 35.0f;     // metres: close in on a moving goal 
 constexpr float kPursuitReplan = 1.5f;     // seconds between routes to a moving goal
 constexpr float kQuarryAway = 25.0f;      // metres between a route's end and the moving goal
 constexpr float kChaseGap = 2.5f;          // metres behind a vehicle to arrest
+constexpr float kTurnRoundWithin = 150.0f;  // metres: a quarry behind nearer than this is turned round for
+constexpr float kTurnRoundBehind = -0.4f;   // cosine: the quarry lies this far round behind
+constexpr float kTurnRoundDetour = 80.0f;   // metres the lanes' way round is longer than the gap
+constexpr float kTurnRoundRoom = 8.0f;      // metres of road to the side it turns to
+constexpr float kTurnRoundSpeed = 3.0f;     // m/s
+constexpr float kTurnRoundSeconds = 8.0f;   // longest it tries
+constexpr float kTurnRoundDone = 0.7f;      // cosine: facing the quarry again
 constexpr float kQuarryStands = 0.5f;      // m/s: the followed vehicle is standing
 constexpr float kMoveOnSpeed = 3.0f;       // m/s: out of the way of a vehicle it is ahead of
 constexpr float kDutySpeedFactor = 1.8f;   // of a lane's speed limit
@@ -69,7 +76,7 @@ bool playerDriving() {
 void Autopilot::onEnable() {
   route_.clear();
   plannedGoal_ = Vec3(1e9f);
-  stuckFor_ = reverseFor_ = reverseLock_ = resetFor_ = 0;
+  stuckFor_ = reverseFor_ = reverseLock_ = resetFor_ = turnLock_ = turnFor_ = 0;
   stuckTries_ = 0;
   stuckAt_ = Vec3(1e9f);
   shift_ = shiftTarget_ = passLeft_ = 0;
@@ -258,6 +265,29 @@ void Autopilot::onFixedUpdate() {
   const float lock = std::max(car->carSetting.maxSteerAngle, 1.0f);
   float steer = std::clamp(angle / lock, -1.0f, 1.0f);
 
+  // A vehicle it chases got behind it and the lanes' way round is a long detour: it turns round
+  // in the road, on full lock at a crawl, as a driver would, and sets off afresh once facing it.
+  const Vec3 toTarget = glm::normalize(flat(target - position) + forward * 1e-3f);
+  if (turnLock_ == 0 && quarry && mission->keepDistance <= 0 && toGoal < kTurnRoundWithin &&
+      glm::dot(toTarget, forward) < kTurnRoundBehind && route_.remaining() > toGoal + kTurnRoundDetour) {
+    const Vec3 right{forward.z, 0.0f, -forward.x};
+    const float side = glm::dot(toTarget, right) < 0 ? -1.0f : 1.0f;
+    if (planner && planner->onRoad(position + right * side * kTurnRoundRoom)) {
+      turnLock_ = side;
+      turnFor_ = kTurnRoundSeconds;
+    }
+  }
+  if (turnLock_ != 0) {
+    turnFor_ -= dt;
+    if (glm::dot(toTarget, forward) > kTurnRoundDone || turnFor_ <= 0) {
+      turnLock_ = 0;
+      route_.clear();
+      replanAt_ = 0;
+    } else {
+      steer = turnLock_;
+    }
+  }
+
   // Speed: the route's own braking plan, slower near the goal and while turning hard; on a
   // vehicle's tail, its speed and a little more while the gap is open.
   float wanted = route_.empty() ? 8.0f : std::min(cruiseSpeed, route_.speedAhead(kBrakeDeceleration, 2.5f));
@@ -275,6 +305,7 @@ void Autopilot::onFixedUpdate() {
   }
   wanted = std::min(wanted, cruiseSpeed * (1.0f - 0.55f * std::abs(steer)) + 4.0f + quarrySpeed);
   wanted = passTraffic(position, heading, speed, wanted, body, quarry);
+  if (turnLock_ != 0) wanted = std::min(wanted, kTurnRoundSpeed);
 
   // Wedged where backing out does not help: it stands still and presses the reset as a player
   // would, once the car counts as lost (off the road or standing for a while).

@@ -21,7 +21,8 @@ class VehicleCamera;
 // only while a level or task is being driven and lets go of every input otherwise. It sees what
 // a driver sees through the windscreen: a slower vehicle in its lane is passed one lane over
 // when that lane is clear and followed when it is not; stuck, it backs up and tries again, and
-// wedged off the road or in the same place again and again, it presses the reset.
+// wedged off the road or in the same place again and again, it presses the reset. A suspect
+// that got behind it is turned round for in the road; a car it escorts is met from behind.
 class Autopilot : public engine::Component {
  public:
   std::shared_ptr<const RoutePlanner> planner;
@@ -62,6 +63,8 @@ class Autopilot : public engine::Component {
   float stuckFor_ = 0;
   float reverseFor_ = 0;
   float resetFor_ = 0;          // seconds left standing for the reset
+  float turnLock_ = 0;          // full lock (-1 left, 1 right) while turning round, else 0
+  float turnFor_ = 0;           // seconds left for turning round
   float reverseLock_ = 0;       // steering while backing up: 0 the other way from the aim, else full lock
   int stuckTries_ = 0;          // times stuck again in the same place
   engine::Vec3 stuckAt_{1e9f};  // where it was last stuck
