@@ -12,7 +12,7 @@ holds scripts/mission-table's output (the seconds left at the goal from several 
 `star_times` turns those runs into the times at or under which a run earns three and two stars.
 After a mission changes, measure again and run this script:
 
-    scripts/mission-table --jobs 3 > scripts/autopilot-times.md && scripts/make-levels.py
+    scripts/mission-table --jobs 3 --offsets 1,3 > scripts/autopilot-times.md && scripts/make-levels.py
 """
 import json
 import math
