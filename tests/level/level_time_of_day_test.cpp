@@ -21,6 +21,7 @@ namespace {
 constexpr int kNightWatch = 1;   // story level 2
 constexpr int kLongLoop = 11;    // story level 12, at dusk
 constexpr int kNightMarket = 2;  // the open world's third task
+constexpr int kLastDuty = 19;    // story level 20, at dusk, opened by the station's news
 
 class LevelTimeOfDayTest : public ::testing::Test {
  protected:
@@ -114,4 +115,29 @@ TEST_F(LevelTimeOfDayTest, TheOpenWorldTurnsToNightAsTheNightTaskBegins) {
   EXPECT_GT(early, 0.0f);
   EXPECT_GT(lighting.light().lamps, early) << "the lamps come on as the evening falls";
   EXPECT_LT(lighting.light().lamps, 1.0f) << "over a few seconds, not at once";
+}
+
+// The news room under the station has lamps of its own: while its camera shows, the scene is lit
+// as by day, and the level's dusk comes back as the briefing ends.
+TEST_F(LevelTimeOfDayTest, TheNewsRoomIsLitByItsOwnLampsAtDusk) {
+  const TownLighting& lighting = start("4", kLastDuty);
+  ASSERT_EQ(lighting.timeOfDay(), TimeOfDay::Dusk);
+  ASSERT_TRUE(lighting.sun);
+  engine::SceneObject* newsRoom = session->engine().scenes().find("BriefingRoom");
+  ASSERT_NE(newsRoom, nullptr);
+  engine::SceneObject* room = newsRoom->findChild("TvScreenCamera");
+  ASSERT_NE(room, nullptr);
+  const content::TownLight day = content::townLightAt(TimeOfDay::Day), dusk = content::townLightAt(TimeOfDay::Dusk);
+  ASSERT_NE(day.sunIntensity, dusk.sunIntensity);
+
+  room->setActive(true);
+  EXPECT_EQ(lighting.sun->intensity, day.sunIntensity);
+  EXPECT_EQ(lighting.sun->ambient, day.ambient);
+  run(1);
+  EXPECT_EQ(lighting.sun->intensity, day.sunIntensity) << "the room stays lit";
+
+  room->setActive(false);
+  EXPECT_EQ(lighting.sun->intensity, dusk.sunIntensity);
+  EXPECT_EQ(lighting.sun->ambient, dusk.ambient);
+  EXPECT_EQ(lighting.timeOfDay(), TimeOfDay::Dusk);
 }

@@ -122,7 +122,7 @@ class CityBuilder {
     for (const Fixture& f : city_.fixtures) chunks[chunkOf(f.position)].push_back(&f);
     for (const auto& [at, list] : chunks) {
       SceneObject& o = child("Fixtures_" + std::to_string(at.first) + "_" + std::to_string(at.second), "Untagged",
-                             picture([&] { return citymesh::fixtures(list); }));
+                             picture([&squareFixtures = list] { return citymesh::fixtures(squareFixtures); }));
       for (const Fixture* f : list) {
         const bool turned = std::fmod(std::abs(f->yaw) + 45.0f, 180.0f) > 90.0f;
         Vec3 half = Vec3(f->footprint().x, 0.0f, f->footprint().y) * 0.5f;
@@ -151,7 +151,7 @@ class CityBuilder {
     for (const Building& b : city_.buildings) groups[b.block].push_back(&b);
     for (const auto& [block, group] : groups) {
       SceneObject& o = child(block < 0 ? "Airfield" : "Block_" + std::to_string(block), "Untagged",
-                             picture([&] { return citymesh::buildings(city_, group); }));
+                             picture([this, &buildings = group] { return citymesh::buildings(city_, buildings); }));
       o.setLayer(kCityWallLayer);
       for (const Building* b : group) addBoxCollider(o, lift(b->footprint.min, 0.0f), lift(b->footprint.max, b->height));
     }
@@ -167,7 +167,7 @@ class CityBuilder {
     for (const Tree& t : city_.trees) chunks[chunkOf(t.position)].trees.push_back(&t);
     for (const auto& [at, chunk] : chunks) {
       SceneObject& o = child("Props_" + std::to_string(at.first) + "_" + std::to_string(at.second), "Untagged",
-                             picture([&] { return citymesh::props(chunk.lamps, chunk.trees); }));
+                             picture([&square = chunk] { return citymesh::props(square.lamps, square.trees); }));
       // Round posts and trunks: a car that catches one glances off instead of hanging on a corner.
       for (const Lamp* l : chunk.lamps) addLampPostCollider(o, l->position);
       for (const Tree* t : chunk.trees) addTreeTrunkCollider(o, t->position, t->height);

@@ -44,21 +44,35 @@ void TownLighting::onUpdate() {
   show();
 }
 
+void TownLighting::lightIndoors(bool indoors) {
+  indoors_ = indoors;
+  show();
+}
+
 void TownLighting::show() {
+  const TownLight shown = indoors_ ? townLightAt(TimeOfDay::Day) : light_;
   if (auto* render = engine().module<engine::RenderModule>()) {
     engine::RenderEnvironment& env = render->environment();
-    env.skyColor = light_.sky;
+    env.skyColor = shown.sky;
     env.fog = true;
-    env.fogColor = light_.fog;
-    env.fogStart = light_.fogStart;
+    env.fogColor = shown.fog;
+    env.fogStart = shown.fogStart;
   }
   if (sun) {
-    sun->transform().setRotation(engine::lookRotation(light_.sunDirection));
-    sun->color = light_.sunColor;
-    sun->intensity = light_.sunIntensity;
-    sun->ambient = light_.ambient;
+    sun->transform().setRotation(engine::lookRotation(shown.sunDirection));
+    sun->color = shown.sunColor;
+    sun->intensity = shown.sunIntensity;
+    sun->ambient = shown.ambient;
   }
-  glow->color = {light_.lamps, light_.lamps, light_.lamps, 1.0f};
+  glow->color = {shown.lamps, shown.lamps, shown.lamps, 1.0f};
+}
+
+void IndoorLamps::onEnable() {
+  if (TownLighting* lighting = town.get()) lighting->lightIndoors(true);
+}
+
+void IndoorLamps::onDisable() {
+  if (TownLighting* lighting = town.get()) lighting->lightIndoors(false);
 }
 
 void addHeadlamps(engine::SceneObject& car, float frontZ, float lampX, float lampY) {

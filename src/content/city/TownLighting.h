@@ -33,6 +33,9 @@ class TownLighting : public engine::Component {
   // The light the town has now (part of the way while it turns).
   const TownLight& light() const { return light_; }
   bool turning() const { return progress_ < 1.0f; }
+  // While a camera shows a room indoors (the station's news room), the scene is lit as by day:
+  // the room has lamps of its own, whatever the hour outside.
+  void lightIndoors(bool indoors);
 
   // The lighting of the scene's town; null in a scene without one (the garage).
   static TownLighting* of(engine::Engine& engine);
@@ -48,6 +51,16 @@ class TownLighting : public engine::Component {
   TimeOfDay time_ = TimeOfDay::Day;
   TownLight from_ = townLightAt(TimeOfDay::Day), light_ = from_;
   float progress_ = 1.0f;  // of the turn from `from_` to the time of day's light
+  bool indoors_ = false;
+};
+
+// On the camera of a room indoors: lights the scene as by day while that camera shows.
+class IndoorLamps : public engine::Component {
+ public:
+  engine::Ref<TownLighting> town;
+
+  void onEnable() override;
+  void onDisable() override;
 };
 
 // A car's headlamps after dark, lit with the town's glow (see citymesh::headlamps for

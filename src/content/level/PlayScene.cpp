@@ -119,6 +119,8 @@ BriefingSet stationBriefing(engine::Scene& scene, const City& city) {
   BriefingSet set = buildBriefingSet(scene);
   const engine::Vec2 centre = city.bounds.centre();
   set.root->transform().setPosition({centre.x, -60.0f, centre.y});
+  // The room keeps its own lamps lit when the level outside is at dusk or night.
+  set.tvscreencamera->addComponent<IndoorLamps>().town = TownLighting::of(scene.engine());
   return set;
 }
 
