@@ -24,7 +24,6 @@ namespace {
 
 constexpr float kMapSize = 310;  // reference units, over the rev dial in the bottom-left
 constexpr float kMapMetres = 240;  // across the map
-const Color kMapGrass{0.36f, 0.50f, 0.29f, 1};  // under the town's picture, until it is there
 const Color kGoalColor{1.0f, 0.82f, 0.1f, 1};
 
 engine::Image& marker(engine::SceneObject& map, const char* name, float size, engine::Icon icon, Color color) {
@@ -68,7 +67,8 @@ NavigationHud buildNavigationHud(engine::Scene& scene, engine::SceneObject& play
 
   auto& frame = ui::image(canvas, "MinimapFrame", ui::at({0, 1}, {205, -240}, Vec2(kMapSize + 16)),
                           {0.05f, 0.06f, 0.08f, 0.85f}, 24);
-  auto& image = ui::image(frame.object(), "Minimap", ui::fill(8), kMapGrass, 18);
+  // Grass until the town's picture is there.
+  auto& image = ui::image(frame.object(), "Minimap", ui::fill(8), TownPicture::kGrass, 18);
   image.raycastTarget = false;
   hud.minimap = frame.object();
   goalPointer.keepClearOf.emplace_back(frame.object());

@@ -1,15 +1,11 @@
 #include "content/town/TownPicture.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <memory>
-#include <system_error>
 
+#include "engine/core/CacheFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/Engine.h"
 
@@ -24,7 +20,6 @@ namespace {
 constexpr std::uint32_t kRecipe = 1;
 constexpr char kMagic[8] = {'P', 'C', 'T', 'O', 'W', 'N', 'M', 'P'};
 
-const Color kGrass{0.36f, 0.50f, 0.29f, 1};
 const Color kField{0.45f, 0.58f, 0.33f, 1};
 const Color kPark{0.30f, 0.52f, 0.27f, 1};
 const Color kPlot{0.42f, 0.60f, 0.31f, 1};  // the lawns between the buildings
@@ -145,6 +140,10 @@ struct Header {
   std::int32_t width, height;
 };
 
+constexpr std::int32_t kMostPictureSide = 8192;  // pixels
+constexpr std::uintmax_t kMostFileBytes =
+    sizeof(Header) + std::uintmax_t{kMostPictureSide} * kMostPictureSide * 4;
+
 }  // namespace
 
 Vec2 TownPicture::pixelAt(Vec2 p) const { return (p - ground.min) * kPixelsPerMetre; }
@@ -167,7 +166,7 @@ TownPicture drawTownPicture(const City& city, float margin) {
   p.height = std::clamp(static_cast<int>(std::ceil(size.y)), 1, kMostPixels);
   p.rgba.assign(static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height) * 4, 0);
   Canvas canvas(p);
-  canvas.fill(p.ground, kGrass);
+  canvas.fill(p.ground, TownPicture::kGrass);
   canvas.fill(city.field, kField);
   for (const Block& b : city.blocks) canvas.fill(b.plot, blockColor(b.use));
   strokeRoads(canvas, city, city.config.pavementWidth, kPavement, true);
@@ -206,38 +205,34 @@ TownPicture loadOrDrawTownPicture(const City& city, float margin, const std::fil
   std::snprintf(name, sizeof name, "town-%016llx.rgba", static_cast<unsigned long long>(hash));
   const std::filesystem::path file = cacheDirectory / name;
   const Rect ground = city.bounds.expanded(std::max(margin, 0.0f));
-  {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"), &std::fclose);
+  std::vector<std::uint8_t> bytes;
+  const engine::CacheRead read = engine::readCacheFile(file, kMostFileBytes, bytes);
+  if (read == engine::CacheRead::Ok && bytes.size() >= sizeof(Header)) {
     Header header{};
-    if (in && std::fread(&header, sizeof header, 1, in.get()) == 1 && std::memcmp(header.magic, kMagic, 8) == 0 &&
-        header.hash == hash && header.width > 0 && header.height > 0 && header.width <= 8192 && header.height <= 8192) {
+    std::memcpy(&header, bytes.data(), sizeof header);
+    if (std::memcmp(header.magic, kMagic, 8) == 0 && header.hash == hash && header.width > 0 && header.height > 0 &&
+        header.width <= kMostPictureSide && header.height <= kMostPictureSide &&
+        bytes.size() - sizeof header >= static_cast<std::size_t>(header.width) * static_cast<std::size_t>(header.height) * 4) {
       TownPicture p;
       p.ground = ground;
       p.width = header.width;
       p.height = header.height;
-      p.rgba.resize(static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height) * 4);
-      if (std::fread(p.rgba.data(), 1, p.rgba.size(), in.get()) == p.rgba.size()) return p;
+      const auto pixels = bytes.begin() + sizeof header;
+      p.rgba.assign(pixels, pixels + static_cast<std::ptrdiff_t>(p.width) * p.height * 4);
+      return p;
     }
-    if (in) warn("drawing the town's picture anew over " + file.string());
   }
+  if (read != engine::CacheRead::Missing) warn("drawing the town's picture anew over " + file.string());
   TownPicture p = drawTownPicture(city, margin);
-  // Written beside and renamed over, so a reader never sees half a file.
-  std::error_code error;
-  std::filesystem::create_directories(cacheDirectory, error);
-  std::filesystem::path temporary = file;
-  temporary += ".tmp" + std::to_string(::getpid());
   Header header{};
   std::memcpy(header.magic, kMagic, 8);
   header.hash = hash;
   header.width = p.width;
   header.height = p.height;
-  std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(&header), sizeof header);
-  out.write(reinterpret_cast<const char*>(p.rgba.data()), static_cast<std::streamsize>(p.rgba.size()));
-  out.close();
-  if (!out) warn("cannot write " + temporary.string());
-  else std::filesystem::rename(temporary, file, error);
-  if (!out || error) std::filesystem::remove(temporary, error);
+  bytes.resize(sizeof header);
+  std::memcpy(bytes.data(), &header, sizeof header);
+  bytes.insert(bytes.end(), p.rgba.begin(), p.rgba.end());
+  if (const std::string failed = engine::writeCacheFile(file, bytes); !failed.empty()) warn(failed);
   return p;
 }
 

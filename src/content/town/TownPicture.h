@@ -16,6 +16,8 @@ namespace content {
 // lots, the runway, buildings' roofs and trees, in flat colours.
 struct TownPicture {
   static constexpr float kPixelsPerMetre = 1.0f;
+  // The grass the town stands on, and the margin around it.
+  static constexpr engine::Color kGrass{0.36f, 0.50f, 0.29f, 1};
   Rect ground;  // what it covers: the town with a margin of grass
   int width = 0, height = 0;
   std::vector<std::uint8_t> rgba;  // rows bottom-up (south first), as GL keeps them
