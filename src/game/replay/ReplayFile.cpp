@@ -22,8 +22,8 @@ constexpr float kMaxMagnitude = 1e7f;  // pixels or axis values; anything past i
 constexpr std::uint32_t kMaxTicks = 60u * 60000u;  // one frame of a minute
 constexpr double kMaxClockSeconds = 1e9;
 constexpr float kMaxTimeScale = 100.0f;
-constexpr float kAxisSteps = 32767.0f;
-constexpr int kMaxRewardCode = 255;  // reward codes are small; the payments table says which pay  // gamepad axes come as whole steps of this
+constexpr float kAxisSteps = 32767.0f;  // gamepad axes come as whole steps of this
+constexpr int kMaxRewardCode = 255;     // reward codes are small; the payments table says which pay
 
 enum class Value : std::uint8_t { Int, Float, Text };
 // How an input event's two numbers are kept: whole pixels, axis steps or plain floats.
