@@ -105,6 +105,8 @@ def intro(flyover, spawn, subjects, close, bearing, briefing=False):
     high = {"eye": at(subject, turned([-40, 70, -40], bearing)), "look": subject}
     keys = [{"time": 0, **high}] if briefing else []
     quarter = round(bearing / 90) * 90 % 360
+    if subject["place"].endswith("_10") and quarter != 0:
+        quarter = 0  # on the quay's road: look from the town, not from among the cranes
     look = turned(close, quarter) if close[1] < 12 else close  # street looks turn; lot and field looks keep clear of roofs
     facing = spawn.get("heading", 0)
 
@@ -272,11 +274,11 @@ arcade = [
     chase("ROGUE PATROL", "A patrol car was stolen on the quay", "Catch the stolen patrol car", south_of(8, 9),
           [vehicle("policecar", j(8, 10), 44)], 0.22, "orbit", 13),
     escort("ESCORT DUTY", "Escort the mayor across the west side", "Keep close to the mayor's car", south_of(1, 5),
-           vehicle("mayorscar", j(1, 6), 30), [j(1, 7), j(2, 7), j(2, 8)], 12, "sweep"),
+           vehicle("mayorscar", j(1, 6), 30), [j(1, 7), j(2, 7), j(2, 8)], 12, "sweep", timeOfDay=DUSK),
     parking("PARKING ACE", "Park in the bay before the time runs out", north_of(2, 4), "parking_bay_17", 10,
             "crane"),
-    crash("CRASH RESPONSE", "A plane is down by the airfield", "Race to the crash site", south_of(10, 7),
-          [j(10, 6), p("field_entrance")], 14, "crane"),
+    crash("CRASH RESPONSE", "A plane is down by the airfield", "Race to the crash site", start(9, 6, EAST, 20),
+          [j(10, 6), p("field_entrance")], 14, "crane", timeOfDay=DUSK),
     run("GRAND SWEEP", "Scan the town and race the whole circuit", "Drive to the checkpoints the scan shows",
         south_of(7, 4), [j(7, 5), j(8, 6), j(7, 7), j(6, 7)], 16, "sweep", scan=j(7, 5), timeOfDay=DUSK),
 ]
@@ -285,18 +287,19 @@ open_world = [
     run("ROOKIE DRILL", "Learn the streets round the station", "Drive through the glowing checkpoints",
         south_of(3, 5), [j(3, 5), j(4, 5), j(4, 6)], 8, "orbit"),
     chase("SCHOOL ZONE", "A car tore past the school in the suburb: stop it", "Catch the speeding car",
-          north_of(2, 6), [vehicle("robberscar", j(2, 7), 34)], 0.3, "crane", 9),
+          start(3, 7, WEST, 20), [vehicle("robberscar", j(2, 7), 34)], 0.3, "crane", 9),
     run("NIGHT MARKET", "Walk the beat of the market square", "Drive past every corner of the market",
         south_of(6, 5), [j(6, 6), j(7, 6), j(7, 5)], 8, "sweep", close=[-3, 12, -30], timeOfDay=NIGHT),
-    chase("DOCK PATROL", "Smugglers are running from the quays", "Arrest both vehicles", south_of(7, 9),
+    chase("DOCK PATROL", "Smugglers are running from the quays", "Arrest both vehicles", start(9, 10, WEST, 30),
           [vehicle("robbersvan", j(7, 10), 30), vehicle("robberscar", j(8, 10), 28)], 0.5, "orbit", 10),
     escort("AIRPORT ROAD", "Escort the mayor's car to the airfield", "Keep close to the mayor's car",
-           south_of(9, 5), vehicle("mayorscar", j(10, 5, [-20, 0, 0]), 30), [p("field_entrance")], 10, "sweep"),
+           south_of(9, 5), vehicle("mayorscar", j(10, 5, [-20, 0, 0]), 30), [p("field_entrance")], 10, "sweep",
+           timeOfDay=DUSK),
     parking("MALL CAR PARK", "The mall's car park is full: find the free bay", south_of(8, 7), "parking_bay_5", 9,
             "orbit", props=[("parkedcars", p("parking_bay_5"))]),
     crash("RUNWAY FIRE", "A plane came down beside the runway", "Get the medics to the crash site", north_of(10, 4),
-          [j(10, 5), p("field_entrance")], 12, "crane"),
-    run("OLD TOWN", "Patrol the narrow lanes of the old town", "Mind the tight corners", north_of(1, 0),
+          [j(10, 5), p("field_entrance")], 12, "crane", timeOfDay=DUSK),
+    run("OLD TOWN", "Patrol the narrow lanes of the old town", "Mind the tight corners", start(0, 1, EAST, 20),
         [j(1, 1), j(2, 1), j(2, 2)], 8, "orbit"),
     run("HIGHWAY CHECK", "Man the road block on the east road", "Finish at the road block", north_of(9, 1),
         [j(9, 2), j(10, 2), j(10, 3)], 8, "crane", props=[("roadblock", j(10, 3, [0, 0, -26]))]),
