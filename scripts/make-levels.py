@@ -211,7 +211,7 @@ def run(title, task, instruction, spawn, checkpoints, seconds, end, finish=None,
 
 story = [
     chase("THE GETAWAY BIKE", "A biker snatched a bag at the market: stop him",
-          "Stay close to the bike until he is busted", start(7, 5, WEST, 30), [vehicle("bike", j(6, 5), 30)], 0.4,
+          "Stay close to the bike until he is busted", start(7, 6, SOUTH, 30), [vehicle("bike", j(6, 5), 30)], 0.4,
           "orbit", 10, briefing=True, props=[("cones", j(6, 5, [6, 0, 8]))], finish=STATION),
     run("NIGHT WATCH", "Patrol the quiet streets of the suburb", "Drive through the glowing checkpoints",
         start(2, 6, NORTH, 20), [j(2, 7), j(1, 8), j(2, 9)], 9, "crane", finish=j(3, 9), timeOfDay=NIGHT),
@@ -230,12 +230,12 @@ story = [
           [vehicle("robberscar", j(7, 5), 26), vehicle("robbersvan", j(6, 6), 24)], 0.6, "crane", 13,
           finish=STATION, timeOfDay=DUSK),
     escort("QUIET ROUTE", "A witness must reach the court safely", "Meet the car and follow it", start(3, 4, SOUTH, 30),
-           vehicle("mayorscar", j(4, 3), 30), [j(5, 3), j(5, 5), j(4, 5)], 12, "sweep", startTrigger=j(3, 3)),
+           vehicle("mayorscar", j(4, 3), 30), [j(5, 3), j(5, 5), j(4, 5)], 12, "sweep"),
     parking("TIGHT SPOT", "Park at the lot on the west side", start(1, 4, NORTH, -14), "parking_bay_12", 10, "orbit",
             props=[("patrolcar", p("parking_bay_12", [10, 0, -6]))]),
     chase("VAN ON THE RUN", "A van full of explosives is on the move", "Find the van and stop it",
           start(8, 2, NORTH, 14), [vehicle("terroristvan", j(9, 3), 40)], 0.25, "crane", 11, briefing=True,
-          startTrigger=j(8, 3), finish=STATION, timeOfDay=DUSK),
+          finish=STATION, timeOfDay=DUSK),
     run("THE LONG LOOP", "Show the new officer the lanes of the old town", "Drive through the glowing checkpoints",
         start(3, 1, WEST, 20), [j(2, 1), j(1, 1), j(1, 2), j(2, 2)], 13, "sweep", finish=j(3, 2), timeOfDay=DUSK),
     crash("SMOKE ON THE FIELD", "Smoke is rising over the airfield", "Scan the way and get to the site",
@@ -257,7 +257,7 @@ story = [
           props=[("roadblock", j(9, 6, [0, 0, -40]))], finish=STATION),
     escort("LAST DUTY", "Bring the mayor home to the suburb after the ceremony", "Meet the car and follow it",
            start(2, 5, NORTH, 14), vehicle("mayorscar", j(3, 5), 32), [j(3, 6), j(3, 7), j(2, 7)], 12, "sweep",
-           briefing=True, startTrigger=j(2, 5, [0, 0, 40]), timeOfDay=DUSK),
+           briefing=True, timeOfDay=DUSK),
 ]
 
 arcade = [
