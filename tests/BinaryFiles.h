@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Fnv1a.h"
@@ -28,4 +29,21 @@ inline void resign(Bytes& file) {
   const std::size_t body = file.size() - sizeof(std::uint64_t);
   const std::uint64_t sum = engine::fnv1a::append(engine::fnv1a::kOffsetBasis, file.data(), body);
   std::memcpy(file.data() + body, &sum, sizeof sum);
+}
+
+// "50 41 ff" (spaces anywhere, or none) as its bytes: a file written out in a test.
+inline Bytes fromHex(std::string_view hex) {
+  Bytes bytes;
+  int high = -1;
+  for (char c : hex) {
+    if (c == ' ' || c == '\n') continue;
+    const int nibble = c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10;
+    if (high < 0) {
+      high = nibble;
+    } else {
+      bytes.push_back(static_cast<std::uint8_t>(high << 4 | nibble));
+      high = -1;
+    }
+  }
+  return bytes;
 }

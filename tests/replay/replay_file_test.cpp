@@ -97,6 +97,22 @@ TEST(ReplayFile, EveryKindOfInputComesBackBitForBit) {
   EXPECT_TRUE(std::signbit(back.events[4].input.value.y));
 }
 
+// The sample run as replay format 1 has always written it: files kept by earlier builds still
+// play, and a run is still written to the same bytes.
+TEST(ReplayFile, AFileOfThisFormatReadsAndIsWrittenByteForByte) {
+  const Bytes kept = fromHex(
+      "504154524f4c52500100010c040000808e4290ef7856cdab3412f02e8014a00b01004444444444a44140cdcccccccc0c"
+      "4240a4703d0ad7a3414033333333337341400000803fc5100405436f696e7300681000000a4d7573696356616c756501"
+      "3333b33e0b53656c656374656443617200020000001062696e64696e672e7468726f74746c650201770401e807ac02e5"
+      "0702f4078827e80712000000000100030001020103002020440020b44300000100010118f80a010002000001050a0000"
+      "020000030000003f00000080010003000100000004000100010005000002bfbb010000050a00039a99993e0000000001"
+      "000502000101000101001f4c6576656c50616e656c732f4272696566696e672f436172642f53746172740001011b4472"
+      "6976696e674875642f52696768742f416363656c6572617465000201010300000401000501000001801ef010000610ad"
+      "2900000000005f7b925d71b8031e");
+  EXPECT_EQ(decoded(kept), sampleRun());
+  EXPECT_EQ(game::encodeReplay(sampleRun()), kept);
+}
+
 TEST(ReplayFile, HeadlessFramesAreWholeTicksAndRealFramesAreRoundedToThem) {
   EXPECT_EQ(game::frameTicks(1.0 / 60), 1000u);
   EXPECT_EQ(game::frameSecondsOf(1000), 1.0 / 60);  // exactly: the headless frame replays as itself

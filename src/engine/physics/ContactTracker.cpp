@@ -19,8 +19,37 @@ Vec3 velocityOf(const ColliderEntry& e) { return e.body && e.body->body ? e.body
 
 }  // namespace
 
+ContactTracker::Event& ContactTracker::touchOf(const Key& key, bool& added) {
+  added = false;
+  if (auto it = now_.find(key); it != now_.end()) return it->second;
+  added = true;
+  if (spareTouches_.empty()) return now_.try_emplace(key).first->second;
+  auto node = std::move(spareTouches_.back());
+  spareTouches_.pop_back();
+  node.key() = key;
+  Event& ev = node.mapped();
+  ev.phase = Phase::Enter;
+  ev.contacts.clear();
+  return now_.insert(std::move(node)).position->second;
+}
+
+void ContactTracker::queue(Phase phase, const Pair& pair, const Event* touch) {
+  if (eventCount_ == events_.size()) events_.emplace_back();
+  Event& ev = events_[eventCount_++];
+  ev.phase = phase;
+  ev.pair = pair;
+  if (touch) {
+    ev.contacts.assign(touch->contacts.begin(), touch->contacts.end());
+    ev.velocityA = touch->velocityA;
+    ev.velocityB = touch->velocityB;
+  } else {
+    ev.contacts.clear();
+    ev.velocityA = ev.velocityB = Vec3(0.0f);
+  }
+}
+
 void ContactTracker::collect(btDispatcher& dispatcher) {
-  std::map<Key, Event> now;
+  while (!now_.empty()) spareTouches_.push_back(now_.extract(now_.begin()));
   const int manifolds = dispatcher.getNumManifolds();
   for (int i = 0; i < manifolds; ++i) {
     const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -36,8 +65,8 @@ void ContactTracker::collect(btDispatcher& dispatcher) {
       const bool flip = e0->id > e1->id;
       const ColliderEntry& a = flip ? *e1 : *e0;
       const ColliderEntry& b = flip ? *e0 : *e1;
-      auto [it, added] = now.try_emplace(Key{a.id, b.id});
-      Event& ev = it->second;
+      bool added = false;
+      Event& ev = touchOf(Key{a.id, b.id}, added);
       if (added) {
         ev.pair = {a.collider, b.collider, a.trigger || b.trigger};
         ev.velocityA = velocityOf(a);
@@ -50,26 +79,48 @@ void ContactTracker::collect(btDispatcher& dispatcher) {
     }
   }
 
-  events_ = std::move(pendingExits_);
+  // Exits first (those of colliders that left the world, then of pairs no longer touching),
+  // then this step's touches in the order of their ids.
+  eventCount_ = 0;
+  for (const Event& exit : pendingExits_) queue(Phase::Exit, exit.pair, nullptr);
   pendingExits_.clear();
-  std::map<Key, Pair> next;
-  for (auto& [key, pair] : touching_) {
-    auto it = now.find(key);
-    if (it == now.end() || it->second.pair.trigger != pair.trigger) events_.push_back({Phase::Exit, pair, {}, {}, {}});
+  for (const auto& [key, pair] : touching_) {
+    auto it = now_.find(key);
+    if (it == now_.end() || it->second.pair.trigger != pair.trigger) queue(Phase::Exit, pair, nullptr);
   }
-  for (auto& [key, ev] : now) {
+  for (auto& [key, ev] : now_) {
     auto old = touching_.find(key);
     ev.phase = old != touching_.end() && old->second.trigger == ev.pair.trigger ? Phase::Stay : Phase::Enter;
-    next.emplace(key, ev.pair);
-    events_.push_back(std::move(ev));
+    queue(ev.phase, ev.pair, &ev);
   }
-  touching_ = std::move(next);
+  while (!touching_.empty()) sparePairs_.push_back(touching_.extract(touching_.begin()));
+  for (const auto& [key, ev] : now_) {
+    if (sparePairs_.empty()) {
+      touching_.emplace_hint(touching_.end(), key, ev.pair);
+      continue;
+    }
+    auto node = std::move(sparePairs_.back());
+    sparePairs_.pop_back();
+    node.key() = key;
+    node.mapped() = ev.pair;
+    touching_.insert(touching_.end(), std::move(node));
+  }
 }
 
 void ContactTracker::report() {
-  const auto events = std::move(events_);
-  events_.clear();
-  for (const Event& e : events) deliver(e);
+  if (reporting_) {
+    // A hook stepped the world: its events go out from a list of their own.
+    std::vector<Event> events(events_.begin(), events_.begin() + static_cast<std::ptrdiff_t>(eventCount_));
+    eventCount_ = 0;
+    for (const Event& e : events) deliver(e);
+    return;
+  }
+  std::swap(events_, delivering_);
+  const std::size_t count = eventCount_;
+  eventCount_ = 0;
+  reporting_ = true;
+  for (std::size_t i = 0; i < count; ++i) deliver(delivering_[i]);
+  reporting_ = false;
 }
 
 void ContactTracker::forget(const ColliderEntry& entry) {

@@ -44,10 +44,24 @@ class ContactTracker {
   static void deliver(const Event& event);
   static void deliverTo(const Event& event, const Ref<Collider>& self, const Ref<Collider>& other, float normalSign,
                         Vec3 relativeVelocity);
+  // Appends `event` to the next report, into a slot (and its contact list) kept from before.
+  void queue(Phase phase, const Pair& pair, const Event* touch);
+  // The touching pair under `key` in `now_`, made from a node kept from an earlier step.
+  Event& touchOf(const Key& key, bool& added);
 
   std::map<Key, Pair> touching_;
   std::vector<Event> pendingExits_;
+  // The next report's events, the first eventCount_ of the slots; the report delivers from
+  // delivering_, so that what the hooks do cannot move the list under it.
   std::vector<Event> events_;
+  std::size_t eventCount_ = 0;
+  std::vector<Event> delivering_;
+  bool reporting_ = false;
+  // This step's touching pairs, and the map nodes that served earlier steps (a steady step
+  // allocates nothing).
+  std::map<Key, Event> now_;
+  std::vector<std::map<Key, Event>::node_type> spareTouches_;
+  std::vector<std::map<Key, Pair>::node_type> sparePairs_;
 };
 
 }  // namespace engine

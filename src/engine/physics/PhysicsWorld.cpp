@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/SceneObject.h"
+#include "engine/physics/BulletHeap.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsModule.h"
@@ -41,6 +42,7 @@ PhysicsWorld::PhysicsWorld(const LayerCollisionMatrix& layers)
   // Static objects sleep and are updated only when they move.
   dynamics_->setForceUpdateAllAabbs(false);
   pairFilter_.install();
+  static_cast<void>(bulletHeapInstalled());
 }
 
 PhysicsWorld::~PhysicsWorld() {

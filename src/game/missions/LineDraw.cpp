@@ -4,6 +4,7 @@
 
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/RenderModule.h"
 
 namespace game {
 
@@ -35,8 +36,9 @@ engine::Routine LineDraw::getPath() {
       line->positions[0] = transform().position();
     }
     // A hidden goal (no mission running, or none shown yet) leads nowhere: no line; nor in the
-    // play scene's cutscenes (its letter-box frame shown), where the car is not driven.
-    const bool aiming = target && target->activeInHierarchy() && !inCutscene();
+    // play scene's cutscenes (its letter-box frame shown), where the car is not driven. Nor
+    // where nobody sees the line (headless): the path would only be drawn.
+    const bool aiming = target && target->activeInHierarchy() && !inCutscene() && engine::picturesAreSeen(engine());
     if (aiming) agent->setDestination(target->transform().position());
     co_await engine::endOfFrame();
     if (!agent) co_return;

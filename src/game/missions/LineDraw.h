@@ -10,7 +10,8 @@ class NavPath;
 namespace game {
 
 // The route from the player's car to the goal, drawn on the road as the navigation mesh finds
-// it and refreshed about five times a second. Sits on a child of the car with a line renderer
+// it and refreshed about five times a second (not looked for where nobody sees it: headless,
+// the line stays at its first point). Sits on a child of the car with a line renderer
 // and a navigation-mesh agent; the agent only plans and is stopped after every request.
 class LineDraw : public engine::Component {
  public:

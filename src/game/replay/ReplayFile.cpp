@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/core/Bytes.h"
 #include "engine/core/Fnv1a.h"
 #include "engine/input/Gamepad.h"
 #include "engine/input/Key.h"
@@ -29,31 +30,12 @@ enum class Value : std::uint8_t { Int, Float, Text };
 // How an input event's two numbers are kept: whole pixels, axis steps or plain floats.
 enum class Numbers : std::uint8_t { None, Whole, AxisSteps, Floats };
 
+using engine::ByteReader;
+using engine::ByteWriter;
+
 // --- writing ---
 
-class Writer {
- public:
-  std::vector<std::uint8_t> bytes;
-  void u8(std::uint8_t v) { bytes.push_back(v); }
-  void varint(std::uint64_t v) {
-    while (v >= 0x80) {
-      u8(static_cast<std::uint8_t>(v | 0x80));
-      v >>= 7;
-    }
-    u8(static_cast<std::uint8_t>(v));
-  }
-  void signedVarint(std::int64_t v) { varint((static_cast<std::uint64_t>(v) << 1) ^ static_cast<std::uint64_t>(v >> 63)); }
-  template <class T>
-  void raw(T v) {
-    std::uint8_t b[sizeof v];
-    std::memcpy(b, &v, sizeof v);
-    bytes.insert(bytes.end(), b, b + sizeof v);
-  }
-  void text(const std::string& s) {
-    varint(s.size());
-    bytes.insert(bytes.end(), s.begin(), s.end());
-  }
-};
+void putByte(ByteWriter& w, std::uint8_t v) { w.put(v); }
 
 // Kept as a whole number, the float comes back bit for bit (negative zero does not).
 bool wholeNumber(float v) {
@@ -64,105 +46,57 @@ bool axisStep(float v) {
   return std::isfinite(v) && std::abs(v) <= 1 && wholeNumber(v * kAxisSteps) && std::round(v * kAxisSteps) / kAxisSteps == v;
 }
 
-void writeNumbers(Writer& w, engine::Vec2 v) {
+void writeNumbers(ByteWriter& w, engine::Vec2 v) {
   if (positiveZero(v.x) && positiveZero(v.y)) {
-    w.u8(static_cast<std::uint8_t>(Numbers::None));
+    putByte(w, static_cast<std::uint8_t>(Numbers::None));
   } else if (wholeNumber(v.x) && wholeNumber(v.y)) {
-    w.u8(static_cast<std::uint8_t>(Numbers::Whole));
-    w.signedVarint(static_cast<std::int64_t>(v.x));
-    w.signedVarint(static_cast<std::int64_t>(v.y));
+    putByte(w, static_cast<std::uint8_t>(Numbers::Whole));
+    w.putSignedVarint(static_cast<std::int64_t>(v.x));
+    w.putSignedVarint(static_cast<std::int64_t>(v.y));
   } else if (positiveZero(v.y) && axisStep(v.x)) {
-    w.u8(static_cast<std::uint8_t>(Numbers::AxisSteps));
-    w.signedVarint(static_cast<std::int64_t>(std::round(v.x * kAxisSteps)));
+    putByte(w, static_cast<std::uint8_t>(Numbers::AxisSteps));
+    w.putSignedVarint(static_cast<std::int64_t>(std::round(v.x * kAxisSteps)));
   } else {
-    w.u8(static_cast<std::uint8_t>(Numbers::Floats));
-    w.raw(v.x);
-    w.raw(v.y);
+    putByte(w, static_cast<std::uint8_t>(Numbers::Floats));
+    w.put(v.x);
+    w.put(v.y);
   }
 }
 
-void writeEvent(Writer& w, const ReplayEvent& e) {
-  w.u8(static_cast<std::uint8_t>(e.kind));
+void writeEvent(ByteWriter& w, const ReplayEvent& e) {
+  putByte(w, static_cast<std::uint8_t>(e.kind));
   switch (e.kind) {
     case ReplayEvent::Kind::Input:
     case ReplayEvent::Kind::Screen:
-      w.u8(static_cast<std::uint8_t>(e.input.kind));
-      w.signedVarint(e.input.code);
-      w.u8(e.input.down ? 1 : 0);
+      putByte(w, static_cast<std::uint8_t>(e.input.kind));
+      w.putSignedVarint(e.input.code);
+      putByte(w, e.input.down ? 1 : 0);
       writeNumbers(w, e.input.value);
       break;
     case ReplayEvent::Kind::Control:
-      w.u8(static_cast<std::uint8_t>(e.action));
-      w.text(e.path);
+      putByte(w, static_cast<std::uint8_t>(e.action));
+      w.putText(e.path);
       break;
-    case ReplayEvent::Kind::Reward: w.signedVarint(e.input.code); break;
-    default: w.u8(e.on ? 1 : 0); break;
+    case ReplayEvent::Kind::Reward: w.putSignedVarint(e.input.code); break;
+    default: putByte(w, e.on ? 1 : 0); break;
   }
 }
 
 // --- reading ---
 
-class Reader {
- public:
-  explicit Reader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
-  bool ok() const { return ok_; }
-  bool atEnd() const { return at_ == bytes_.size(); }
-  std::uint8_t u8() {
-    if (!ok_ || at_ >= bytes_.size()) return fail(), 0;
-    return bytes_[at_++];
-  }
-  std::uint64_t varint() {
-    std::uint64_t v = 0;
-    for (int shift = 0; shift < 64; shift += 7) {
-      const std::uint8_t b = u8();
-      if (!ok_) return 0;
-      v |= static_cast<std::uint64_t>(b & 0x7f) << shift;
-      if (!(b & 0x80)) return v;
-    }
-    return fail(), 0;
-  }
-  std::int64_t signedVarint() {
-    const std::uint64_t z = varint();
-    return static_cast<std::int64_t>(z >> 1) ^ -static_cast<std::int64_t>(z & 1);
-  }
-  template <class T>
-  T raw() {
-    T v{};
-    if (!ok_ || sizeof v > bytes_.size() - at_) return fail(), v;
-    std::memcpy(&v, bytes_.data() + at_, sizeof v);
-    at_ += sizeof v;
-    return v;
-  }
-  std::string text() {
-    const std::uint64_t n = varint();
-    if (!ok_ || n > kMaxReplayText || n > bytes_.size() - at_) return fail(), std::string();
-    std::string s(reinterpret_cast<const char*>(bytes_.data() + at_), n);
-    at_ += n;
-    return s;
-  }
-  // A count of things still to read, each taking at least one byte: more than the bytes left
-  // (or than `limit`) cannot be right.
-  std::size_t count(std::size_t limit) {
-    const std::uint64_t n = varint();
-    if (!ok_ || n > limit || n > bytes_.size() - at_) return fail(), 0;
-    return static_cast<std::size_t>(n);
-  }
-  void fail() { ok_ = false; }
-  void check(bool good) {
-    if (!good) ok_ = false;
-  }
-
- private:
-  std::span<const std::uint8_t> bytes_;
-  std::size_t at_ = 0;
-  bool ok_ = true;
-};
+// A count of things still to read, each taking at least one byte: more than the bytes left
+// (or than `limit`) cannot be right.
+std::size_t takeCount(ByteReader& r, std::size_t limit) {
+  const std::uint64_t n = r.varint();
+  if (!r.ok() || n > limit || n > r.remaining()) return r.fail(), 0;
+  return static_cast<std::size_t>(n);
+}
 
 bool finiteWithin(float v, float limit) { return std::isfinite(v) && std::abs(v) <= limit; }
 bool clockValue(double v) { return std::isfinite(v) && v >= 0 && v <= kMaxClockSeconds; }
 
-engine::Vec2 readNumbers(Reader& r) {
-  switch (static_cast<Numbers>(r.u8())) {
+engine::Vec2 readNumbers(ByteReader& r) {
+  switch (static_cast<Numbers>(r.take<std::uint8_t>())) {
     case Numbers::None: return engine::Vec2{0.0f};
     case Numbers::Whole: {
       const std::int64_t x = r.signedVarint(), y = r.signedVarint();
@@ -175,7 +109,7 @@ engine::Vec2 readNumbers(Reader& r) {
       return {static_cast<float>(steps) / kAxisSteps, 0.0f};
     }
     case Numbers::Floats: {
-      const engine::Vec2 v{r.raw<float>(), r.raw<float>()};
+      const engine::Vec2 v{r.take<float>(), r.take<float>()};
       r.check(finiteWithin(v.x, kMaxMagnitude) && finiteWithin(v.y, kMaxMagnitude));
       return v;
     }
@@ -211,22 +145,22 @@ bool plainPath(const std::string& path) {
   return true;
 }
 
-ReplayEvent readEvent(Reader& r) {
+ReplayEvent readEvent(ByteReader& r) {
   ReplayEvent e;
-  const std::uint8_t kind = r.u8();
+  const std::uint8_t kind = r.take<std::uint8_t>();
   r.check(kind < static_cast<std::uint8_t>(ReplayEvent::Kind::Count));
   if (!r.ok()) return e;
   e.kind = static_cast<ReplayEvent::Kind>(kind);
   switch (e.kind) {
     case ReplayEvent::Kind::Input:
     case ReplayEvent::Kind::Screen: {
-      const std::uint8_t inputKind = r.u8();
+      const std::uint8_t inputKind = r.take<std::uint8_t>();
       r.check(inputKind < static_cast<std::uint8_t>(engine::InputEvent::Kind::Count));
       e.input.kind = static_cast<engine::InputEvent::Kind>(inputKind);
       const std::int64_t code = r.signedVarint();
       r.check(std::abs(code) <= 1 << 20);
       e.input.code = static_cast<int>(code);
-      const std::uint8_t down = r.u8();
+      const std::uint8_t down = r.take<std::uint8_t>();
       r.check(down <= 1);
       e.input.down = down == 1;
       e.input.value = readNumbers(r);
@@ -237,10 +171,10 @@ ReplayEvent readEvent(Reader& r) {
       break;
     }
     case ReplayEvent::Kind::Control: {
-      const std::uint8_t action = r.u8();
+      const std::uint8_t action = r.take<std::uint8_t>();
       r.check(action < static_cast<std::uint8_t>(ReplayEvent::ControlAction::Count));
       e.action = static_cast<ReplayEvent::ControlAction>(action);
-      e.path = r.text();
+      e.path = r.text(kMaxReplayText);
       r.check(plainPath(e.path));
       break;
     }
@@ -251,7 +185,7 @@ ReplayEvent readEvent(Reader& r) {
       break;
     }
     default: {
-      const std::uint8_t on = r.u8();
+      const std::uint8_t on = r.take<std::uint8_t>();
       r.check(on <= 1);
       e.on = on == 1;
     }
@@ -259,20 +193,20 @@ ReplayEvent readEvent(Reader& r) {
   return e;
 }
 
-void readSettings(Reader& r, engine::SettingValues& out) {
-  const std::size_t n = r.count(kMaxReplaySettings);
+void readSettings(ByteReader& r, engine::SettingValues& out) {
+  const std::size_t n = takeCount(r, kMaxReplaySettings);
   for (std::size_t i = 0; i < n && r.ok(); ++i) {
-    std::string key = r.text();
+    std::string key = r.text(kMaxReplayText);
     r.check(!key.empty());
-    switch (static_cast<Value>(r.u8())) {
-      case Value::Int: out[key] = static_cast<std::int32_t>(r.raw<std::int32_t>()); break;
+    switch (static_cast<Value>(r.take<std::uint8_t>())) {
+      case Value::Int: out[key] = static_cast<std::int32_t>(r.take<std::int32_t>()); break;
       case Value::Float: {
-        const float f = r.raw<float>();
+        const float f = r.take<float>();
         r.check(std::isfinite(f));
         out[key] = f;
         break;
       }
-      case Value::Text: out[key] = r.text(); break;
+      case Value::Text: out[key] = r.text(kMaxReplayText); break;
       default: r.fail();
     }
   }
@@ -295,53 +229,53 @@ std::uint32_t ReplayRun::frameCount() const {
 }
 
 std::vector<std::uint8_t> encodeReplay(const ReplayRun& run) {
-  Writer w;
-  w.bytes.insert(w.bytes.end(), kMagic, kMagic + sizeof kMagic);
-  w.raw(kReplayFormatVersion);
-  w.u8(static_cast<std::uint8_t>(run.mode));
-  w.signedVarint(run.level);
-  w.signedVarint(run.car);
-  w.u8(static_cast<std::uint8_t>(run.outcome));
-  w.raw(run.seconds);
-  w.raw(run.fingerprint);
-  w.signedVarint(run.memoryMB);
-  w.signedVarint(run.screenWidth);
-  w.signedVarint(run.screenHeight);
-  w.u8(run.focused ? 1 : 0);
-  w.u8(run.appPaused ? 1 : 0);
-  w.raw(run.clock.time);
-  w.raw(run.clock.unscaledTime);
-  w.raw(run.clock.fixedTime);
-  w.raw(run.clock.sceneLoadTime);
-  w.raw(run.clock.timeScale);
-  w.varint(run.clock.frameCount);
-  w.varint(run.settings.size());
+  ByteWriter w;
+  w.putBytes(kMagic, sizeof kMagic);
+  w.put(kReplayFormatVersion);
+  putByte(w, static_cast<std::uint8_t>(run.mode));
+  w.putSignedVarint(run.level);
+  w.putSignedVarint(run.car);
+  putByte(w, static_cast<std::uint8_t>(run.outcome));
+  w.put(run.seconds);
+  w.put(run.fingerprint);
+  w.putSignedVarint(run.memoryMB);
+  w.putSignedVarint(run.screenWidth);
+  w.putSignedVarint(run.screenHeight);
+  putByte(w, run.focused ? 1 : 0);
+  putByte(w, run.appPaused ? 1 : 0);
+  w.put(run.clock.time);
+  w.put(run.clock.unscaledTime);
+  w.put(run.clock.fixedTime);
+  w.put(run.clock.sceneLoadTime);
+  w.put(run.clock.timeScale);
+  w.putVarint(run.clock.frameCount);
+  w.putVarint(run.settings.size());
   for (const auto& [key, value] : run.settings) {
-    w.text(key);
+    w.putText(key);
     if (auto* i = std::get_if<std::int32_t>(&value)) {
-      w.u8(static_cast<std::uint8_t>(Value::Int));
-      w.raw(*i);
+      putByte(w, static_cast<std::uint8_t>(Value::Int));
+      w.put(*i);
     } else if (auto* f = std::get_if<float>(&value)) {
-      w.u8(static_cast<std::uint8_t>(Value::Float));
-      w.raw(*f);
+      putByte(w, static_cast<std::uint8_t>(Value::Float));
+      w.put(*f);
     } else {
-      w.u8(static_cast<std::uint8_t>(Value::Text));
-      w.text(std::get<std::string>(value));
+      putByte(w, static_cast<std::uint8_t>(Value::Text));
+      w.putText(std::get<std::string>(value));
     }
   }
-  w.varint(run.frames.size());
+  w.putVarint(run.frames.size());
   for (const FrameRun& f : run.frames) {
-    w.varint(f.count);
-    w.varint(f.ticks);
+    w.putVarint(f.count);
+    w.putVarint(f.ticks);
   }
-  w.varint(run.events.size());
+  w.putVarint(run.events.size());
   std::uint32_t frame = 0;
   for (const ReplayEvent& e : run.events) {
-    w.varint(e.frame - frame);
+    w.putVarint(e.frame - frame);
     frame = e.frame;
     writeEvent(w, e);
   }
-  w.raw(engine::fnv1a::append(engine::fnv1a::kOffsetBasis, w.bytes.data(), w.bytes.size()));
+  w.put(engine::fnv1a::append(engine::fnv1a::kOffsetBasis, w.bytes.data(), w.bytes.size()));
   return std::move(w.bytes);
 }
 
@@ -361,35 +295,35 @@ std::variant<ReplayRun, std::string> decodeReplay(std::span<const std::uint8_t> 
   if (sum != engine::fnv1a::append(engine::fnv1a::kOffsetBasis, bytes.data(), bytes.size() - kSum))
     return std::string("this replay is damaged or cut short (its checksum does not match)");
 
-  Reader r(bytes.subspan(sizeof kMagic + sizeof version, bytes.size() - sizeof kMagic - sizeof version - kSum));
+  ByteReader r(bytes.subspan(sizeof kMagic + sizeof version, bytes.size() - sizeof kMagic - sizeof version - kSum));
   ReplayRun run;
-  const std::uint8_t mode = r.u8();
+  const std::uint8_t mode = r.take<std::uint8_t>();
   r.check(mode <= static_cast<std::uint8_t>(ModeId::OpenWorld));
   run.mode = static_cast<ModeId>(mode);
   const std::int64_t level = r.signedVarint(), car = r.signedVarint();
   r.check(level >= 0 && level < kMaxLevel && car >= 0 && car < kMaxCar);
   run.level = static_cast<std::int32_t>(level);
   run.car = static_cast<std::int32_t>(car);
-  const std::uint8_t outcome = r.u8();
+  const std::uint8_t outcome = r.take<std::uint8_t>();
   r.check(outcome < static_cast<std::uint8_t>(RunOutcome::Count));
   run.outcome = static_cast<RunOutcome>(outcome);
-  run.seconds = r.raw<float>();
+  run.seconds = r.take<float>();
   r.check(std::isfinite(run.seconds) && run.seconds >= 0 && run.seconds <= kMaxClockSeconds);
-  run.fingerprint = r.raw<std::uint64_t>();
+  run.fingerprint = r.take<std::uint64_t>();
   const std::int64_t memory = r.signedVarint(), width = r.signedVarint(), height = r.signedVarint();
   r.check(memory >= 0 && memory <= kMaxMemoryMB && width >= 1 && width <= kMaxScreen && height >= 1 && height <= kMaxScreen);
   run.memoryMB = static_cast<std::int32_t>(memory);
   run.screenWidth = static_cast<std::int32_t>(width);
   run.screenHeight = static_cast<std::int32_t>(height);
-  const std::uint8_t focused = r.u8(), paused = r.u8();
+  const std::uint8_t focused = r.take<std::uint8_t>(), paused = r.take<std::uint8_t>();
   r.check(focused <= 1 && paused <= 1);
   run.focused = focused == 1;
   run.appPaused = paused == 1;
-  run.clock.time = r.raw<double>();
-  run.clock.unscaledTime = r.raw<double>();
-  run.clock.fixedTime = r.raw<double>();
-  run.clock.sceneLoadTime = r.raw<double>();
-  run.clock.timeScale = r.raw<float>();
+  run.clock.time = r.take<double>();
+  run.clock.unscaledTime = r.take<double>();
+  run.clock.fixedTime = r.take<double>();
+  run.clock.sceneLoadTime = r.take<double>();
+  run.clock.timeScale = r.take<float>();
   run.clock.frameCount = r.varint();
   r.check(clockValue(run.clock.time) && clockValue(run.clock.unscaledTime) && clockValue(run.clock.fixedTime) &&
           clockValue(run.clock.sceneLoadTime) && std::isfinite(run.clock.timeScale) && run.clock.timeScale >= 0 &&
@@ -397,7 +331,7 @@ std::variant<ReplayRun, std::string> decodeReplay(std::span<const std::uint8_t> 
   readSettings(r, run.settings);
 
   std::uint64_t frames = 0;
-  const std::size_t runs = r.count(kMaxReplayFrames);
+  const std::size_t runs = takeCount(r, kMaxReplayFrames);
   for (std::size_t i = 0; i < runs && r.ok(); ++i) {
     const std::uint64_t count = r.varint(), ticks = r.varint();
     r.check(count >= 1 && ticks >= 1 && ticks <= kMaxTicks);
@@ -406,7 +340,7 @@ std::variant<ReplayRun, std::string> decodeReplay(std::span<const std::uint8_t> 
     run.frames.push_back({static_cast<std::uint32_t>(count), static_cast<std::uint32_t>(ticks)});
   }
   r.check(frames >= 1);
-  const std::size_t events = r.count(kMaxReplayEvents);
+  const std::size_t events = takeCount(r, kMaxReplayEvents);
   std::uint64_t frame = 0;
   for (std::size_t i = 0; i < events && r.ok(); ++i) {
     frame += r.varint();
