@@ -234,8 +234,8 @@ namespace {
 
 // WATCH REPLAY: the run that ended on this card, in the replay viewer.
 void buildWatchReplay(engine::SceneObject& card) {
-  button(card, "WatchReplay", ui::at({1, 1}, {-190, -60}, {320, 80}), "WATCH REPLAY", palette::blue, Icon::None,
-         [](PlaySceneManager&) { game::ReplayRecorder::watchLastRun(); }, 30);
+  button(card, "WatchReplay", ui::at({1, 1}, {-160, -60}, {260, 76}), "WATCH REPLAY", palette::blue, Icon::None,
+         [](PlaySceneManager&) { game::ReplayRecorder::watchLastRun(); }, 26);
 }
 
 }  // namespace
