@@ -10,6 +10,7 @@
 #include "game/level/ChannelText.h"
 #include "game/level/FadeFlash.h"
 #include "game/missions/checkforranks.h"
+#include "game/replay/ReplayRecorder.h"
 
 namespace content::panels {
 
@@ -159,6 +160,21 @@ engine::SceneObject& buildFrameAndFade(engine::Scene& scene, PlaySceneManager& m
   return controls;
 }
 
+game::RecordBadge buildKeptRecord(engine::SceneObject& card, const ui::Place& place) {
+  auto& badge = ui::node(card, "KeptRecord", place);
+  const float row = place.size.y / 3;
+  ui::text(badge, "Label", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, row}}, "BEST", row * 0.7f, palette::soft);
+  auto& time = ui::text(badge, "Best", {{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, row}}, "", row * 0.9f, palette::white);
+  time.bold = true;
+  auto& stars = badge.addComponent<game::StarRow>();
+  for (int i = 0; i < game::StarRow::kStars; ++i)
+    stars.stars[i] = &menu::symbol(badge, "Star" + std::to_string(i + 1),
+                                   ui::at({0.5f, 0}, {row * 1.05f * (i - 1), row / 2}, {row * 0.95f, row * 0.95f}),
+                                   Icon::Star, stars.unlit, 1.0f);
+  badge.setActive(false);
+  return {badge, &time, &stars};
+}
+
 Briefing buildBriefing(engine::SceneObject& panels, const std::string& heading) {
   Briefing out;
   auto& alerts = menu::screen(panels, "Briefing", true);
@@ -168,6 +184,7 @@ Briefing buildBriefing(engine::SceneObject& panels, const std::string& heading) 
   auto& task = ui::text(c, "Task", ui::at({0.5f, 0.5f}, {0, 30}, {960, 150}), "", 40, palette::white);
   task.object().addComponent<game::ChannelText>().listen(panels.engine().channels().get<std::string>("LevelTask"), task);
   caption(c, "Timer", ui::at({0.5f, 0.5f}, {0, -80}, {960, 50}), "You have 5 minutes", 32);
+  out.record = buildKeptRecord(c, ui::at({1, 0}, {-170, 105}, {220, 150}));  // beside the start button
   out.screen = alerts;
   out.card = c;
   return out;
@@ -229,6 +246,16 @@ void buildPause(engine::SceneObject& panels, PlaySceneManager& m) {
   m.LevelPausePannel = pause;
 }
 
+namespace {
+
+// WATCH REPLAY: the run that ended on this card, in the replay viewer.
+void buildWatchReplay(engine::SceneObject& card) {
+  button(card, "WatchReplay", ui::at({1, 1}, {-160, -60}, {260, 76}), "WATCH REPLAY", palette::blue, Icon::None,
+         [](PlaySceneManager&) { game::ReplayRecorder::watchLastRun(); }, 26);
+}
+
+}  // namespace
+
 CompleteCard buildCompleteCard(engine::SceneObject& panels, const std::string& title) {
   CompleteCard out;
   auto& done = menu::screen(panels, "LevelComplete", true);
@@ -242,6 +269,7 @@ CompleteCard buildCompleteCard(engine::SceneObject& panels, const std::string& t
                       palette::gold, Icon::None, [](PlaySceneManager& g) { g.callTWOxReward(); }, 36);
   auto& extra = button(c, "ExtraCoins", ui::at({0.5f, 0.5f}, {250, -70}, {460, 100}), "+200 COINS", palette::blue,
                        Icon::None, [](PlaySceneManager& g) { g.Call200RewardCoins(); }, 36);
+  buildWatchReplay(c);
   done.addComponent<game::LogEvent>().EventName = "LevelComplete";
   out.screen = done;
   out.card = c;
@@ -254,6 +282,7 @@ FailedCard buildFailedCard(engine::SceneObject& panels, const std::string& title
   auto& failed = menu::screen(panels, "LevelFailed", true);
   auto& c = menu::card(failed, "Card", ui::at({0.5f, 0.5f}, {0, 0}, {1200, 700}), title);
   caption(c, "Why", ui::at({0.5f, 1}, {0, -170}, {1000, 60}), "The mission was not finished in time.", 40);
+  buildWatchReplay(c);
   failed.addComponent<game::LogEvent>().EventName = "LevelFailed";
   return {failed, c};
 }

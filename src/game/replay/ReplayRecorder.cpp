@@ -195,7 +195,17 @@ int ReplayRecorder::drivenCar() const {
   return 0;
 }
 
+void ReplayRecorder::watchLastRun() {
+  ReplayRecorder* recorder = instance.get();
+  if (!watcher || !recorder) return;
+  // A card pressed in the very frame it came (before this recorder's next update) shows the
+  // run of that outcome, kept now, not an older one.
+  recorder->watchOutcome();
+  watcher(recorder->lastKept_);
+}
+
 void ReplayRecorder::keep(RunOutcome outcome) {
+  lastKept_.clear();
   if (folder.empty()) return;
   if (!exact_) {
     engine().log().debug("replay: this run had frames of odd lengths and is not kept");
@@ -214,7 +224,11 @@ void ReplayRecorder::keep(RunOutcome outcome) {
     engine().log().warn("replay: the level's data cannot be read, so this run is not kept");
     return;
   }
-  if (auto why = keepRun(folder, kept)) engine().log().warn("replay: the run could not be kept: " + *why);
+  if (auto why = keepRun(folder, kept)) {
+    engine().log().warn("replay: the run could not be kept: " + *why);
+    return;
+  }
+  lastKept_ = folder / keptRunName(kept.mode, kept.level, KeptRun::Last);
 }
 
 }  // namespace game
