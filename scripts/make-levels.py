@@ -252,7 +252,7 @@ story = [
     run("NIGHT SWEEP", "Sweep the north of the town by night", "Drive to the checkpoints the scan shows",
         start(4, 8, NORTH, 14), [j(4, 9), j(2, 9), j(3, 10)], 18, "sweep", finish=j(5, 10), scan=j(4, 9),
         timeOfDay=NIGHT),
-    chase("CONVOY", "Two vans broke through the road block", "Arrest both vans", start(9, 6, NORTH, -55),
+    chase("CONVOY", "Two vans broke through the road block", "Arrest both vans", south_of(9, 6),
           [vehicle("terroristvan", j(8, 7), 32), vehicle("robbersvan", j(9, 7), 28)], 0.42, "crane", 19,
           props=[("roadblock", j(9, 6, [0, 0, -40]))], finish=STATION),
     escort("LAST DUTY", "Bring the mayor home to the suburb after the ceremony", "Meet the car and follow it",
