@@ -2,8 +2,9 @@
 // police car, without and with its traffic.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <algorithm>
-#include <chrono>
 #include <memory>
 
 #include "content/car/PoliceCar.h"
@@ -62,16 +63,22 @@ struct TownWithTraffic {
   }
 };
 
+// Seconds of CPU this thread has used: what a step costs, whatever else keeps a shared machine busy.
+double threadCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 // One frame of the town with `cars` traffic cars; each run with traffic also reports what one
-// of its cars adds to the step of the town alone (the run without traffic comes first), and
-// how many of them follow their lanes without wheels.
+// of its cars adds to the step of the town alone in CPU time (the run without traffic comes
+// first), and how many of them follow their lanes without wheels.
 void townStep(benchmark::State& state, PlayerAt at, double& emptyTownSeconds) {
   const int cars = static_cast<int>(state.range(0));
   TownWithTraffic town(cars, at);
-  const auto start = std::chrono::steady_clock::now();
+  const double start = threadCpuSeconds();
   for (auto _ : state) town.engine.frame(0.02);
-  const double step = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-                      static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
+  const double step = (threadCpuSeconds() - start) / static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
   if (cars == 0) emptyTownSeconds = step;
   else if (emptyTownSeconds >= 0) state.counters["per_car_us"] = (step - emptyTownSeconds) / cars * 1e6;
   state.counters["lane_following"] = town.laneFollowing();

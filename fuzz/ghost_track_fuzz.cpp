@@ -1,5 +1,6 @@
 // Ghost track files: any bytes, and a real track with bytes changed under a checksum made good
-// again, never make the reader crash or hand the ghost a pose it cannot drive to.
+// again, never make the reader crash or hand the ghost a pose it cannot drive to or a car index
+// below 0.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -32,7 +33,7 @@ void use(const std::vector<std::uint8_t>& file) {
     return;
   }
   if (track->samples.size() < 2 || track->samples.size() > game::GhostTrack::kMostSamples) std::abort();
-  if (!(track->runSeconds > 0)) std::abort();
+  if (!(track->runSeconds > 0) || track->car < 0) std::abort();
   for (float s : {-1.0f, 0.0f, 0.37f, track->duration(), track->duration() + 5})
     if (!finite(track->at(s).position) || !std::isfinite(track->at(s).yaw)) std::abort();
   const auto match = track->nearest({1, 2, 3}, -1, track->duration() + 1);

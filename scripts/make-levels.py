@@ -19,6 +19,7 @@ import math
 import os
 import re
 import sys
+import zlib
 
 
 def p(place, offset=None):
@@ -39,6 +40,18 @@ def north_of(i, k):
 
 def south_of(i, k):
     return j(i, k, [0, 0, -14])
+
+
+# Headings in degrees from +Z (north) toward +X (east).
+NORTH, EAST, SOUTH, WEST = 0, 90, 180, 270
+STEP = {NORTH: (0, 1), EAST: (1, 0), SOUTH: (0, -1), WEST: (-1, 0)}
+
+
+def start(i, k, heading, metres):
+    """A start on the street that leaves crossing (i, k) `heading`, `metres` out along it (less
+    than 0: that far before the crossing, driving toward it), on the lane that faces that way."""
+    dx, dz = STEP[heading]
+    return dict(j(i, k, [dx * metres, 0, dz * metres]), heading=heading)
 
 
 # Suspects set off slower than the lanes allow, so a patrol car on duty can close in; they
@@ -63,28 +76,52 @@ def add(point, delta):
 
 
 def at(point, delta):
-    return dict(point, offset=add(point, delta))
+    place = {key: value for key, value in point.items() if key != "heading"}
+    return dict(place, offset=add(point, delta))
 
 
-def intro(flyover, spawn, subject, close, briefing=False):
-    """The flyover: high over the subject, down to `close` (an offset from the subject, kept over
-    its street) for a good look, up over the roofs, over the start and down to the car.
+def turned(offset, degrees):
+    """An offset (east, up, north) turned about the vertical by a heading's degrees."""
+    r = math.radians(degrees)
+    x, y, z = offset
+    return [round(x * math.cos(r) + z * math.sin(r), 1), y, round(z * math.cos(r) - x * math.sin(r), 1)]
+
+
+def bearing_of(title):
+    """Each level's own side to fly in from, fixed by its title."""
+    return zlib.crc32(title.encode()) % 360
+
+
+def intro(flyover, spawn, subjects, close, bearing, briefing=False):
+    """The flyover: high over the first subject from the level's own bearing, down to `close` (an
+    offset from each subject, turned to the street of the bearing's quarter) for a good look at
+    it (and then at the second one, if there are two), up over the roofs, over the start and
+    down behind the car.
 
     The high keys stay above the tallest buildings (52 m), so the camera never skims a roof."""
     start = BRIEFING_SECONDS if briefing else 0
     seconds = start + flyover
-    high = {"eye": at(subject, [-40, 70, -40]), "look": subject}
+    subject = subjects[0]
+    high = {"eye": at(subject, turned([-40, 70, -40], bearing)), "look": subject}
     keys = [{"time": 0, **high}] if briefing else []
+    quarter = round(bearing / 90) * 90 % 360
+    if subject["place"].endswith("_10") and quarter != 0:
+        quarter = 0  # on the quay's road: look from the town, not from among the cranes
+    look = turned(close, quarter) if close[1] < 12 else close  # street looks turn; lot and field looks keep clear of roofs
+    facing = spawn.get("heading", 0)
 
     def key(share, eye, look):
         return {"time": round(start + flyover * share, 2), "eye": eye, "look": look}
 
+    keys += [{"time": start, **high}, key(0.35, at(subject, look), subject)]
+    last = subject
+    if len(subjects) > 1:
+        last = subjects[1]
+        keys.append(key(0.55, at(last, look), last))
     keys += [
-        {"time": start, **high},
-        key(0.4, at(subject, close), subject),
-        key(0.55, at(subject, [close[0] * 0.5, 64, close[2] * 0.5]), subject),
-        key(0.8, at(spawn, [10, 62, -24]), spawn),
-        {"time": seconds, "eye": at(spawn, [6, 7, -18]), "look": spawn},
+        key(0.65 if len(subjects) > 1 else 0.55, at(last, [look[0] * 0.5, 64, look[2] * 0.5]), last),
+        key(0.8, at(spawn, turned([10, 62, -24], facing)), at(spawn, [0, 0, 0])),
+        {"time": seconds, "eye": at(spawn, turned([6, 7, -18], facing)), "look": at(spawn, [0, 0, 0])},
     ]
     return {"seconds": seconds, "keys": keys}
 
@@ -128,12 +165,13 @@ def level(title, kind, task, instruction, spawn, subject, seconds, end, close=ST
     """`seconds` is the flyover's length; a briefing level's intro opens with the briefing, whose
     news anchor reads the level's lines of NEWS. `props` are (kind, point) pairs."""
     out = {"title": title, "kind": kind, "task": task, "instruction": instruction, "spawn": spawn}
+    subjects = subject if isinstance(subject, list) else [subject]
     if briefing:
         out["briefing"] = True
     if briefing and title in NEWS:
         out["news"] = NEWS[title]
     out.update(mission)
-    out["intro"] = intro(seconds, spawn, subject, close, briefing)
+    out["intro"] = intro(seconds, spawn, subjects, close, bearing_of(title), briefing)
     out["intro"]["actors"] = [{"kind": k, "at": point} for k, point in props]
     out["end"] = {"rig": end}
     return out
@@ -144,14 +182,14 @@ def chase(title, task, instruction, spawn, suspects, health, end, seconds, props
     mission = {"suspects": suspects, "healthSpeed": health}
     if finish:
         mission["finish"] = finish
-    return level(title, kind, task, instruction, spawn, suspects[0]["start"], seconds, end, props=props,
+    return level(title, kind, task, instruction, spawn, [s["start"] for s in suspects], seconds, end, props=props,
                  **mission, **extra)
 
 
-def parking(title, task, spawn, bay, seconds, end, props=()):
+def parking(title, task, spawn, bay, seconds, end, props=(), **extra):
     point = p(bay)
     return level(title, "parking", task, "Drive into the marked bay", spawn, point, seconds, end, close=LOT_LOOK,
-                 props=[("baycones", point)] + list(props), bay=point)
+                 props=[("baycones", point)] + list(props), bay=point, **extra)
 
 
 def crash(title, task, instruction, spawn, way, seconds, end, **extra):
@@ -173,51 +211,53 @@ def run(title, task, instruction, spawn, checkpoints, seconds, end, finish=None,
 
 story = [
     chase("THE GETAWAY BIKE", "A biker snatched a bag at the market: stop him",
-          "Stay close to the bike until he is busted", north_of(5, 4), [vehicle("bike", j(6, 5), 30)], 0.4,
+          "Stay close to the bike until he is busted", start(7, 6, SOUTH, 30), [vehicle("bike", j(6, 5), 30)], 0.4,
           "orbit", 10, briefing=True, props=[("cones", j(6, 5, [6, 0, 8]))], finish=STATION),
     run("NIGHT WATCH", "Patrol the quiet streets of the suburb", "Drive through the glowing checkpoints",
-        south_of(2, 6), [j(2, 7), j(1, 8), j(2, 9)], 9, "crane", finish=j(3, 9), timeOfDay=NIGHT),
+        start(2, 6, NORTH, 20), [j(2, 7), j(1, 8), j(2, 9)], 9, "crane", finish=j(3, 9), timeOfDay=NIGHT),
     escort("THE MAYOR'S RIDE", "Escort the mayor to the town hall", "Keep close to the mayor's car",
-           north_of(7, 2), vehicle("mayorscar", j(7, 3), 28), [j(6, 3), j(5, 3), j(5, 4)], 11, "sweep"),
-    parking("PARK IT", "Leave the car in the lot behind the offices", south_of(7, 6), "parking_bay_7", 9, "orbit"),
-    chase("BANK JOB", "Robbers are leaving the bank in a black car", "Catch the robbers' car", south_of(8, 4),
+           start(8, 3, WEST, 25), vehicle("mayorscar", j(7, 3, [20, 0, 3]), 28), [j(6, 3), j(5, 3), j(5, 4)], 11, "sweep"),
+    parking("PARK IT", "Leave the car in the lot behind the offices", start(7, 6, NORTH, 14), "parking_bay_7", 9, "orbit",
+            timeOfDay=DUSK),
+    chase("BANK JOB", "Robbers are leaving the bank in a black car", "Catch the robbers' car", start(8, 4, NORTH, 30),
           [vehicle("robberscar", j(8, 5), 38)], 0.28, "crane", 10, briefing=True,
           props=[("patrolcar", j(8, 5, [-9, 0, -9]))], finish=STATION),
-    crash("MAYDAY", "An aeroplane came down by the airfield", "Get to the crash site", south_of(9, 5),
+    crash("MAYDAY", "An aeroplane came down by the airfield", "Get to the crash site", start(9, 5, EAST, 20),
           [j(10, 5), p("field_entrance")], 14, "sweep"),
     run("SCAN THE DOCKS", "Search the quays for the stolen goods", "Drive to the checkpoints the scan shows",
-        south_of(6, 8), [j(6, 9), j(7, 10), j(8, 10)], 12, "orbit", finish=j(9, 10), scan=j(6, 9)),
-    chase("TWO CARS", "Two getaway cars split up at the market", "Arrest both vehicles", north_of(6, 4),
+        start(5, 10, EAST, 25), [j(7, 10), j(8, 10), j(9, 9)], 12, "orbit", finish=j(9, 10), scan=j(6, 10)),
+    chase("TWO CARS", "Two getaway cars split up at the market", "Arrest both vehicles", start(6, 4, NORTH, 20),
           [vehicle("robberscar", j(7, 5), 26), vehicle("robbersvan", j(6, 6), 24)], 0.6, "crane", 13,
-          finish=STATION),
-    escort("QUIET ROUTE", "A witness must reach the court safely", "Meet the car and follow it", south_of(3, 2),
-           vehicle("mayorscar", j(4, 3), 30), [j(5, 3), j(5, 5), j(4, 5)], 12, "sweep", startTrigger=j(3, 3)),
-    parking("TIGHT SPOT", "Park at the lot on the west side", south_of(1, 4), "parking_bay_12", 10, "orbit",
+          finish=STATION, timeOfDay=DUSK),
+    escort("QUIET ROUTE", "A witness must reach the court safely", "Meet the car and follow it", start(3, 4, SOUTH, 30),
+           vehicle("mayorscar", j(4, 3), 30), [j(5, 3), j(5, 5), j(4, 5)], 12, "sweep"),
+    parking("TIGHT SPOT", "Park at the lot on the west side", start(1, 4, NORTH, -14), "parking_bay_12", 10, "orbit",
             props=[("patrolcar", p("parking_bay_12", [10, 0, -6]))]),
-    chase("VAN ON THE RUN", "A van full of explosives is on the move", "Find the van and stop it", north_of(8, 2),
-          [vehicle("terroristvan", j(9, 3), 40)], 0.25, "crane", 11, briefing=True, startTrigger=j(8, 3),
-          finish=STATION),
+    chase("VAN ON THE RUN", "A van full of explosives is on the move", "Find the van and stop it",
+          start(8, 2, NORTH, 14), [vehicle("terroristvan", j(9, 3), 40)], 0.25, "crane", 11, briefing=True,
+          finish=STATION, timeOfDay=DUSK),
     run("THE LONG LOOP", "Show the new officer the lanes of the old town", "Drive through the glowing checkpoints",
-        north_of(3, 1), [j(2, 1), j(1, 1), j(1, 2), j(2, 2)], 13, "sweep", finish=j(3, 2), timeOfDay=DUSK),
+        start(3, 1, WEST, 20), [j(2, 1), j(1, 1), j(1, 2), j(2, 2)], 13, "sweep", finish=j(3, 2), timeOfDay=DUSK),
     crash("SMOKE ON THE FIELD", "Smoke is rising over the airfield", "Scan the way and get to the site",
-          south_of(9, 7), [j(10, 6), j(10, 5), p("field_entrance")], 15, "orbit", scan=j(10, 6)),
+          start(10, 7, SOUTH, 20), [j(10, 6), j(10, 5), p("field_entrance")], 15, "orbit", scan=j(10, 6)),
     chase("BIKE AND CAR", "A biker and his driver are on the run by the market", "Arrest both vehicles",
           south_of(5, 6), [vehicle("bike", j(7, 6), 34), vehicle("robberscar", j(6, 6), 32)], 0.36, "crane", 16,
           finish=STATION),
     escort("THE SUMMIT", "The mayor drives to the summit on the quay", "Keep close to the mayor's car",
-           north_of(5, 8), vehicle("mayorscar", j(5, 9), 31), [j(5, 10), j(7, 10), j(9, 10)], 16, "sweep"),
-    parking("CROWDED LOT", "The lot is full: find the free bay", north_of(4, 6), "parking_bay_2", 11, "orbit",
+           start(5, 8, NORTH, 20), vehicle("mayorscar", j(5, 9), 31), [j(5, 10), j(7, 10), j(9, 10)], 16, "sweep"),
+    parking("CROWDED LOT", "The lot is full: find the free bay", start(4, 6, NORTH, 14), "parking_bay_2", 11, "orbit",
             props=[("parkedcars", p("parking_bay_2"))]),
     chase("STOLEN PATROL CAR", "Thieves took a patrol car from the station", "Catch the stolen patrol car",
           STATION, [vehicle("policecar", j(5, 4), 34)], 0.3, "crane", 17, finish=STATION),
-    run("SWEEP THE NORTH", "Sweep the north of the town", "Drive to the checkpoints the scan shows",
-        south_of(4, 8), [j(4, 9), j(2, 9), j(3, 10)], 18, "sweep", finish=j(5, 10), scan=j(4, 9)),
-    chase("CONVOY", "Two vans broke through the road block", "Arrest both vans", south_of(9, 6),
+    run("NIGHT SWEEP", "Sweep the north of the town by night", "Drive to the checkpoints the scan shows",
+        start(4, 8, NORTH, 14), [j(4, 9), j(2, 9), j(3, 10)], 18, "sweep", finish=j(5, 10), scan=j(4, 9),
+        timeOfDay=NIGHT),
+    chase("CONVOY", "Two vans broke through the road block", "Arrest both vans", start(9, 6, NORTH, -55),
           [vehicle("terroristvan", j(8, 7), 32), vehicle("robbersvan", j(9, 7), 28)], 0.42, "crane", 19,
           props=[("roadblock", j(9, 6, [0, 0, -40]))], finish=STATION),
     escort("LAST DUTY", "Bring the mayor home to the suburb after the ceremony", "Meet the car and follow it",
-           north_of(2, 5), vehicle("mayorscar", j(3, 5), 32), [j(3, 6), j(3, 7), j(2, 7)], 12, "sweep",
-           briefing=True, startTrigger=j(2, 5, [0, 0, 40]), timeOfDay=DUSK),
+           start(2, 5, NORTH, 14), vehicle("mayorscar", j(3, 5), 32), [j(3, 6), j(3, 7), j(2, 7)], 12, "sweep",
+           briefing=True, timeOfDay=DUSK),
 ]
 
 arcade = [
@@ -234,11 +274,11 @@ arcade = [
     chase("ROGUE PATROL", "A patrol car was stolen on the quay", "Catch the stolen patrol car", south_of(8, 9),
           [vehicle("policecar", j(8, 10), 44)], 0.22, "orbit", 13),
     escort("ESCORT DUTY", "Escort the mayor across the west side", "Keep close to the mayor's car", south_of(1, 5),
-           vehicle("mayorscar", j(1, 6), 30), [j(1, 7), j(2, 7), j(2, 8)], 12, "sweep"),
+           vehicle("mayorscar", j(1, 6), 30), [j(1, 7), j(2, 7), j(2, 8)], 12, "sweep", timeOfDay=DUSK),
     parking("PARKING ACE", "Park in the bay before the time runs out", north_of(2, 4), "parking_bay_17", 10,
             "crane"),
-    crash("CRASH RESPONSE", "A plane is down by the airfield", "Race to the crash site", south_of(10, 7),
-          [j(10, 6), p("field_entrance")], 14, "crane"),
+    crash("CRASH RESPONSE", "A plane is down by the airfield", "Race to the crash site", start(9, 6, EAST, 20),
+          [j(10, 6), p("field_entrance")], 14, "crane", timeOfDay=DUSK),
     run("GRAND SWEEP", "Scan the town and race the whole circuit", "Drive to the checkpoints the scan shows",
         south_of(7, 4), [j(7, 5), j(8, 6), j(7, 7), j(6, 7)], 16, "sweep", scan=j(7, 5), timeOfDay=DUSK),
 ]
@@ -247,18 +287,19 @@ open_world = [
     run("ROOKIE DRILL", "Learn the streets round the station", "Drive through the glowing checkpoints",
         south_of(3, 5), [j(3, 5), j(4, 5), j(4, 6)], 8, "orbit"),
     chase("SCHOOL ZONE", "A car tore past the school in the suburb: stop it", "Catch the speeding car",
-          north_of(2, 6), [vehicle("robberscar", j(2, 7), 34)], 0.3, "crane", 9),
+          start(3, 7, WEST, 20), [vehicle("robberscar", j(2, 7), 34)], 0.3, "crane", 9),
     run("NIGHT MARKET", "Walk the beat of the market square", "Drive past every corner of the market",
         south_of(6, 5), [j(6, 6), j(7, 6), j(7, 5)], 8, "sweep", close=[-3, 12, -30], timeOfDay=NIGHT),
-    chase("DOCK PATROL", "Smugglers are running from the quays", "Arrest both vehicles", south_of(7, 9),
+    chase("DOCK PATROL", "Smugglers are running from the quays", "Arrest both vehicles", start(9, 10, WEST, 30),
           [vehicle("robbersvan", j(7, 10), 30), vehicle("robberscar", j(8, 10), 28)], 0.5, "orbit", 10),
     escort("AIRPORT ROAD", "Escort the mayor's car to the airfield", "Keep close to the mayor's car",
-           south_of(9, 5), vehicle("mayorscar", j(10, 5, [-20, 0, 0]), 30), [p("field_entrance")], 10, "sweep"),
+           south_of(9, 5), vehicle("mayorscar", j(10, 5, [-20, 0, 0]), 30), [p("field_entrance")], 10, "sweep",
+           timeOfDay=DUSK),
     parking("MALL CAR PARK", "The mall's car park is full: find the free bay", south_of(8, 7), "parking_bay_5", 9,
             "orbit", props=[("parkedcars", p("parking_bay_5"))]),
     crash("RUNWAY FIRE", "A plane came down beside the runway", "Get the medics to the crash site", north_of(10, 4),
-          [j(10, 5), p("field_entrance")], 12, "crane"),
-    run("OLD TOWN", "Patrol the narrow lanes of the old town", "Mind the tight corners", north_of(1, 0),
+          [j(10, 5), p("field_entrance")], 12, "crane", timeOfDay=DUSK),
+    run("OLD TOWN", "Patrol the narrow lanes of the old town", "Mind the tight corners", start(0, 1, EAST, 20),
         [j(1, 1), j(2, 1), j(2, 2)], 8, "orbit"),
     run("HIGHWAY CHECK", "Man the road block on the east road", "Finish at the road block", north_of(9, 1),
         [j(9, 2), j(10, 2), j(10, 3)], 8, "crane", props=[("roadblock", j(10, 3, [0, 0, -26]))]),

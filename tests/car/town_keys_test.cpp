@@ -1,8 +1,10 @@
 // The patrol car driven through the shipped town on the arrow keys, as a player drives it: a
-// corner at a junction of two streets taken from town speed, and a lane change on an avenue at
-// speed, with every wheel kept on the carriageway (no kerb touched, nothing on the pavement).
+// corner at a junction of two streets taken from town speed, the same corners taken in lane
+// round the curve of the kerb, and a lane change on an avenue at speed, with every wheel kept on
+// the carriageway (no kerb touched, nothing on the pavement).
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <ostream>
 
 #include "../city/CityTestSupport.h"
@@ -10,6 +12,8 @@
 #include "content/car/ChaseCamera.h"
 #include "content/city/City.h"
 #include "content/city/CityScene.h"
+#include "content/city/Polyline.h"
+#include "content/traffic/CityRoutePlanner.h"
 #include "game/car/VehicleCamera.h"
 
 namespace {
@@ -182,12 +186,106 @@ TEST_P(JunctionCorner, TakenOnTheKeysFromTownSpeedKeepsToTheRoad) {
   EXPECT_GT(car->speed, 15) << "and driving on";
 }
 
-// On these streets (one 4 m lane each way, square kerb corners) the car's turning circle carries
-// it across the junction: the player brakes to about 22 and turns in a couple of metres before the
-// crossing, and the car comes round inside the kerbs.
+// Held full lock from a couple of metres before the crossing, braked to about 22, the car's
+// turning circle carries it across the junction and round inside the kerbs.
 INSTANTIATE_TEST_SUITE_P(Turns, JunctionCorner,
                          ::testing::Values(Corner{"Right", Key::Right, 40, 22, 2}, Corner{"Left", Key::Left, 40, 22, 2},
                                            Corner{"SlowRight", Key::Right, 40, 18, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct InLaneTurn {
+  const char* name;
+  Key key;
+  float approachSpeed;  // speed units: town speed down the street
+  float turnSpeed;      // what the player brakes to for the corner
+};
+void PrintTo(const InLaneTurn& c, std::ostream* os) { *os << c.name; }
+
+struct InLaneCorner : TownKeysTest, ::testing::WithParamInterface<InLaneTurn> {
+  int wheelsOutOfLane = 0;  // wheel steps over the middle of a street the car should keep right of
+  float worstOver = -1e9f;
+
+  // The player follows the way the route line shows, steering with the keys as key-drive's
+  // player does: ten decisions a second, the key held for a share of each, more the further
+  // the point a little way ahead lies off the car's heading.
+  void follow(const std::vector<Vec3>& way, float speed, const std::function<bool()>& done, const std::function<void()>& watch) {
+    constexpr int kDecision = 5;    // frames between looks at the road
+    constexpr int kMostFrames = 900;
+    for (int f = 0; f < kMostFrames && !done(); f += kDecision) {
+      const float along = content::polyline::project(way, car->transform().position()).along;
+      const Vec3 target = content::polyline::pointAt(way, along + 3.0f + 0.1f * car->speed);
+      const float error = turnBetween(forward(), flatDirection(target - car->transform().position()));
+      const int held = std::abs(error) > 2 ? static_cast<int>(std::round(std::min(1.0f, std::abs(error) / 12) * kDecision)) : 0;
+      const Key side = error > 0 ? Key::Right : Key::Left, other = error > 0 ? Key::Left : Key::Right;
+      input.setKey(other, false);
+      for (int k = 0; k < kDecision; ++k) {
+        input.setKey(side, k < held);
+        holdSpeed(speed);
+        step();
+        watch();
+      }
+    }
+    input.setKey(Key::Left, false);
+    input.setKey(Key::Right, false);
+  }
+};
+
+// Down a street at town speed, braking for the crossing, and round the corner on the keys along
+// the route line: turning right the car keeps between the kerb's curve and both streets'
+// middles; turning left it keeps its lane up to the crossing and is in its new lane from the
+// far side of the crossing on. No wheel touches the pavement.
+TEST_P(InLaneCorner, TurnsAtACrossingOnTheKeysKeepToTheLane) {
+  const InLaneTurn c = GetParam();
+  const Approach a = streetCrossing(70);
+  ASSERT_TRUE(a.lane) << "the town should have a crossing of four streets";
+  const content::Junction& j = *a.junction;
+  const Vec3 along = flatDirection(a.lane->points.back() - a.lane->points.front());
+  const Vec3 right(along.z, 0, -along.x);
+  const float sign = c.key == Key::Right ? 1.0f : -1.0f;
+  const Vec3 turnTo = right * sign;
+  const float lane = town().config.laneWidth, half = std::abs(glm::dot(along, Vec3(j.halfSize.x, 0, j.halfSize.y)));
+  const Vec3 centre = Vec3(j.position.x, 0, j.position.z);
+  // Right-hand traffic: the lane out of the crossing lies right of the new heading.
+  const Vec3 from = centre - along * 65.0f + right * (lane * 0.5f);
+  const Vec3 to = centre + turnTo * 45.0f + along * (sign * -lane * 0.5f);
+  const content::CityRoutePlanner planner(std::make_shared<const content::City>(town()));
+  std::vector<Vec3> way;
+  for (const game::RoutePoint& p : planner.route(from, to)) way.push_back(p.position);
+  ASSERT_GE(way.size(), 2u);
+  placeCar(from + Vec3(0, j.position.y, 0), along);
+
+  auto over = [&](Vec3 p) {  // metres the point lies over a middle it should keep right of (<= 0: in lane)
+    const Vec3 d = p - centre;
+    const float overArriving = -glm::dot(d, right);        // left of the street the car came down
+    const float overLeaving = glm::dot(d, along) * sign;   // the wrong side of the street it turns into
+    if (c.key == Key::Right) return std::max(overArriving, overLeaving);
+    if (glm::dot(d, along) < -half) return overArriving;    // still coming up to the crossing
+    if (glm::dot(d, turnTo) > half) return overLeaving;     // past it, on the new street
+    return -1.0f;                                           // crossing the other lane, as a left turn does
+  };
+  auto watch = [&] {
+    for (const game::WheelComponent& w : car->wheels) {
+      engine::WheelHit hit;
+      if (!w.collider->getGroundHit(hit)) continue;
+      const float o = over(hit.point);
+      worstOver = std::max(worstOver, o);
+      wheelsOutOfLane += o > 0;
+    }
+  };
+  auto toCrossing = [&] { return glm::dot(centre - car->transform().position(), along) - half; };
+  std::vector<Vec3> street{from, centre - along * half + right * (lane * 0.5f)};
+  follow(street, c.approachSpeed, [&] { return toCrossing() < 30; }, watch);
+  EXPECT_GT(car->speed, c.approachSpeed - 6) << "the car should have come down the street at town speed";
+  follow(way, c.turnSpeed, [&] { return glm::dot(car->transform().position() - centre, turnTo) > half + 15; }, watch);
+  const float turned = turnBetween(along, forward());
+  EXPECT_NEAR(turned, 90 * sign, 10) << "the car should be heading down the new street";
+  EXPECT_EQ(wheelsOutOfLane, 0) << "wheel steps out of lane; the furthest " << worstOver << " m over";
+  EXPECT_EQ(wheelsOffTheRoad, 0) << "wheel steps on the pavement or off the road; the furthest " << worstOff
+                                 << " m beyond the carriageway";
+}
+
+INSTANTIATE_TEST_SUITE_P(Turns, InLaneCorner,
+                         ::testing::Values(InLaneTurn{"Right", Key::Right, 40, 20}, InLaneTurn{"Left", Key::Left, 40, 20}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct LaneChange {

@@ -10,6 +10,7 @@
 
 #include "content/city/City.h"
 #include "content/city/DataFiles.h"
+#include "content/city/KerbCorners.h"
 #include "content/city/Polyline.h"
 
 inline const content::City& shippedCity() {
@@ -40,6 +41,7 @@ inline std::array<engine::Vec3, 4> placeCorners(const content::Place& p) {
 inline float distanceOffCarriageway(const content::City& city, engine::Vec3 p) {
   for (const content::Junction& j : city.junctions)
     if (j.area().contains(content::flat(p))) return -1.0f;
+  if (content::onKerbCornerRoadway(city, content::flat(p))) return -1.0f;
   float best = 1e30f;
   for (const content::Road& road : city.roads)
     best = std::min(best, content::polyline::project(road.centre, p).distance - road.halfWidth());

@@ -11,7 +11,10 @@
 #include "LevelSessionFixture.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/ghost/GhostRun.h"
 #include "game/hud/StarRow.h"
+#include "game/level/PlaySceneManager.h"
 #include "game/menu/MainManager.h"
 #include "game/shell/StoredKeys.h"
 
@@ -51,7 +54,7 @@ class BestRunTest : public LevelSessionFixture {
   }
   engine::SceneObject* ghostCar() {
     for (engine::SceneObject* root : session->engine().scenes().activeScene()->roots())
-      if (root->name() == "GhostCar") return root;
+      if (root->name() == "Ghost") return root->getComponent<game::GhostRun>()->ghostCar();
     return nullptr;
   }
 };
@@ -95,6 +98,35 @@ TEST_F(BestRunTest, TheFirstRunIsTheBestTheNextRacesItsGhostAndTheGridShowsIt) {
   EXPECT_EQ(first.stars->shown(), 3);
   EXPECT_FALSE(menu->arcadeRecords[1].badge->activeSelf()) << "a level not played shows no record";
   EXPECT_FALSE(menu->storyRecords[0].badge->activeSelf()) << "nor the other mode's";
+}
+
+// The best run in the van: the next run, in the sedan, is raced by a see-through van, drawn with
+// the van's own body meshes.
+TEST_F(BestRunTest, TheGhostIsTheCarTheBestRunWasDrivenIn) {
+  constexpr int kVan = 2, kSedan = 0;  // garage indices (data/cars.json)
+  const auto driveNext = [this](int car) {  // the car is chosen as the level scene starts
+    start("menu");
+    session->engine().settings().setInt("SelectedCar", car);
+  };
+  driveNext(kVan);
+  playArcadeOne(0, 4);
+  driveNext(kSedan);
+  playArcadeOne(1, 4, [&] {
+    engine::SceneObject* ghost = ghostCar();
+    ASSERT_TRUE(ghost);
+    EXPECT_TRUE(ghost->activeSelf());
+    EXPECT_EQ(ghost->name(), "Response Van");
+    const game::PlaySceneManager* m = game::PlaySceneManager::current();
+    ASSERT_TRUE(m && m->AllPoliceCars.size() > kVan);
+    for (const char* part : {"Body", "BodyKit"}) {
+      const auto* drawn = ghost->findChild(part)->getComponent<engine::MeshRenderer>();
+      const auto* own = m->AllPoliceCars[kVan]->findChild(part)->getComponent<engine::MeshRenderer>();
+      EXPECT_EQ(drawn->mesh, own->mesh) << part << ": the van's own mesh";
+      EXPECT_LT(drawn->material->color.a, 1.0f) << part << ": see-through";
+    }
+    EXPECT_FALSE(ghost->getComponentInChildren<engine::Rigidbody>(true)) << "no body";
+    EXPECT_FALSE(ghost->getComponentInChildren<engine::Collider>(true)) << "nothing to hit";
+  });
 }
 
 TEST_F(BestRunTest, WithTheGhostSwitchedOffNoGhostRacesButTheRecordIsKept) {

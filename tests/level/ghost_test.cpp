@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "../BinaryFiles.h"
 #include "engine/core/CacheFile.h"
 #include "engine/core/Engine.h"
 #include "game/ghost/GhostRun.h"
@@ -21,6 +22,8 @@ using game::GhostRun;
 using game::GhostTrack;
 
 namespace {
+
+constexpr std::int32_t kSedan = 0, kHatch = 1;  // garage indices
 
 GhostTrack straightTrack(int samples, float metresPerSample) {
   GhostTrack t;
@@ -69,6 +72,48 @@ TEST(GhostFileTest, AWrittenTrackReadsBackAsItWas) {
   EXPECT_EQ(back->samples[39].position, t.samples[39].position);
 }
 
+// A track as the first version of the file had it: no car after the run's seconds.
+std::vector<std::uint8_t> withoutItsCar(std::vector<std::uint8_t> file) {
+  constexpr std::size_t kVersionAt = 7, kCarAt = 12;
+  file[kVersionAt] = 1;
+  file.erase(file.begin() + kCarAt);  // a car below 128 is one byte
+  resign(file);
+  return file;
+}
+
+// Tracks kept by earlier builds still race, driven by the first garage car (which the ghost
+// looked like then); this version's file is pinned too.
+TEST(GhostFileTest, KnownFilesOfBothVersionsRead) {
+  struct Case {
+    const char* what;
+    Bytes file;
+    std::int32_t car;
+  };
+  const Case cases[] = {
+      {"version 1, no car",
+       fromHex("5047484f53540001 00002040 02000000 0000803f 00000000 00000040 0000b442"
+               "0000c03f 0000803e 00004040 0000b942 70f9ad6d30674fce"),
+       GhostTrack::kDefaultCar},
+      {"version 2, car 3",
+       fromHex("5047484f53540002 00002040 03 02000000 0000803f 00000000 00000040 0000b442"
+               "0000c03f 0000803e 00004040 0000b942 688416a8ae27548e"),
+       3},
+  };
+  for (const Case& c : cases) {
+    std::string why;
+    const auto track = game::decodeGhostTrack(c.file, why);
+    ASSERT_TRUE(track) << c.what << ": " << why;
+    EXPECT_EQ(track->car, c.car) << c.what;
+    EXPECT_EQ(track->runSeconds, 2.5f) << c.what;
+    ASSERT_EQ(track->samples.size(), 2u) << c.what;
+    EXPECT_EQ(track->samples[1].position, (engine::Vec3{1.5f, 0.25f, 3})) << c.what;
+    EXPECT_EQ(track->samples[1].yaw, 92.5f) << c.what;
+    if (c.car != GhostTrack::kDefaultCar) {
+      EXPECT_EQ(game::encodeGhostTrack(*track), c.file) << "written as it was read";
+    }
+  }
+}
+
 // Every cut and every changed byte of a good file is refused with a reason, never read as a
 // different line.
 TEST(GhostFileTest, ACutOrChangedFileIsRefused) {
@@ -103,6 +148,7 @@ TEST(GhostFileTest, ACraftedTrackOfImpossibleValuesIsRefused) {
       {"a negative run time", [](GhostTrack& t) { t.runSeconds = -3; }},
       {"a run time that is not a number", [](GhostTrack& t) { t.runSeconds = std::nanf(""); }},
       {"a single sample", [](GhostTrack& t) { t.samples.resize(1); }},
+      {"a car index no int holds", [](GhostTrack& t) { t.car = -1; }},
   };
   for (const Case& c : cases) {
     GhostTrack t = straightTrack(5, 1);
@@ -116,7 +162,8 @@ TEST(GhostFileTest, ACraftedTrackOfImpossibleValuesIsRefused) {
 struct GhostScene {
   engine::Engine engine;
   engine::SceneObject* car = nullptr;
-  engine::SceneObject* ghostCar = nullptr;
+  engine::SceneObject* ghostCar = nullptr;  // of the first garage car
+  engine::SceneObject* otherGhostCar = nullptr;  // of the second
   GhostRun* ghost = nullptr;
   std::vector<std::string> warnings;
 
@@ -126,16 +173,18 @@ struct GhostScene {
     });
     engine.scenes().loadScene(engine.scenes().registerFixture("ghost", [](engine::Scene& s) {
       s.createObject("Car");
-      s.createObject("GhostCar");
+      s.createObject("GhostCar").setActive(false);
+      s.createObject("OtherGhostCar").setActive(false);
       s.createObject("Ghost").addComponent<GhostRun>();
     }));
     engine.frame(0.02);
     for (engine::SceneObject* root : engine.scenes().activeScene()->roots()) {
       if (root->name() == "Car") car = root;
       if (root->name() == "GhostCar") ghostCar = root;
+      if (root->name() == "OtherGhostCar") otherGhostCar = root;
       if (root->name() == "Ghost") ghost = root->getComponent<GhostRun>();
     }
-    ghost->ghostCar = ghostCar;
+    ghost->ghostCars = {ghostCar, otherGhostCar};
     ghost->folder = folder;
   }
   // Drives `seconds` at `speed` metres a second, a fixed step a frame.
@@ -159,7 +208,7 @@ class GhostRunTest : public ::testing::Test {
   void keepABestRun() {
     GhostScene first(folder);
     first.startAt(0);
-    first.ghost->begin(*first.car, "story-1", std::nullopt, true);
+    first.ghost->begin(*first.car, kSedan, "story-1", std::nullopt, true);
     EXPECT_FALSE(first.ghost->racing()) << "nothing to race on the first run";
     first.drive(10, 10);
     first.ghost->finish();
@@ -186,7 +235,7 @@ TEST_F(GhostRunTest, TheBestRunRacesTheNextWithTheGapAtTheSamePlace) {
   for (const Case& c : cases) {
     GhostScene next(folder);
     next.startAt(0);
-    next.ghost->begin(*next.car, "story-1", 10.0f, true);
+    next.ghost->begin(*next.car, kSedan, "story-1", 10.0f, true);
     EXPECT_TRUE(next.ghost->racing()) << c.what;
     next.drive(c.waitSeconds, 0);
     next.drive(4.0f - c.waitSeconds, c.speed);
@@ -199,11 +248,65 @@ TEST_F(GhostRunTest, TheBestRunRacesTheNextWithTheGapAtTheSamePlace) {
   }
 }
 
+// Each case keeps a best run driven in one car, or a kept file that says another, and the next
+// run (in the sedan) is raced by the ghost of that car.
+TEST_F(GhostRunTest, TheGhostIsTheCarTheBestRunWasDrivenIn) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> keep;
+    bool otherCarShown;
+  };
+  const auto keepDrivenIn = [this](std::int32_t car, std::function<Bytes(Bytes)> file) {
+    GhostScene first(folder);
+    first.ghost->begin(*first.car, car, "story-1", std::nullopt, true);
+    first.drive(10, 10);
+    first.ghost->finish();
+    first.ghost->keepAsBest(10.0f);
+    first.engine.frame(0.02);
+    const fs::path kept = first.ghost->fileFor("story-1");
+    writeFile(kept, file(readFile(kept)));
+  };
+  const auto asKept = [](Bytes b) { return b; };
+  const Case cases[] = {
+      {"a best run in the hatch", [&](const fs::path&) { keepDrivenIn(kHatch, asKept); }, true},
+      {"a best run in the sedan", [&](const fs::path&) { keepDrivenIn(kSedan, asKept); }, false},
+      {"a track of the first version, which named no car",
+       [&](const fs::path&) { keepDrivenIn(kHatch, withoutItsCar); }, false},
+      {"a car the garage no longer has", [&](const fs::path&) { keepDrivenIn(7, asKept); }, false},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(folder);
+    c.keep(folder);
+    GhostScene next(folder);
+    next.ghost->begin(*next.car, kSedan, "story-1", 10.0f, true);
+    next.drive(1, 10);
+    ASSERT_TRUE(next.ghost->racing()) << c.what;
+    EXPECT_EQ(next.ghost->ghostCar(), c.otherCarShown ? next.otherGhostCar : next.ghostCar) << c.what;
+    EXPECT_EQ(next.otherGhostCar->activeSelf(), c.otherCarShown) << c.what;
+    EXPECT_EQ(next.ghostCar->activeSelf(), !c.otherCarShown) << c.what;
+    EXPECT_EQ(next.ghost->recorded().car, kSedan) << c.what << ": this run's own car is recorded";
+  }
+}
+
+// A next run that begins before the frame that keeps the best (an open-world task accepted at
+// once): the best is kept as its own level's, not the next one's.
+TEST_F(GhostRunTest, ABestKeptJustBeforeTheNextRunBeginsIsKeptForItsOwnLevel) {
+  GhostScene run(folder);
+  run.ghost->begin(*run.car, kSedan, "openworld-2", std::nullopt, true);
+  run.drive(3, 10);
+  run.ghost->finish();
+  run.ghost->keepAsBest(3.0f);
+  run.ghost->begin(*run.car, kSedan, "openworld-3", std::nullopt, true);
+  run.engine.frame(0.02);
+  EXPECT_TRUE(fs::exists(run.ghost->fileFor("openworld-2")));
+  EXPECT_FALSE(fs::exists(run.ghost->fileFor("openworld-3")));
+}
+
 TEST_F(GhostRunTest, OffItsLineTheGapIsNotShownAndAfterItsEndTheGhostIsGone) {
   keepABestRun();
   GhostScene next(folder);
   next.car->transform().setPosition({60, 0, 0});  // another street
-  next.ghost->begin(*next.car, "story-1", 10.0f, true);
+  next.ghost->begin(*next.car, kSedan, "story-1", 10.0f, true);
   next.drive(2, 10);
   EXPECT_FALSE(next.ghost->gap());
   next.drive(9, 10);
@@ -224,7 +327,7 @@ TEST_F(GhostRunTest, NoGhostWhenSwitchedOffOrNotTheBestRunButTheRunIsRecorded) {
   };
   for (const Case& c : cases) {
     GhostScene next(folder);
-    next.ghost->begin(*next.car, "story-1", c.best, c.race);
+    next.ghost->begin(*next.car, kSedan, "story-1", c.best, c.race);
     next.drive(1, 10);
     EXPECT_FALSE(next.ghost->racing()) << c.what;
     EXPECT_FALSE(next.ghostCar->activeSelf()) << c.what;
@@ -255,7 +358,7 @@ TEST_F(GhostRunTest, AnUnreadableFileMeansNoGhostAndOneWarning) {
     fs::create_directories(folder);
     c.make(folder / "ghost-arcade-2.bin");
     GhostScene next(folder);
-    next.ghost->begin(*next.car, "arcade-2", 9.9f, true);
+    next.ghost->begin(*next.car, kSedan, "arcade-2", 9.9f, true);
     next.drive(1, 10);
     EXPECT_FALSE(next.ghost->racing()) << c.what;
     EXPECT_EQ(next.warnings.size(), 1u) << c.what;
@@ -271,7 +374,7 @@ TEST_F(GhostRunTest, AReplayWatchedKeepsNoTrack) {
   }();
   GhostScene watched(folder);
   watched.ghost->keepsTracks = false;
-  watched.ghost->begin(*watched.car, "story-1", 10.0f, true);
+  watched.ghost->begin(*watched.car, kSedan, "story-1", 10.0f, true);
   EXPECT_TRUE(watched.ghost->racing()) << "the kept ghost races the replay";
   watched.drive(3, 20);
   watched.ghost->finish();
@@ -284,7 +387,7 @@ TEST_F(GhostRunTest, AReplayWatchedKeepsNoTrack) {
 
 TEST_F(GhostRunTest, ACarThatGoesEndsTheRunQuietly) {
   GhostScene run(folder);
-  run.ghost->begin(*run.car, "story-3", std::nullopt, true);
+  run.ghost->begin(*run.car, kSedan, "story-3", std::nullopt, true);
   run.engine.destroy(*run.car);
   for (int i = 0; i < 5; ++i) run.engine.frame(0.02);
   EXPECT_FALSE(run.ghost->gap());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <unistd.h>
 
@@ -165,6 +166,11 @@ TEST_F(LevelDataTest, BrokenFilesAreRefusedWithTheEntryAndTheFault) {
        "openWorld: has 8 levels"},
       {"an open-world task that cannot end", [](json& j) { j["openWorld"][7]["checkpoints"] = json::array(); },
        "openWorld[7].checkpoints: needs at least one checkpoint"},
+      {"a start facing a way no lane near it runs",
+       [](json& j) { j["story"][1]["spawn"] = {{"place", "crash_field"}, {"heading", 90}}; },
+       "story[1].spawn.heading: no lane near the start runs that way"},
+      {"a heading that is no number", [](json& j) { j["story"][1]["spawn"]["heading"] = "north"; },
+       "story[1].spawn.heading: not a number"},
       {"a two-vehicle chase in the arcade",
        [](json& j) {
          j["arcade"][6] = j["story"][7];
@@ -178,6 +184,34 @@ TEST_F(LevelDataTest, BrokenFilesAreRefusedWithTheEntryAndTheFault) {
     write(levels.dump());
     expectShippedLevelsInstead(c.message, c.why);
   }
+}
+
+// A start that names its heading stands on the lane nearest it that runs that way, whichever
+// side of the street the point falls on; one without a heading is left to the nearest lane.
+TEST_F(LevelDataTest, AStartFacesTheWayItsHeadingSays) {
+  json levels = shippedLevels();
+  const float headings[] = {0, 90, 180, 270};
+  for (std::size_t n = 0; n < 4; ++n) {
+    const float yaw = headings[n];
+    const engine::Vec3 along{std::sin(glm::radians(yaw)), 0.0f, std::cos(glm::radians(yaw))};
+    levels["arcade"][n]["spawn"] = {{"place", "junction_5_5"}, {"offset", {along.x * 30, 0, along.z * 30}}, {"heading", yaw}};
+  }
+  levels["arcade"][4]["spawn"].erase("heading");
+  write(levels.dump());
+  const auto book = load();
+  ASSERT_TRUE(book);
+  for (std::size_t n = 0; n < 4; ++n) {
+    const content::LevelDefinition& level = book->arcade[n];
+    ASSERT_TRUE(level.spawnOnLane) << n;
+    const float yaw = headings[n];
+    const engine::Vec3 along{std::sin(glm::radians(yaw)), 0.0f, std::cos(glm::radians(yaw))};
+    EXPECT_GT(glm::dot(level.spawnOnLane->heading, along), 0.9f) << "heading " << yaw;
+    EXPECT_LT(glm::length(level.spawnOnLane->position - level.spawn.position), 4.0f) << "heading " << yaw;
+    // Right-hand traffic: the lane lies right of the street's middle, looking the way it runs.
+    const engine::Vec3 right{along.z, 0.0f, -along.x};
+    EXPECT_GT(glm::dot(level.spawnOnLane->position - level.spawn.position, right), 0.5f) << "heading " << yaw;
+  }
+  EXPECT_FALSE(book->arcade[4].spawnOnLane);
 }
 
 // The level's time of day: a word the game knows, or day; a word it does not know is no reason

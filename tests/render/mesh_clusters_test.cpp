@@ -48,7 +48,7 @@ TEST(MeshClusters, ALargeMeshKeepsEveryTriangleOnceInClustersThatHoldThem) {
     // A cluster is one cell's worth of ground, and its sphere holds every corner of it.
     EXPECT_LT(cluster.radius, 48.0f);
     for (std::uint32_t i = cluster.firstIndex; i < next; ++i)
-      EXPECT_LE(glm::distance(town.vertices()[c.indices[i]].position, cluster.centre), cluster.radius + 1e-3f);
+      EXPECT_LE(glm::distance(town.position(c.indices[i]), cluster.centre), cluster.radius + 1e-3f);
   }
   EXPECT_EQ(next, c.indices.size());
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "TrafficFixture.h"
+#include "content/city/KerbCorners.h"
 #include "content/city/Polyline.h"
 #include "content/traffic/RouteShaping.h"
 
@@ -73,10 +74,11 @@ TEST(CityRoutePlanner, JunctionCrossingsAreMarkedAndLanePointsHaveTheirLanesLimi
       if (!junctionAt(mid, 0.5f)) {
         EXPECT_FALSE(p.junction) << around(route, i);
       }
-      // Away from junctions, where turns end on other lanes, a point on a lane has its limit.
+      // Away from junctions, where turns (round the kerb's curve, up to a turn's radius out)
+      // end on other lanes, a point on a lane has its limit.
       const auto lane = city.graph.nearestLane(p.position);
       ASSERT_TRUE(lane);
-      if (lane->distance > 0.01f || junctionAt(p.position, 4.0f)) continue;
+      if (lane->distance > 0.01f || junctionAt(p.position, content::laneTurnRadius(city.config))) continue;
       ++lanePoints;
       EXPECT_FLOAT_EQ(p.speedLimit, city.graph.lanes()[lane->lane].speedLimit) << around(route, i);
     }

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "TrafficFixture.h"
+#include "content/city/KerbCorners.h"
 #include "content/city/Polyline.h"
 #include "content/traffic/Traffic.h"
 #include "game/traffic/TrafficSystem.h"
@@ -13,6 +14,7 @@ namespace {
 // How far outside the carriageway a point lies, seen from above (0 on it).
 float offCarriageway(engine::Vec3 p) {
   const content::City& city = *shippedTown();
+  if (content::onKerbCornerRoadway(city, content::flat(p))) return 0.0f;
   float best = 1e30f;
   for (const content::Junction& j : city.junctions) best = std::min(best, j.area().distanceTo(content::flat(p)));
   for (const content::Road& road : city.roads)

@@ -73,16 +73,23 @@ struct Lot {
   int firstBay = 0;
 };
 
+// A car park's driveway drops the kerb along its whole front and this far either side, so that
+// a car turning in toward a bay rolls over level ground wherever it crosses the pavement.
+constexpr float kDrivewayFlare = 3.0f;  // m
+
 // A car park along one side of a plot: an aisle by the street, bays nose-in at the back,
-// and a driveway across the pavement.
+// and a driveway across the pavement, clear of the corners' kerb curves.
 Lot layLot(City& city, Road& road, const Rect& plot, Side side, float uCentre, int bays) {
   const CityConfig& c = city.config;
   const float width = bays * c.baySize.x + 2.0f;
   const float depth = c.lotAisle + c.baySize.y;
   Lot lot{sideRect(plot, side, uCentre - width * 0.5f, uCentre + width * 0.5f, 0.0f, depth),
           static_cast<int>(city.bays.size())};
-  const float drive = c.lotAisle * 0.5f;
-  const Rect driveway = sideRect(plot, side, uCentre - drive, uCentre + drive, -c.pavementWidth, 0.0f);
+  // The plot's corner lies a pavement's width along from the kerb curve's start.
+  const float curve = std::max(0.0f, c.kerbRadius - c.pavementWidth);
+  const Rect driveway = sideRect(plot, side, std::max(curve, uCentre - width * 0.5f - kDrivewayFlare),
+                                 std::min(sideLength(plot, side) - curve, uCentre + width * 0.5f + kDrivewayFlare),
+                                 -c.pavementWidth, 0.0f);
   city.surfaces.push_back({lot.area, SurfaceKind::Lot});
   city.surfaces.push_back({driveway, SurfaceKind::Lot});
   addKerbGap(road, driveway);

@@ -30,6 +30,13 @@ inline engine::Vec3 sideDirection(Side side) {
   return directions[side & 3];
 }
 
+// The kerb's curve at one corner of a junction (see KerbCorners.h): `corner` is where the two
+// roads' kerb lines meet, `radius` 0 where the kerb turns square or there is no corner.
+struct KerbCurve {
+  engine::Vec2 corner{0.0f};
+  float radius = 0;  // m
+};
+
 // A node of the road network: a rectangle of road where roads meet (or a turning area at a
 // dead end).
 struct Junction {
@@ -37,6 +44,7 @@ struct Junction {
   engine::Vec2 halfSize{4.0f};  // along x and z
   std::array<bool, 4> roadSides{};  // by Side
   bool pavement = true;
+  std::array<KerbCurve, 4> kerbCurves{};  // corner k lies between side k and side k + 1
   Rect area() const { return Rect::around(flat(position), halfSize * 2.0f); }
 };
 

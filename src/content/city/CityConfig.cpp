@@ -20,6 +20,8 @@ namespace {
 // How far from the world's centre the town may start. Farther out, float positions are too
 // coarse for the navigation mesh's cells and the car's physics.
 constexpr float kMaxOrigin = 10000.0f;
+// A corner's kerb curve up to this many pavement widths stays inside the pavement's square corner.
+constexpr float kMaxKerbRadiusShare = 3.0f;
 // Five times the shipped town's streets: the largest town accepted stays near 250 MB.
 constexpr float kMostStreetMetres = 100000.0f;
 
@@ -79,6 +81,7 @@ const Field kFields[] = {
     {"roads", "laneWidth", &CityConfig::laneWidth},
     {"roads", "pavementWidth", &CityConfig::pavementWidth},
     {"roads", "kerbHeight", &CityConfig::kerbHeight},
+    {"roads", "kerbRadius", &CityConfig::kerbRadius},
     {"roads", "streetSpeedLimit", &CityConfig::streetSpeedLimit},
     {"roads", "avenueSpeedLimit", &CityConfig::avenueSpeedLimit},
     {"roads", "countrySpeedLimit", &CityConfig::countrySpeedLimit},
@@ -166,6 +169,8 @@ void sanitize(CityConfig& c) {
   c.laneWidth = std::clamp(c.laneWidth, 2.5f, 6.0f);
   c.pavementWidth = std::clamp(c.pavementWidth, 1.0f, 8.0f);
   c.kerbHeight = std::clamp(c.kerbHeight, 0.0f, 0.4f);
+  // At least the pavement's width, and no more than keeps the curve inside the pavement's corner.
+  c.kerbRadius = std::clamp(c.kerbRadius, c.pavementWidth, c.pavementWidth * kMaxKerbRadiusShare);
   c.streetSpeedLimit = std::clamp(c.streetSpeedLimit, 1.0f, 80.0f);
   c.avenueSpeedLimit = std::clamp(c.avenueSpeedLimit, 1.0f, 80.0f);
   c.countrySpeedLimit = std::clamp(c.countrySpeedLimit, 1.0f, 80.0f);

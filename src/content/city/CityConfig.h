@@ -44,6 +44,7 @@ struct CityConfig {
   float laneWidth = 4.0f;
   float pavementWidth = 3.5f;
   float kerbHeight = 0.15f;
+  float kerbRadius = 10.0f;  // m: the kerb's curve round a crossing's corners
   float streetSpeedLimit = 13.9f;  // metres per second
   float avenueSpeedLimit = 19.4f;
   float countrySpeedLimit = 22.2f;

@@ -1,6 +1,7 @@
 #include "content/city/CityLayout.h"
 
 #include "content/city/DriveableQuads.h"
+#include "content/city/KerbCorners.h"
 #include "content/city/Polyline.h"
 
 namespace content {
@@ -40,6 +41,13 @@ void forEachDriveableQuad(const City& city, const std::function<void(Vec3, Vec3,
     const Rect a = j.area();
     const float y = j.position.y;
     quad(lift(a.min, y), lift({a.max.x, a.min.y}, y), lift(a.max, y), lift({a.min.x, a.max.y}, y));
+    // A curved corner's roadway: a fan from the square corner to the kerb's curve, two of its
+    // steps to a quad.
+    for (const KerbCorner& corner : kerbCorners(j)) {
+      const std::vector<Vec2> curve = corner.curve();
+      for (std::size_t k = 0; k + 2 < curve.size(); k += 2)
+        quad(lift(corner.point, y), lift(curve[k], y), lift(curve[k + 1], y), lift(curve[k + 2], y));
+    }
   }
 }
 

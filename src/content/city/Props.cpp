@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "content/city/CityLayout.h"
 #include "content/city/Polyline.h"
@@ -12,6 +13,15 @@ namespace {
 
 constexpr float kJunctionClearance = 8.0f;  // no lamp or tree this close to a road's end
 constexpr float kKerbInset = 0.6f;          // lamp posts stand this far in from the kerb
+// A corner's kerb curve no further than this inside the straight kerb's line leaves a lamp post
+// room on the pavement.
+constexpr float kCurveInset = 0.25f;  // m
+
+// How far from a road's end a corner's kerb curve of `radius` still lies more than `inset`
+// inside the straight kerb's line.
+float curveWithin(float radius, float inset) {
+  return radius - std::sqrt(std::max(0.0f, 2.0f * radius * inset - inset * inset));
+}
 
 bool inKerbGap(const Road& road, int side, float along, float margin) {
   for (const KerbGap& gap : road.kerbGaps)
@@ -23,17 +33,18 @@ bool inKerbGap(const Road& road, int side, float along, float margin) {
 void lineStreet(City& city, const Road& road, CityRandom& random) {
   const CityConfig& c = city.config;
   const float length = polyline::length(road.centre);
+  const float clearance = std::max(kJunctionClearance, curveWithin(c.kerbRadius, kCurveInset));
   int side = 1;
-  for (float s = c.lampSpacing * 0.5f; s < length - kJunctionClearance; s += c.lampSpacing * 0.5f, side = -side) {
-    if (s < kJunctionClearance || inKerbGap(road, side, s, 3.0f)) continue;
+  for (float s = c.lampSpacing * 0.5f; s < length - clearance; s += c.lampSpacing * 0.5f, side = -side) {
+    if (s < clearance || inKerbGap(road, side, s, 3.0f)) continue;
     const Vec3 across = polyline::rightOf(polyline::directionAt(road.centre, s)) * static_cast<float>(side);
     const Vec3 kerb = polyline::pointAt(road.centre, s) + across * road.halfWidth();
     city.lamps.push_back({Vec3(kerb.x, 0.0f, kerb.z) + across * kKerbInset, -across});
   }
-  for (float s = c.streetTreeSpacing * 0.5f; s < length - kJunctionClearance; s += c.streetTreeSpacing)
+  for (float s = c.streetTreeSpacing * 0.5f; s < length - clearance; s += c.streetTreeSpacing)
     for (int treeSide : {-1, 1}) {
       const float along = s + c.lampSpacing * 0.25f * treeSide;
-      if (along < kJunctionClearance || along > length - kJunctionClearance || inKerbGap(road, treeSide, along, 4.0f))
+      if (along < clearance || along > length - clearance || inKerbGap(road, treeSide, along, 4.0f))
         continue;
       const Vec3 across = polyline::rightOf(polyline::directionAt(road.centre, along)) * static_cast<float>(treeSide);
       const Vec3 p = polyline::pointAt(road.centre, along) + across * (road.halfWidth() + c.pavementWidth * 0.65f);

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "content/city/CityLayout.h"
+#include "content/city/KerbCorners.h"
 #include "content/city/Polyline.h"
 
 namespace content::layout {
@@ -203,6 +204,7 @@ Grid layStreets(City& city, CityRandom& random) {
   const Vec3 handle(c.airfieldRoadLength * 0.5f, 0.0f, 0.0f);
   addRoad(city, start, kEast, g.airfieldEnd, kWest, RoadKind::Country,
           polyline::bezier(p0, p0 + handle, p3 - handle, p3, kCurveStep));
+  curveKerbCorners(city);
   return g;
 }
 

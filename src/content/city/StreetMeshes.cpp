@@ -2,6 +2,7 @@
 
 #include "content/city/CityMeshes.h"
 #include "content/city/DriveableQuads.h"
+#include "content/city/KerbCorners.h"
 #include "content/city/Polyline.h"
 
 namespace content::citymesh {
@@ -105,6 +106,35 @@ std::vector<std::pair<float, float>> pavementStretches(const Road& road, int sid
   return out;
 }
 
+// Where a road's pavement on `side` begins at its junction `end` (its first point or its last):
+// past the curve of a curved corner, or the pavement's width, where the square corner's block stands.
+float pavementStart(const City& city, const Road& road, int side, bool atEnd) {
+  const auto& c = road.centre;
+  const Vec3 at = atEnd ? c.back() : c.front();
+  const Vec3 direction = atEnd ? c[c.size() - 1] - c[c.size() - 2] : c[1] - c[0];
+  const Vec3 kerb = at + polyline::rightOf(glm::normalize(direction)) * (side * road.halfWidth());
+  const float reach = kerbCurveReach(city.junctions[atEnd ? road.to : road.from], flat(kerb));
+  return std::max(city.config.pavementWidth, reach);
+}
+
+// The pavement round a curved corner: from the kerb's curve out to the pavement's square
+// outer corner, each point of the curve paired with where the line from it to the curve's
+// centre leaves the pavement.
+void cornerPavement(GeometryBuffer& g, const KerbCorner& corner, float width, float top) {
+  std::vector<Vec3> inner, outer;
+  const Vec2 centre = corner.centre();
+  for (const Vec2 p : corner.curve()) {
+    const Vec2 in = glm::normalize(centre - p);
+    const float u = glm::dot(p - corner.point, corner.outA), v = glm::dot(p - corner.point, corner.outB);
+    const float du = glm::dot(in, corner.outA), dv = glm::dot(in, corner.outB);
+    const float s = std::max(u >= width ? 0.0f : (width - u) / du, v >= width ? 0.0f : (width - v) / dv);
+    inner.push_back(lift(p, top));
+    outer.push_back(lift(p + in * s, top));
+  }
+  g.ribbon(inner, outer, kPaving);
+  g.bandSides(inner, outer, 0.0f, kPaving);
+}
+
 }  // namespace
 
 GeometryBuffer roads(const City& city) {
@@ -122,7 +152,8 @@ GeometryBuffer pavements(const City& city) {
     if (!road.pavement) continue;
     const float length = polyline::length(road.centre);
     for (int side : {-1, 1})
-      for (const auto& [from, to] : pavementStretches(road, side, pw, length - pw)) {
+      for (const auto& [from, to] : pavementStretches(road, side, pavementStart(city, road, side, false),
+                                                      length - pavementStart(city, road, side, true))) {
         const polyline::Points piece = atHeight(polyline::slice(road.centre, from, to), top);
         const auto inner = polyline::offset(piece, side * road.halfWidth());
         const auto outer = polyline::offset(piece, side * (road.halfWidth() + pw));
@@ -136,8 +167,10 @@ GeometryBuffer pavements(const City& city) {
     for (float sx : {-1.0f, 1.0f})
       for (float sz : {-1.0f, 1.0f}) {
         const Vec2 a = c + Vec2(sx * h.x, sz * h.y), b = c + Vec2(sx * (h.x + pw), sz * (h.y + pw));
+        if (kerbCurveReach(j, a) > 0) continue;
         g.block(lift(glm::min(a, b), 0.0f), lift(glm::max(a, b), top), kPaving);
       }
+    for (const KerbCorner& corner : kerbCorners(j)) cornerPavement(g, corner, pw, top);
     const Rect closed[4] = {{{c.x + h.x, c.y - h.y}, {c.x + h.x + pw, c.y + h.y}},
                             {{c.x - h.x, c.y + h.y}, {c.x + h.x, c.y + h.y + pw}},
                             {{c.x - h.x - pw, c.y - h.y}, {c.x - h.x, c.y + h.y}},

@@ -1,11 +1,13 @@
 #include "content/level/LevelData.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 #include <nlohmann/json.hpp>
 
 #include "content/city/JsonRead.h"
+#include "content/city/Polyline.h"
 
 #include "game/level/storymodelevels.h"
 #include "game/shell/StoredKeys.h"
@@ -20,6 +22,23 @@ using Json = nlohmann::json;
 constexpr float kCheckpointOffRoad = 12.0f;
 constexpr float kFinishOffRoad = 30.0f;
 constexpr const char* kCrashPlace = "crash_field";
+// A start facing a given way takes the nearest lane within this angle of it, this near.
+constexpr float kHeadingSlackDegrees = 45.0f;
+constexpr float kHeadedStartReach = 15.0f;
+
+std::optional<LevelDefinition::LanePose> laneRunning(const RoadGraph& town, engine::Vec3 near, float yawDegrees) {
+  const engine::Vec3 wanted{std::sin(glm::radians(yawDegrees)), 0.0f, std::cos(glm::radians(yawDegrees))};
+  std::optional<LevelDefinition::LanePose> best;
+  float bestDistance = kHeadedStartReach;
+  for (const Lane& lane : town.lanes()) {
+    const polyline::Projection p = polyline::project(lane.points, near);
+    const engine::Vec3 heading = polyline::directionAt(lane.points, p.along);
+    if (p.distance > bestDistance || glm::dot(heading, wanted) < std::cos(glm::radians(kHeadingSlackDegrees))) continue;
+    bestDistance = p.distance;
+    best = LevelDefinition::LanePose{p.point, heading};
+  }
+  return best;
+}
 
 class Reader {
  public:
@@ -181,6 +200,11 @@ class Reader {
     l.task = text(j, "task", where);
     l.instruction = text(j, "instruction", where);
     l.spawn = point(need(j, "spawn", where), where + ".spawn");
+    if (const Json& spawn = j.at("spawn"); spawn.contains("heading")) {
+      const float yaw = number(spawn, "heading", where + ".spawn");
+      l.spawnOnLane = laneRunning(town_, l.spawn.position, yaw);
+      if (!l.spawnOnLane) fail(where + ".spawn.heading", "no lane near the start runs that way");
+    }
     mission(j, where, story, l);
 
     l.time = timeOfDay(j, where);

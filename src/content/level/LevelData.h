@@ -56,6 +56,13 @@ struct LevelDefinition {
   std::string task;
   std::string instruction;
   LevelPoint spawn;
+  // A start that says which way the car faces ("heading", degrees, 0 facing +Z) stands on the
+  // nearest lane running that way; without one the car takes the nearest lane whichever way.
+  struct LanePose {
+    engine::Vec3 position{0.0f};
+    engine::Vec3 heading{0.0f, 0.0f, 1.0f};
+  };
+  std::optional<LanePose> spawnOnLane;
   std::vector<LevelPoint> checkpoints;  // checkpoint runs and the way to a crash site
   bool hasFinish = false;  // the completion volume (story), or the station's bay after a story chase
   LevelPoint finish;

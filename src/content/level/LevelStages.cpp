@@ -154,7 +154,10 @@ engine::SceneObject* buildLevelStage(engine::Scene& scene, const StageKit& kit, 
   manager.AllmissionsPrefabs.emplace_back(mission);
 
   auto& spawn = scene.createObject("Spawn" + std::to_string(index + 1));
-  placeOnNearestLane(spawn, kit.city, level.spawn.position);
+  if (level.spawnOnLane)
+    spawn.transform().setPositionAndRotation(level.spawnOnLane->position, engine::lookRotation(level.spawnOnLane->heading));
+  else
+    placeOnNearestLane(spawn, kit.city, level.spawn.position);
   manager.AllSpawanPoints.emplace_back(spawn);
   manager.AllCutscenes.emplace_back(intro);
   manager.AllEndCutscenes.emplace_back(endCutscene(scene, index));

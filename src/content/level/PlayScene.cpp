@@ -165,7 +165,7 @@ std::vector<engine::SceneObject*> buildPlayWorld(engine::Scene& scene, const Tow
 
   // The best run's ghost, and the star times of each level.
   auto& ghost = scene.createObject("Ghost").addComponent<game::GhostRun>();
-  ghost.ghostCar = buildGhostCar(scene);
+  ghost.ghostCars = buildGhostCars(scene, m.AllPoliceCars);
   ghost.folder = dataDirectory();
   ghost.keepsTracks = game::ReplayRecorder::recordsRuns;
   m.ghost = ghost;

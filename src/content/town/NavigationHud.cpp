@@ -122,7 +122,8 @@ void showTownOnMinimap(const NavigationHud& hud, const City& town) {
   auto texture = std::make_shared<engine::RenderTexture>();
   texture->width = picture.width;
   texture->height = picture.height;
-  texture->pixels = std::move(picture.rgba);
+  texture->rgb565 = engine::packRgb565(picture.rgba);
+  std::vector<std::uint8_t>().swap(picture.rgba);
   map->pictureCorner = picture.ground.min;
   map->pictureSize = Vec2(static_cast<float>(picture.width), static_cast<float>(picture.height)) / TownPicture::kPixelsPerMetre;
   image->texture = texture;

@@ -217,8 +217,10 @@ TownPicture loadOrDrawTownPicture(const City& city, float margin, const std::fil
       p.ground = ground;
       p.width = header.width;
       p.height = header.height;
-      const auto pixels = bytes.begin() + sizeof header;
-      p.rgba.assign(pixels, pixels + static_cast<std::ptrdiff_t>(p.width) * p.height * 4);
+      // The file's bytes become the picture's: no second copy of a picture this size.
+      bytes.erase(bytes.begin(), bytes.begin() + sizeof header);
+      bytes.resize(static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height) * 4);
+      p.rgba = std::move(bytes);
       return p;
     }
   }

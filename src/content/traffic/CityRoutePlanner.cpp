@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "content/city/KerbCorners.h"
 #include "content/city/Polyline.h"
 #include "content/traffic/RouteShaping.h"
 
@@ -27,7 +28,8 @@ CityRoutePlanner::CityRoutePlanner(std::shared_ptr<const City> city) : city_(std
 }
 
 std::vector<game::RoutePoint> CityRoutePlanner::route(Vec3 from, Vec3 to) const {
-  return drivingRoute(*city_, city_->graph.route(from, to), kMinTurnRadius);
+  // Right turns follow the curve of the crossing's kerb, in lane.
+  return drivingRoute(*city_, city_->graph.route(from, to), kMinTurnRadius, laneTurnRadius(city_->config));
 }
 
 std::optional<game::LanePose> CityRoutePlanner::poseOn(int lane, float along) const {
@@ -59,6 +61,7 @@ bool CityRoutePlanner::onRoad(Vec3 position) const {
   for (const Junction& j : city_->junctions)
     if (j.area().contains(flat(position))) return true;
   const engine::Vec2 at = flat(position);
+  if (onKerbCornerRoadway(*city_, at)) return true;
   for (std::size_t i = 0; i < city_->roads.size(); ++i) {
     const Road& road = city_->roads[i];
     if (roadReach_[i].contains(at) && polyline::project(road.centre, position).distance <= road.halfWidth()) return true;

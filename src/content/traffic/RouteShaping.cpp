@@ -91,7 +91,8 @@ void keepLanesStraightOver(const City& city, std::vector<Piece>& pieces) {
 
 class RouteBuilder {
  public:
-  RouteBuilder(const City& city, float minTurnRadius) : city_(city), minRadius_(minTurnRadius) {}
+  RouteBuilder(const City& city, float minTurnRadius, float rightTurnRadius)
+      : city_(city), minRadius_(minTurnRadius), rightRadius_(std::max(minTurnRadius, rightTurnRadius)) {}
 
   std::vector<game::RoutePoint> build(const std::vector<Piece>& pieces) {
     for (std::size_t k = 0; k < pieces.size(); ++k) {
@@ -130,12 +131,14 @@ class RouteBuilder {
     const float u = cross2(w, dirIn) / cross2(dirOut, dirIn);
     const Vec3 corner = a + dirIn * s;
     const float half = std::abs(angle) * 0.5f;
-    const float radius = std::max(minRadius_, std::min(s, u) / std::tan(half));
+    // Right turns (clockwise seen from above) run round the near kerb's curve; a left turn
+    // keeps the arc its lanes make, so that it meets each lane inside the crossing.
+    const float radius = std::max(angle < 0 ? rightRadius_ : minRadius_, std::min(s, u) / std::tan(half));
     const float reach = radius * std::tan(half);
     const Vec3 start = corner - dirIn * reach, end = corner + dirOut * reach;
     // The lane's points past where the turn begins go; the piece before it stays whole.
     while (out_.size() > pieceStart_ && glm::dot(out_.back().position - start, dirIn) > 0.0f) out_.pop_back();
-    // Right turns (clockwise seen from above) bend toward the right of the way in.
+    // Right turns bend toward the right of the way in.
     const Vec3 toCentre = angle < 0 ? polyline::rightOf(dirIn) : -polyline::rightOf(dirIn);
     const Vec3 centre = start + toCentre * radius;
     const int steps = std::max(2, static_cast<int>(std::ceil(radius * std::abs(angle) / kArcStep)));
@@ -171,6 +174,7 @@ class RouteBuilder {
 
   const City& city_;
   float minRadius_;
+  float rightRadius_;
   std::vector<game::RoutePoint> out_;
   Vec3 skipFrom_{0.0f};
   std::optional<Vec3> skipUntil_;  // direction: points behind skipFrom_ along it are dropped
@@ -179,11 +183,12 @@ class RouteBuilder {
 
 }  // namespace
 
-std::vector<game::RoutePoint> drivingRoute(const City& city, const std::vector<Vec3>& lanePoints, float minTurnRadius) {
+std::vector<game::RoutePoint> drivingRoute(const City& city, const std::vector<Vec3>& lanePoints, float minTurnRadius,
+                                           float rightTurnRadius) {
   if (lanePoints.size() < 2) return {};
   std::vector<Piece> pieces = splitAtJunctions(city, lanePoints);
   keepLanesStraightOver(city, pieces);
-  return RouteBuilder(city, minTurnRadius).build(pieces);
+  return RouteBuilder(city, minTurnRadius, rightTurnRadius).build(pieces);
 }
 
 }  // namespace content

@@ -35,8 +35,8 @@ PhysicsWorld::PhysicsWorld(const LayerCollisionMatrix& layers)
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      dynamics_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                          configuration_.get())) {
+      dynamics_(std::make_unique<BulletWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                              configuration_.get())) {
   broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(&pairFilter_);
   dynamics_->setGravity(toBt(PhysicsModule::kGravity));
   // Static objects sleep and are updated only when they move.

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/physics/BulletWorld.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/LayerCollisionMatrix.h"
 #include "engine/physics/PairFilter.h"
@@ -73,7 +74,7 @@ class PhysicsWorld {
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
   std::unique_ptr<btDbvtBroadphase> broadphase_;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
-  std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
+  std::unique_ptr<BulletWorld> dynamics_;
   std::vector<std::unique_ptr<ColliderEntry>> colliders_;
   std::vector<ColliderEntry*> moved_;  // colliders whose pose or layer may have changed
   std::vector<std::unique_ptr<BodyEntry>> bodies_;

@@ -51,7 +51,7 @@ void PhysicsWorld::rebuildCollider(ColliderEntry& entry) {
   dynamics_->addCollisionObject(object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
   // A static collider sleeps (no per-step bounds update); a trigger riding on a body stays
   // awake so that it meets sleeping static colliders too.
-  if (!entry.body) object->setActivationState(ISLAND_SLEEPING);
+  if (!entry.body) dynamics_->sleepStatic(*object);
   entry.object = std::move(object);
 }
 

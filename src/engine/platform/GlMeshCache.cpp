@@ -3,31 +3,7 @@
 #include <cstddef>
 #include <vector>
 
-#include <glm/gtc/packing.hpp>
-
 namespace engine {
-
-namespace {
-
-// A vertex as the GPU keeps it, 24 bytes instead of 40: the normal in ten bits a component, the
-// colour in half floats (so a colour past 1 stays as it is).
-struct PackedVertex {
-  Vec3 position;
-  std::uint32_t normal;
-  std::uint64_t color;
-};
-static_assert(sizeof(PackedVertex) == 24);
-
-std::vector<PackedVertex> packed(const std::vector<Vertex>& vertices) {
-  std::vector<PackedVertex> out;
-  out.reserve(vertices.size());
-  for (const Vertex& v : vertices)
-    out.push_back({v.position, glm::packSnorm3x10_1x2(Vec4(v.normal, 0.0f)),
-                   glm::packHalf4x16(Vec4(v.color.r, v.color.g, v.color.b, v.color.a))});
-  return out;
-}
-
-}  // namespace
 
 GlMeshCache::~GlMeshCache() {
   for (auto& [id, e] : entries_) release(e);
@@ -59,11 +35,8 @@ GlMeshCache::Entry GlMeshCache::upload(const Mesh& mesh) {
   glGenBuffers(1, &e.ibo);
   glBindVertexArray(e.vao);
   glBindBuffer(GL_ARRAY_BUFFER, e.vbo);
-  {
-    const std::vector<PackedVertex> vertices = packed(mesh.vertices());
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(PackedVertex)), vertices.data(),
-                 GL_STATIC_DRAW);
-  }
+  const std::span<const PackedVertex> vertices = mesh.packedVertices();
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STATIC_DRAW);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, e.ibo);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(clustered.indices.size() * sizeof(std::uint32_t)),
                clustered.indices.data(), GL_STATIC_DRAW);

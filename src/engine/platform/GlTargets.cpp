@@ -26,7 +26,7 @@ std::pair<int, int> GlTargets::bind(const std::shared_ptr<RenderTexture>& textur
 
 void GlTargets::upload(const std::shared_ptr<RenderTexture>& picture) {
   const auto w = static_cast<std::size_t>(std::max(picture->width, 0)), h = static_cast<std::size_t>(std::max(picture->height, 0));
-  if (w == 0 || h == 0 || w > 8192 || h > 8192 || picture->pixels.size() != w * h * 4) return;
+  if (w == 0 || h == 0 || w > 8192 || h > 8192 || picture->rgb565.size() != w * h) return;
   Target& t = targets_[picture.get()];
   release(t);
   t.texture = picture;
@@ -35,13 +35,12 @@ void GlTargets::upload(const std::shared_ptr<RenderTexture>& picture) {
   glGenTextures(1, &t.color);
   glBindTexture(GL_TEXTURE_2D, t.color);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  // Five, six and five bits: a map's flat colours need no more, at half the memory.
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB565, t.width, t.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, picture->pixels.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB565, t.width, t.height, 0, GL_RGB, GL_UNSIGNED_SHORT_5_6_5, picture->rgb565.data());
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  std::vector<std::uint8_t>().swap(picture->pixels);
+  std::vector<std::uint16_t>().swap(picture->rgb565);
   picture->uiTextureId = reinterpret_cast<void*>(static_cast<std::uintptr_t>(t.color));
 }
 

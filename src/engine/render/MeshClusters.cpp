@@ -12,15 +12,14 @@ namespace engine {
 ClusteredIndices clusterTriangles(const Mesh& mesh, float cellMetres) {
   ClusteredIndices out;
   const std::vector<std::uint32_t>& indices = mesh.indices();
-  const std::vector<Vertex>& vertices = mesh.vertices();
   const std::size_t triangles = indices.size() / 3;
   if (mesh.boundsRadius() < kClusteredMeshRadius || triangles < kClusteredMeshTriangles || !(cellMetres > 0)) {
     out.indices = indices;
     return out;
   }
-  auto position = [&](std::size_t triangle, int corner) { return vertices[indices[triangle * 3 + corner]].position; };
+  auto position = [&](std::size_t triangle, int corner) { return mesh.position(indices[triangle * 3 + corner]); };
   Vec2 lo{std::numeric_limits<float>::max()};
-  for (const Vertex& v : vertices) lo = glm::min(lo, Vec2(v.position.x, v.position.z));
+  for (const PackedVertex& v : mesh.packedVertices()) lo = glm::min(lo, Vec2(v.position.x, v.position.z));
   const float radius = mesh.boundsRadius();
   const auto columns = static_cast<std::uint32_t>(std::ceil(2 * radius / cellMetres)) + 1;
   std::vector<std::uint32_t> cellOf(triangles);

@@ -149,7 +149,7 @@ std::shared_ptr<const Mesh> combine(const std::vector<MeshPart>& parts, Mesh::Cp
   std::size_t vertexCount = 0, indexCount = 0;
   for (const MeshPart& part : parts)
     if (part.mesh) {
-      vertexCount += part.mesh->vertices().size();
+      vertexCount += part.mesh->vertexCount();
       indexCount += part.mesh->indices().size() / 3 * 3;
     }
   vertices.reserve(vertexCount);
@@ -159,7 +159,8 @@ std::shared_ptr<const Mesh> combine(const std::vector<MeshPart>& parts, Mesh::Cp
     const auto base = static_cast<std::uint32_t>(vertices.size());
     const glm::mat3 linear(part.transform);
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(linear));
-    for (Vertex v : part.mesh->vertices()) {
+    for (const PackedVertex& packed : part.mesh->packedVertices()) {
+      Vertex v = packed.unpack();
       v.position = Vec3(part.transform * Vec4(v.position, 1.0f));
       const Vec3 n = normalMatrix * v.normal;
       const float len = glm::length(n);

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -11,9 +12,13 @@ namespace engine {
 struct RenderTexture {
   int width = 256, height = 256;
   void* uiTextureId = nullptr;
-  // A picture's RGBA bytes, width x height, rows bottom-up: handed to the renderer with
+  // A picture's colours in five, six and five bits (a map's flat colours need no more, at half
+  // the memory of RGBA), width x height, rows bottom-up: handed to the renderer with
   // RenderModule::show, which uploads them once and then frees this copy.
-  std::vector<std::uint8_t> pixels;
+  std::vector<std::uint16_t> rgb565;
 };
+
+// RGBA bytes (alpha dropped) as RenderTexture::rgb565 keeps them, rounded to the nearest step.
+std::vector<std::uint16_t> packRgb565(std::span<const std::uint8_t> rgba);
 
 }  // namespace engine

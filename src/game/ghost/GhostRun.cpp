@@ -26,12 +26,15 @@ std::filesystem::path GhostRun::fileFor(const std::string& level) const {
   return folder.empty() ? std::filesystem::path() : folder / ("ghost-" + level + ".bin");
 }
 
-void GhostRun::begin(engine::SceneObject& car, std::string level, std::optional<float> bestSeconds, bool race) {
+void GhostRun::begin(engine::SceneObject& car, std::int32_t carIndex, std::string level,
+                     std::optional<float> bestSeconds, bool race) {
+  if (keepPending_) writeKept();  // the last run's, under its own level, before its track is cleared
   car_ = &car;
   level_ = std::move(level);
-  if (keepPending_) writeKept();  // the last run's, before its track is cleared
   recorded_ = {};
+  recorded_.car = carIndex;
   best_ = {};
+  hideGhost();
   elapsed_ = nextSample_ = matched_ = 0;
   gap_.reset();
   running_ = true;
@@ -54,9 +57,21 @@ void GhostRun::begin(engine::SceneObject& car, std::string level, std::optional<
         break;
     }
   }
+  ghostCar_ = ghostCarFor(best_.car);
   sample();
   moveGhost();
   showGap();
+}
+
+engine::SceneObject* GhostRun::ghostCarFor(std::int32_t carIndex) const {
+  const auto at = [this](std::size_t i) { return i < ghostCars.size() ? ghostCars[i].get() : nullptr; };
+  if (carIndex >= 0)
+    if (engine::SceneObject* own = at(static_cast<std::size_t>(carIndex))) return own;
+  return at(GhostTrack::kDefaultCar);
+}
+
+void GhostRun::hideGhost() {
+  if (engine::SceneObject* ghost = ghostCar_.get(); ghost && ghost->activeSelf()) ghost->setActive(false);
 }
 
 void GhostRun::finish() {
@@ -107,7 +122,7 @@ void GhostRun::sample() {
 }
 
 void GhostRun::moveGhost() {
-  engine::SceneObject* ghost = ghostCar.get();
+  engine::SceneObject* ghost = ghostCar_.get();
   if (!ghost) return;
   const bool shown = racing() && elapsed_ <= best_.duration();
   if (shown) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -12,7 +13,10 @@ namespace game {
 
 namespace {
 
-constexpr std::array<char, 8> kMagic{'P', 'G', 'H', 'O', 'S', 'T', '\0', '\1'};
+using Magic = std::array<char, 8>;
+// The last byte is the version: 2 names the car after the run's seconds, 1 did not.
+constexpr Magic kMagic{'P', 'G', 'H', 'O', 'S', 'T', '\0', '\2'};
+constexpr Magic kMagicWithoutCar{'P', 'G', 'H', 'O', 'S', 'T', '\0', '\1'};
 constexpr float kFarthestMetres = 1.0e5f;  // no town reaches this far from its middle
 
 bool sane(float v) { return std::isfinite(v) && std::fabs(v) < kFarthestMetres; }
@@ -59,6 +63,7 @@ std::vector<std::uint8_t> encodeGhostTrack(const GhostTrack& track) {
   engine::ByteWriter out;
   out.putBytes(kMagic.data(), kMagic.size());
   out.put(track.runSeconds);
+  out.putVarint(static_cast<std::uint32_t>(track.car));
   const auto count = static_cast<std::uint32_t>(std::min(track.samples.size(), GhostTrack::kMostSamples));
   out.put(count);
   for (std::uint32_t i = 0; i < count; ++i) {
@@ -74,14 +79,23 @@ std::vector<std::uint8_t> encodeGhostTrack(const GhostTrack& track) {
 
 std::optional<GhostTrack> decodeGhostTrack(std::span<const std::uint8_t> bytes, std::string& why) {
   engine::ByteReader in(bytes);
-  std::array<char, 8> magic{};
+  Magic magic{};
   GhostTrack track;
   std::uint32_t count = 0;
-  if (!in.getBytes(magic.data(), magic.size()) || magic != kMagic) {
+  if (!in.getBytes(magic.data(), magic.size()) || (magic != kMagic && magic != kMagicWithoutCar)) {
     why = "not a ghost track of this version";
     return std::nullopt;
   }
-  if (!in.get(track.runSeconds) || !in.get(count)) {
+  in.get(track.runSeconds);
+  if (magic == kMagic) {
+    const std::uint64_t car = in.varint();
+    if (in.ok() && car > static_cast<std::uint64_t>(INT32_MAX)) {
+      why = "a car out of range";
+      return std::nullopt;
+    }
+    track.car = static_cast<std::int32_t>(car);
+  }
+  if (!in.get(count)) {
     why = "cut short";
     return std::nullopt;
   }

@@ -28,8 +28,12 @@ class GhostTrack {
   static constexpr float kSampleSeconds = 0.1f;
   // Longer than the countdown with the slack of a slow last step; a run that goes on is cut.
   static constexpr std::size_t kMostSamples = 3100;
+  // The car a track of the first version (which did not name its car) was driven in: the
+  // ghost looked like the first garage car then.
+  static constexpr std::int32_t kDefaultCar = 0;
 
   float runSeconds = 0;  // the completion time the track was recorded with
+  std::int32_t car = kDefaultCar;  // garage index of the car the run was driven in
   std::vector<GhostPose> samples;  // samples[i] at i * kSampleSeconds
 
   // Adds the next sample; past kMostSamples the track stays as it is.
@@ -42,12 +46,12 @@ class GhostTrack {
   std::optional<GhostMatch> nearest(engine::Vec3 position, float fromSeconds, float toSeconds) const;
 };
 
-// The file: "PGHOST" and a version, the run's seconds, the sample count, the samples and a
-// checksum of everything before it.
+// The file: "PGHOST" and a version, the run's seconds, the car (a varint), the sample count, the
+// samples and a checksum of everything before it. Version 1, which had no car, still reads.
 std::vector<std::uint8_t> encodeGhostTrack(const GhostTrack& track);
 // Refuses, with the reason in `why`, anything that is not a whole track of this version with
 // sane values: a wrong header or size, a sample count past kMostSamples, numbers that are not
-// finite or far outside the town, a bad checksum.
+// finite or far outside the town, a car index no int holds, a bad checksum.
 std::optional<GhostTrack> decodeGhostTrack(std::span<const std::uint8_t> bytes, std::string& why);
 
 inline constexpr std::uintmax_t kMostGhostFileBytes = 64 * 1024;

@@ -1,4 +1,6 @@
 // A run's best time and stars, and the ghost of the best run.
+#include <algorithm>
+
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Text.h"
 #include "game/ghost/GhostRun.h"
@@ -17,14 +19,21 @@ std::string runName(ModeId mode, int index) {
   return std::string(word) + "-" + std::to_string(index + 1);
 }
 
+// The garage index of `car` in the scene's car list (the first car's when it is none of them).
+std::int32_t garageIndexOf(const std::vector<PlaySceneManager::ObjectRef>& cars, const engine::SceneObject& car) {
+  const auto found = std::find_if(cars.begin(), cars.end(), [&car](const auto& c) { return c.get() == &car; });
+  return found == cars.end() ? GhostTrack::kDefaultCar : static_cast<std::int32_t>(found - cars.begin());
+}
+
 }  // namespace
 
 void PlaySceneManager::startGhost(ModeId mode, int index) {
   GhostRun* g = ghost.get();
   if (!g || !rb) return;
   const std::optional<LevelRecord> best = keys::LevelRecords::best(store(), mode, index);
-  g->begin(rb->object(), runName(mode, index), best ? std::optional(best->seconds) : std::nullopt,
-           keys::Ghost.get(store()) == 1);
+  engine::SceneObject& car = rb->object();
+  g->begin(car, garageIndexOf(AllPoliceCars, car), runName(mode, index),
+           best ? std::optional(best->seconds) : std::nullopt, keys::Ghost.get(store()) == 1);
 }
 
 void PlaySceneManager::stopGhost() {
