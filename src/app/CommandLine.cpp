@@ -35,6 +35,9 @@ std::string usage() {
          "                        or a fixture scene: track, city, districts, props, propsdrive, briefing\n"
          "  --replay FILE         play a recorded run (the data folder's replays/ keeps the last and\n"
          "                        the best of each level), then print its final state as `state` does\n"
+         "  --watch FILE          watch a recorded run in the replay viewer (pause, speeds, seek bar,\n"
+         "                        cameras); headless it plays to the end and prints the final state;\n"
+         "                        with --script the viewer commands of the README drive it\n"
          "  --window WxH          a window of this size (default: the stored size, 1280x720 at first)\n"
          "  --fullscreen          start in fullscreen (F11 toggles)\n"
          "  --screenshot FILE.png write what the player sees to FILE.png and exit (needs a window:\n"
@@ -107,6 +110,10 @@ std::variant<Options, std::string> parseCommandLine(int argc, const char* const*
       auto v = value();
       if (!v || v->empty()) return "--replay needs a replay file";
       o.replay = *v;
+    } else if (arg == "--watch") {
+      auto v = value();
+      if (!v) return "--watch needs a replay file";
+      o.watch = *v;  // empty: the run could not be kept, and the viewer says so
     } else if (arg == "--window") {
       auto v = value();
       const auto x = v ? v->find('x') : std::string::npos;
@@ -131,6 +138,8 @@ std::variant<Options, std::string> parseCommandLine(int argc, const char* const*
   if (o.screenshot && o.headless) return "--screenshot needs a window; leave out --headless";
   if (o.replay && (o.script || o.scene || o.screenshot))
     return "--replay plays the run from its own start: leave out --script, --scene and --screenshot";
+  if (o.watch && (o.replay || o.scene || o.screenshot))
+    return "--watch plays the run from its own start: leave out --replay, --scene and --screenshot";
   return o;
 }
 

@@ -16,6 +16,7 @@ struct Options {
   std::optional<std::string> script;  // a file, or "-" for standard input
   std::optional<std::string> scene;   // a build index or a fixture's name
   std::optional<std::filesystem::path> replay;  // --replay: a recorded run to play
+  std::optional<std::filesystem::path> watch;   // --watch: a recorded run to watch in the viewer
   int windowWidth = 0;  // --window; 0: the stored window size
   int windowHeight = 0;
   bool fullscreen = false;

@@ -10,14 +10,16 @@
 #include "app/Session.h"
 #include "app/StopSignals.h"
 #include "app/ReplayPlayer.h"
+#include "app/ReplayViewer.h"
+#include "app/ReplayWatching.h"
 #include "game/replay/ReplayFile.h"
 
 namespace app {
 
 namespace {
 
-int runScenario(Session& session, const std::filesystem::path& script) {
-  ScenarioRunner runner(session, std::cout, std::cerr);
+int runScenario(Session& session, const std::filesystem::path& script, ReplayWatching& watching) {
+  ScenarioRunner runner(session, std::cout, std::cerr, &watching);
   if (script == "-") return runner.run(std::cin);
   std::error_code ec;
   if (std::filesystem::is_directory(script, ec)) {
@@ -33,7 +35,7 @@ int runScenario(Session& session, const std::filesystem::path& script) {
 }
 
 // Real-time play: frames paced by the target frame rate (the window's vsync paces too).
-int runInteractive(Session& session, const Options& options) {
+int runInteractive(Session& session, const Options& options, ReplayWatching& watching) {
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
   const bool screenshot = options.screenshot.has_value();
@@ -45,6 +47,10 @@ int runInteractive(Session& session, const Options& options) {
     // Real frames are rounded to the ticks a recording keeps, so every run can be replayed.
     dt = screenshot || !session.windowed() ? Session::kHeadlessFrame : game::recordableFrameSeconds(dt);
     if (!session.step(dt)) break;
+    if (watching.openAsked(session)) {
+      last = Clock::now();  // the time in the viewer is not the game's
+      continue;
+    }
     if (screenshot) {
       if (session.screenshotTaken()) break;
       continue;
@@ -62,7 +68,9 @@ int runInteractive(Session& session, const Options& options) {
 int runGame(const Options& options) {
   catchStopSignals();
   if (options.replay) return playReplay(options, std::cout, std::cerr);
+  if (options.watch) return watchReplay(options, std::cout, std::cerr);
   Session session(options);
+  ReplayWatching watching(options);
   if (auto error = session.start(options.scene)) {
     std::cerr << "patrol: " << *error << "\n";
     return 2;
@@ -74,7 +82,7 @@ int runGame(const Options& options) {
     }
     session.scheduleScreenshot(options.screenshot->string(), options.screenshotAt);
   }
-  const int code = options.script ? runScenario(session, *options.script) : runInteractive(session, options);
+  const int code = options.script ? runScenario(session, *options.script, watching) : runInteractive(session, options, watching);
   if (code == 0 && options.screenshot)
     if (auto error = session.screenshotError()) {
       std::cerr << "patrol: " << *error << "\n";

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/ScenarioParser.h"
+#include "app/ReplayWatching.h"
 #include "app/ServiceCommands.h"
 #include "app/StateReport.h"
 #include "app/StopSignals.h"
@@ -48,8 +49,13 @@ int ScenarioRunner::run(std::istream& script) {
 }
 
 std::optional<std::string> ScenarioRunner::advanceFrames(long frames) {
-  for (long i = 0; i < frames; ++i)
+  for (long i = 0; i < frames; ++i) {
     if (!session_.step(Session::kHeadlessFrame)) break;
+    if (watching_) {
+      out_.flush();  // the viewer writes to the same output
+      watching_->openAsked(session_);
+    }
+  }
   return std::nullopt;
 }
 

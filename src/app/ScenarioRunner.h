@@ -9,13 +9,16 @@
 
 namespace app {
 
+class ReplayWatching;
+
 // Runs a scenario: one command a line, '#' starts a comment, "quotes" hold a word with blanks
 // (ScenarioParser.h). The first bad line stops the run with "error: LINE: WHY" on `err` and
 // exit code 1.
 class ScenarioRunner {
  public:
-  ScenarioRunner(Session& session, std::ostream& out, std::ostream& err)
-      : session_(session), out_(out), err_(err) {}
+  // With `watching`, a result panel's WATCH REPLAY opens the viewer between frames.
+  ScenarioRunner(Session& session, std::ostream& out, std::ostream& err, ReplayWatching* watching = nullptr)
+      : session_(session), out_(out), err_(err), watching_(watching) {}
 
   int run(std::istream& script);
 
@@ -30,6 +33,7 @@ class ScenarioRunner {
   Session& session_;
   std::ostream& out_;
   std::ostream& err_;
+  ReplayWatching* watching_;
 };
 
 }  // namespace app

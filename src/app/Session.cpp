@@ -57,20 +57,27 @@ std::unique_ptr<engine::SettingsStore> storeHolding(const engine::SettingValues&
 
 }  // namespace
 
-Session::Session(const Options& options, const engine::SettingValues* startFrom) {
+Session::Session(const Options& options, const engine::SettingValues* startFrom) : options_(options) {
+  if (startFrom) startFrom_ = *startFrom;
+  buildEngine();
+  if (!options.headless) openWindow();
+}
+
+void Session::buildEngine() {
+  const Options& options = options_;
   const auto dataDir = options.dataDir.value_or(defaultDataDir());
   content::setDataDirectory(dataDir);  // scenes cache what they build (the navigation mesh) there
   const bool verbose = verboseRun(options);
   engine::Log bootLog;  // the store may need to report before the engine exists
   bootLog.setVerbose(verbose);
-  engine_ = std::make_unique<engine::Engine>(startFrom ? storeHolding(*startFrom) : openSaveData(dataDir, bootLog));
+  engine_ = std::make_unique<engine::Engine>(startFrom_ ? storeHolding(*startFrom_) : openSaveData(dataDir, bootLog));
   engine_->log().setVerbose(verbose);
   engine_->device().setOnline(!options.offline);
   engine_->device().overrideSystemMemoryMB(options.memoryMB);
   engine_->device().setLaunchUrls(!options.headless);
   // Frame order inside each phase follows this order: input before the UI routes pointers;
   // the renderer, UI and mixer then the window's presenter last.
-  plugInServices(*engine_, dataDir);
+  plugInServices(*engine_, dataDir, !startFrom_);
   engine_->addModule<engine::Input>();
   engine_->addModule<engine::UiModule>(!options.headless);
   engine_->addModule<engine::PhysicsModule>();
@@ -84,7 +91,17 @@ Session::Session(const Options& options, const engine::SettingValues* startFrom)
   content::registerScenes(*engine_);
   // Headless the mode is only kept, for the options panel to show and change.
   engine_->device().setDisplayMode(startDisplayMode(options, game::storedDisplayMode(engine_->settings())));
-  if (!options.headless) openWindow();
+}
+
+void Session::rebuild() {
+#if PATROL_HAS_PLATFORM
+  if (platform_) platform_->window->leave();
+#endif
+  engine_.reset();  // one engine at a time
+  buildEngine();
+#if PATROL_HAS_PLATFORM
+  if (platform_) platform_->window->moveTo(*engine_);
+#endif
 }
 
 void Session::openWindow() {
@@ -126,6 +143,40 @@ std::optional<std::string> Session::start(const std::optional<std::string>& scen
   return std::nullopt;
 }
 
+bool Session::pump() {
+  if (stopSignal() != 0) return false;
+#if PATROL_HAS_PLATFORM
+  if (platform_ && !platform_->window->pumpEvents()) return false;
+#endif
+  return !engine_->device().quitRequested();
+}
+
+void Session::runFrame(double seconds, bool drawn) {
+#if PATROL_HAS_PLATFORM
+  if (platform_) platform_->window->setDrawing(drawn);
+#endif
+  engine_->frame(seconds);
+}
+
+void Session::redraw() {
+#if PATROL_HAS_PLATFORM
+  if (platform_) platform_->window->setDrawing(true);
+#endif
+  engine_->redraw();
+}
+
+void Session::divertInput(engine::Input* input) {
+#if PATROL_HAS_PLATFORM
+  if (platform_) platform_->window->divertInput(input);
+#endif
+}
+
+void Session::setVisible(bool on) {
+#if PATROL_HAS_PLATFORM
+  if (platform_) platform_->window->setVisible(on);
+#endif
+}
+
 bool Session::step(double seconds) {
   if (stopSignal() != 0) return false;
 #if PATROL_HAS_PLATFORM
@@ -162,6 +213,13 @@ std::optional<std::string> Session::setKey(const std::string& name, bool down) {
   if (!key) return "unknown key '" + name + "'";
   engine_->module<engine::Input>()->setKey(*key, down);
   return std::nullopt;
+}
+
+void Session::screenshotNextFrame(const std::string& file) {
+#if PATROL_HAS_PLATFORM
+  if (platform_) platform_->window->requestScreenshot(file);
+#endif
+  if (!platform_) engine_->log().warn("no window: the screenshot " + file + " is not written");
 }
 
 void Session::scheduleScreenshot(std::string file, double atSeconds) {

@@ -6,6 +6,10 @@
 #include "app/CommandLine.h"
 #include "engine/core/Engine.h"
 
+namespace engine {
+class Input;
+}
+
 namespace app {
 
 // One run of the game: the engine with its modules, the save data, the scenes, and (when not
@@ -17,9 +21,14 @@ class Session {
   static constexpr int kFramesDrawnBeforeScreenshot = 2;
 
   // With `startFrom`, the save is held in memory, holding exactly those values (a replay's
-  // start): the save data in the data folder is neither read nor written.
+  // start): the save data in the data folder is neither read nor written, and no analytics or
+  // revenue records are added to it.
   explicit Session(const Options& options, const engine::SettingValues* startFrom = nullptr);
   ~Session();
+
+  // A fresh engine from the same start as this one's (the save as it was then, when held in
+  // memory), the window carried over to it. Nothing is loaded yet: start() follows.
+  void rebuild();
 
   engine::Engine& engine() { return *engine_; }
   bool windowed() const;
@@ -31,6 +40,15 @@ class Session {
   // One frame of `seconds`; pumps the window first. False once the player closed the window,
   // the game asked to quit or a stop signal arrived (StopSignals.h).
   bool step(double seconds);
+  // step() in its parts, for a player of recorded runs: the window's events (false as for
+  // step()), a frame drawn or only run, and the last frame drawn again (Engine::redraw).
+  bool pump();
+  void runFrame(double seconds, bool drawn);
+  void redraw();
+  // The player's input goes to `input` instead of the engine (null: back to the engine).
+  void divertInput(engine::Input* input);
+  // Windowed: hides the window while another program has the screen, and shows it again.
+  void setVisible(bool on);
 
   // Automation: use a UI control by object path, or a key by name. Error text on failure.
   std::optional<std::string> useControl(const std::string& action, const std::string& path);
@@ -39,6 +57,8 @@ class Session {
   // Windowed: writes what the player sees to `file` once `atSeconds` of unscaled time have
   // passed (scenarios included, so a script can walk to the screen it wants to show).
   void scheduleScreenshot(std::string file, double atSeconds);
+  // Windowed: the next frame drawn is written to `file`.
+  void screenshotNextFrame(const std::string& file);
   bool screenshotTaken() const;
   // Why the scheduled screenshot is not on disk (it could not be written, or the run ended
   // before its time came); nothing when it was written or none was scheduled.
@@ -46,7 +66,10 @@ class Session {
 
  private:
   struct Platform;
+  void buildEngine();
   void openWindow();
+  Options options_;
+  std::optional<engine::SettingValues> startFrom_;
   std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<Platform> platform_;  // after the engine: torn down first
   std::string screenshotFile_;

@@ -95,7 +95,7 @@ std::shared_ptr<const engine::Mesh> fixtures(const std::vector<const Fixture*>& 
         break;
     }
   }
-  return engine::meshes::combine(parts);
+  return engine::meshes::combine(parts, engine::Mesh::CpuCopy::LetGoOnceUploaded);
 }
 
 }  // namespace content::citymesh

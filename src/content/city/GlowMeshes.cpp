@@ -84,7 +84,10 @@ class Soup {
       quad(inner[i], outer[i], outer[k], inner[k], up);
     }
   }
-  std::shared_ptr<const engine::Mesh> mesh() { return std::make_shared<engine::Mesh>(vertices_, indices_); }
+  // Hands its vertices over: the soup is done with once it is a mesh.
+  std::shared_ptr<const engine::Mesh> mesh(engine::Mesh::CpuCopy cpuCopy) {
+    return std::make_shared<engine::Mesh>(std::move(vertices_), std::move(indices_), cpuCopy);
+  }
 
   std::vector<Vertex> vertices_;
   std::vector<std::uint32_t> indices_;
@@ -142,7 +145,8 @@ std::shared_ptr<const engine::Mesh> nightGlow(const City& city, const std::vecto
   addLamps(soup, lamps, city.config.kerbHeight);
   addWindows(soup, city, buildings);
   addLanterns(soup, fixtures);
-  return soup.mesh();
+  // One town square's, drawn by one renderer.
+  return soup.mesh(engine::Mesh::CpuCopy::LetGoOnceUploaded);
 }
 
 std::shared_ptr<const engine::Mesh> headlamps(float frontZ, float lampX, float lampY) {
@@ -169,7 +173,8 @@ std::shared_ptr<const engine::Mesh> headlamps(float frontZ, float lampX, float l
       for (int k = 0; k < 4; ++k) soup.quad(last[k], last[k + 1], row[k + 1], row[k], up);
     std::copy(std::begin(row), std::end(row), std::begin(last));
   }
-  mesh = soup.mesh();
+  // Shared by every car with these lamps, whichever renderer draws it.
+  mesh = soup.mesh(engine::Mesh::CpuCopy::Kept);
   return mesh;
 }
 

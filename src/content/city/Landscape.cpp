@@ -56,7 +56,7 @@ void fence(engine::SceneObject& root, const Rect& edge) {
       parts.push_back({engine::meshes::box({0.08f, 0.14f, length}), engine::meshes::place(lift(mid, y), {0, yaw, 0}),
                        kFenceWood});
   }
-  drawn(root, "Fence", engine::meshes::combine(parts));
+  drawn(root, "Fence", engine::meshes::combine(parts, engine::Mesh::CpuCopy::LetGoOnceUploaded));
 }
 
 // Solid, invisible and taller than any car's jump off a kerb: nothing gets past the fence.
@@ -96,7 +96,7 @@ void hills(engine::SceneObject& root, const Rect& edge, std::uint32_t seed) {
       s += radius * random.range(0.7f, 1.2f);
     }
   }
-  drawn(root, "Hills", engine::meshes::combine(parts));
+  drawn(root, "Hills", engine::meshes::combine(parts, engine::Mesh::CpuCopy::LetGoOnceUploaded));
 }
 
 // Grass from the area's edge outwards, as four strips round it, on a solid slab.

@@ -57,7 +57,7 @@ std::shared_ptr<const engine::Mesh> props(const std::vector<const Lamp*>& lamps,
   parts.reserve(lamps.size() * 3 + trees.size() * 2);
   for (const Lamp* lamp : lamps) addLamp(parts, shapes, *lamp);
   for (const Tree* tree : trees) addTree(parts, shapes, *tree);
-  return engine::meshes::combine(parts);
+  return engine::meshes::combine(parts, engine::Mesh::CpuCopy::LetGoOnceUploaded);
 }
 
 }  // namespace content::citymesh

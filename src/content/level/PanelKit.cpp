@@ -10,6 +10,7 @@
 #include "game/level/ChannelText.h"
 #include "game/level/FadeFlash.h"
 #include "game/missions/checkforranks.h"
+#include "game/replay/ReplayRecorder.h"
 
 namespace content::panels {
 
@@ -229,6 +230,16 @@ void buildPause(engine::SceneObject& panels, PlaySceneManager& m) {
   m.LevelPausePannel = pause;
 }
 
+namespace {
+
+// WATCH REPLAY: the run that ended on this card, in the replay viewer.
+void buildWatchReplay(engine::SceneObject& card) {
+  button(card, "WatchReplay", ui::at({1, 1}, {-160, -60}, {260, 76}), "WATCH REPLAY", palette::blue, Icon::None,
+         [](PlaySceneManager&) { game::ReplayRecorder::watchLastRun(); }, 26);
+}
+
+}  // namespace
+
 CompleteCard buildCompleteCard(engine::SceneObject& panels, const std::string& title) {
   CompleteCard out;
   auto& done = menu::screen(panels, "LevelComplete", true);
@@ -242,6 +253,7 @@ CompleteCard buildCompleteCard(engine::SceneObject& panels, const std::string& t
                       palette::gold, Icon::None, [](PlaySceneManager& g) { g.callTWOxReward(); }, 36);
   auto& extra = button(c, "ExtraCoins", ui::at({0.5f, 0.5f}, {250, -70}, {460, 100}), "+200 COINS", palette::blue,
                        Icon::None, [](PlaySceneManager& g) { g.Call200RewardCoins(); }, 36);
+  buildWatchReplay(c);
   done.addComponent<game::LogEvent>().EventName = "LevelComplete";
   out.screen = done;
   out.card = c;
@@ -254,6 +266,7 @@ FailedCard buildFailedCard(engine::SceneObject& panels, const std::string& title
   auto& failed = menu::screen(panels, "LevelFailed", true);
   auto& c = menu::card(failed, "Card", ui::at({0.5f, 0.5f}, {0, 0}, {1200, 700}), title);
   caption(c, "Why", ui::at({0.5f, 1}, {0, -170}, {1000, 60}), "The mission was not finished in time.", 40);
+  buildWatchReplay(c);
   failed.addComponent<game::LogEvent>().EventName = "LevelFailed";
   return {failed, c};
 }

@@ -1,17 +1,23 @@
 #pragma once
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 namespace engine {
 
-// Immutable PCM sound: mono or stereo float samples, interleaved. Shared between every
-// source that plays it.
+// Immutable PCM sound: mono or stereo, interleaved, kept in 16 bits a sample (half the memory
+// of floats, and as much as a sound device plays). Shared between every source that plays it.
 class AudioClip {
  public:
   static constexpr int kSampleRate = 48000;
 
-  // `channels` other than 2 means mono; a trailing partial frame is dropped.
+  // Full scale of the 16-bit samples: pcm() / kFullScale is the sample as a float.
+  static constexpr float kFullScale = 32767.0f;
+
+  // `channels` other than 2 means mono; a trailing partial frame is dropped; samples past
+  // full scale (-1..1) are held at it.
   AudioClip(std::string name, int channels, std::vector<float> interleaved,
             int sampleRate = kSampleRate);
 
@@ -21,7 +27,9 @@ class AudioClip {
   int frames() const { return frames_; }
   // Seconds.
   float length() const { return float(frames_) / float(sampleRate_); }
-  const std::vector<float>& samples() const { return samples_; }
+  // The samples as floats in -1..1, a copy.
+  std::vector<float> samples() const;
+  std::span<const std::int16_t> pcm() const { return pcm_; }
   // Zero outside the clip.
   float sample(int frame, int channel) const;
 
@@ -30,7 +38,7 @@ class AudioClip {
   int channels_;
   int sampleRate_;
   int frames_;
-  std::vector<float> samples_;
+  std::vector<std::int16_t> pcm_;
 };
 
 using ClipPtr = std::shared_ptr<const AudioClip>;

@@ -39,7 +39,7 @@ std::string recipeText(std::uint64_t recipe) {
 }  // namespace
 
 std::vector<std::uint8_t> serializeClip(const AudioClip& clip, std::uint64_t recipe) {
-  const std::vector<float>& samples = clip.samples();
+  const std::vector<float> samples = clip.samples();
   ByteWriter w;
   w.bytes.reserve(64 + clip.name().size() + samples.size() * sizeof(float));
   w.putBytes(kMagic, sizeof kMagic);

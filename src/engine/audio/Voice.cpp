@@ -42,7 +42,7 @@ bool Voice::render(const AudioClip& clip, double step, bool loop, StereoGain gai
     return true;
   }
 
-  const float* data = clip.samples().data();
+  const std::int16_t* data = clip.pcm().data();
   const int channels = clip.channels();
   const float dl = (gain.left - from.left) / float(std::max(1, frames));
   const float dr = (gain.right - from.right) / float(std::max(1, frames));
@@ -50,10 +50,13 @@ bool Voice::render(const AudioClip& clip, double step, bool loop, StereoGain gai
     const int index = int(position_);
     const float frac = float(position_ - index);
     const int next = index + 1 < length ? index + 1 : (loop ? 0 : -1);
-    const float* a = data + std::size_t(index) * channels;
-    const float* b = next >= 0 ? data + std::size_t(next) * channels : nullptr;
-    const float left = a[0] + ((b ? b[0] : 0.0f) - a[0]) * frac;
-    const float right = channels == 2 ? a[1] + ((b ? b[1] : 0.0f) - a[1]) * frac : left;
+    const std::int16_t* a = data + std::size_t(index) * channels;
+    const std::int16_t* b = next >= 0 ? data + std::size_t(next) * channels : nullptr;
+    const auto at = [](const std::int16_t* frame, int channel) {
+      return frame ? float(frame[channel]) / AudioClip::kFullScale : 0.0f;
+    };
+    const float left = at(a, 0) + (at(b, 0) - at(a, 0)) * frac;
+    const float right = channels == 2 ? at(a, 1) + (at(b, 1) - at(a, 1)) * frac : left;
     float fade = 1.0f;
     if (fadeInDone_ < kFadeInFrames) fade = float(++fadeInDone_) / float(kFadeInFrames);
     out[2 * i] += left * fade * (from.left + dl * float(i + 1));

@@ -85,6 +85,10 @@ void Engine::frame(double realSeconds) {
   settings_->retryUnsaved();
 }
 
+void Engine::redraw() {
+  for (auto& m : modules_) m->redraw(*this);
+}
+
 void Engine::registerLive(Component& c) {
   static_assert(std::extent_v<decltype(Component::slots_)> == kListCount);
   for (int i = 0; i < kListCount; ++i) {

@@ -54,6 +54,9 @@ class Engine {
 
   // Runs one frame that took `realSeconds` of wall-clock time.
   void frame(double realSeconds);
+  // Draws the last frame's picture again without running one: no time passes and nothing
+  // moves (a paused replay still shows, and its camera may still be turned).
+  void redraw();
   // The clock as this frame began (as the last one left it), and whether the app was paused
   // then: with the frame's length, all a recording needs to run the frame again.
   const Time::Clock& clockAtFrameStart() const { return frameStartClock_; }

@@ -15,6 +15,9 @@ class EngineModule {
   virtual void fixedStep(Engine&) {}
   // After onLateUpdate: draw or mix.
   virtual void render(Engine&) {}
+  // Engine::redraw: draw the picture the last frame left once more, changing nothing else (no
+  // particle moves, no sound mixed). Modules that only simulate or mix leave it out.
+  virtual void redraw(Engine&) {}
   // After pending destroys and loads, at the very end of the frame.
   virtual void endFrame(Engine&) {}
 };

@@ -37,22 +37,19 @@ std::unique_ptr<GlRenderBackend> GlRenderBackend::create(Log& log) {
   auto lit = litProgram(false), litPerVertex = litProgram(true);
   auto glow = std::make_unique<GlProgram>(shaders::glowVertex().c_str(), shaders::glowFragment().c_str());
   auto unlit = std::make_unique<GlProgram>(shaders::kUnlitVertex, shaders::kUnlitFragment);
-  for (const GlProgram* p : {lit.get(), litPerVertex.get(), glow.get(), unlit.get()})
+  auto present = std::make_unique<GlProgram>(shaders::kPresentVertex, shaders::kPresentFragment);
+  for (const GlProgram* p : {lit.get(), litPerVertex.get(), glow.get(), unlit.get(), present.get()})
     if (!p->valid()) {
       log.warn("shader build failed: " + p->error());
       return nullptr;
     }
-  return std::unique_ptr<GlRenderBackend>(
-      new GlRenderBackend(std::move(lit), std::move(litPerVertex), std::move(glow), std::move(unlit)));
+  return std::unique_ptr<GlRenderBackend>(new GlRenderBackend(
+      {std::move(lit), std::move(litPerVertex), std::move(glow), std::move(unlit), std::move(present)}));
 }
 
-GlRenderBackend::GlRenderBackend(std::unique_ptr<GlProgram> lit, std::unique_ptr<GlProgram> litPerVertex,
-                                 std::unique_ptr<GlProgram> glow, std::unique_ptr<GlProgram> unlit)
-    : lit_(std::move(lit)),
-      litPerVertex_(std::move(litPerVertex)),
-      glow_(std::move(glow)),
-      unlit_(std::move(unlit)),
-      spriteQuad_(meshes::plane(Vec2(1.0f))) {
+GlRenderBackend::GlRenderBackend(Programs programs)
+    : programs_(std::move(programs)), spriteQuad_(meshes::plane(Vec2(1.0f))) {
+  glGenVertexArrays(1, &presentVao_);
   glGenBuffers(1, &instanceBuffer_);
   meshes_ = std::make_unique<GlMeshCache>(instanceBuffer_);
 
@@ -75,35 +72,23 @@ GlRenderBackend::~GlRenderBackend() {
   glDeleteBuffers(1, &instanceBuffer_);
   glDeleteBuffers(1, &unlitBuffer_);
   glDeleteVertexArrays(1, &unlitVao_);
+  glDeleteVertexArrays(1, &presentVao_);
 }
 
 void GlRenderBackend::draw(const RenderFrame& frame) {
   for (const std::shared_ptr<RenderTexture>& picture : frame.uploads) targets_.upload(picture);
-  // Whatever no camera covers stays black.
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glDisable(GL_SCISSOR_TEST);
-  glViewport(0, 0, frame.screenWidth, frame.screenHeight);
-  glClearColor(0, 0, 0, 1);
-  glDepthMask(GL_TRUE);
-  // Below full resolution the screen's views draw into a smaller target, scaled up over the
-  // whole screen at the end (before the UI, which stays sharp).
+  // Below full resolution the screen's views draw into the scene's smaller target, put over the
+  // whole window at the end (before the UI, which stays sharp).
   const float scale = std::clamp(frame.quality.resolutionScale, 0.25f, 1.0f);
   const bool reduced = scale < 0.999f;
-  if (reduced) {
-    scene_->width = frame.screenWidth;
-    scene_->height = frame.screenHeight;
-    targets_.bind(scene_, scale, GlTargets::Alpha::None);
-  }
+  bindScreen(frame, reduced ? scale : 1.0f);
+  // Whatever no camera covers stays black.
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(0, 0, 0, 1);
+  glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   for (const FrameView& view : frame.views) drawView(frame, view, reduced ? scale : 1.0f);
-
-  glDisable(GL_SCISSOR_TEST);
-  if (reduced) {
-    const auto [w, h] = targets_.bind(scene_, scale, GlTargets::Alpha::None);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, w, h, 0, 0, frame.screenWidth, frame.screenHeight, GL_COLOR_BUFFER_BIT,
-                      frame.quality.smoothUpscale ? GL_LINEAR : GL_NEAREST);
-  }
+  if (reduced) present(frame, frame.quality.smoothUpscale);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, frame.screenWidth, frame.screenHeight);
   glBindVertexArray(0);
@@ -113,12 +98,37 @@ void GlRenderBackend::draw(const RenderFrame& frame) {
   }
 }
 
+void GlRenderBackend::bindScreen(const RenderFrame& frame, float scale) {
+  if (scale >= 1.0f) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return;
+  }
+  scene_->width = frame.screenWidth;
+  scene_->height = frame.screenHeight;
+  targets_.bind(scene_, scale, GlTargets::Bytes::ForWindow);
+}
+
+void GlRenderBackend::present(const RenderFrame& frame, bool smooth) {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, frame.screenWidth, frame.screenHeight);
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  glUseProgram(programs_.present->id());
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, targets_.colorOf(*scene_));
+  const GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  glBindVertexArray(presentVao_);
+  glDrawArrays(GL_TRIANGLES, 0, 6);
+}
+
 void GlRenderBackend::drawView(const RenderFrame& frame, const FrameView& view, float scale) {
-  // The screen's views go to the reduced target when there is one; texture views are drawn
-  // below their size by the same share.
+  // Texture views are drawn below their size by the same share as the screen's.
   if (view.target) targets_.bind(view.target, scale);
-  else if (scale < 1.0f) targets_.bind(scene_, scale, GlTargets::Alpha::None);
-  else glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  else bindScreen(frame, scale);
   auto px = [scale](int v) { return static_cast<int>(std::lround(static_cast<float>(v) * scale)); };
   const PixelRect& v = view.viewport;
   const int x0 = px(v.x), x1 = px(v.x + v.width), y0 = px(v.y), y1 = px(v.y + v.height);
@@ -187,7 +197,7 @@ void GlRenderBackend::drawView(const RenderFrame& frame, const FrameView& view, 
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
   glDisable(GL_BLEND);
-  const GLuint lit = (quality.lightPerVertex ? litPerVertex_ : lit_)->id();
+  const GLuint lit = (quality.lightPerVertex ? programs_.litPerVertex : programs_.lit)->id();
   glUseProgram(lit);
   setLitUniforms(lit, frame, view, viewProjection);
   const Sight sight{frustum, view.position, view.farClip};
@@ -208,8 +218,8 @@ void GlRenderBackend::drawView(const RenderFrame& frame, const FrameView& view, 
     glBlendFunc(GL_ONE, GL_ONE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1.0f, -4.0f);
-    glUseProgram(glow_->id());
-    setLitUniforms(glow_->id(), frame, view, viewProjection);
+    glUseProgram(programs_.glow->id());
+    setLitUniforms(programs_.glow->id(), frame, view, viewProjection);
     drawInstances(glows_, sight);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -220,7 +230,7 @@ void GlRenderBackend::drawView(const RenderFrame& frame, const FrameView& view, 
   addLines(frame, view);
   if (!unlitVertices_.empty()) {
     glDisable(GL_CULL_FACE);
-    glUseProgram(unlit_->id());
+    glUseProgram(programs_.unlit->id());
     setUnlitUniforms(view, viewProjection);
     drawUnlit(unlitVertices_);
   }
@@ -269,7 +279,7 @@ void GlRenderBackend::setLitUniforms(GLuint p, const RenderFrame& frame, const F
 }
 
 void GlRenderBackend::setUnlitUniforms(const FrameView& view, const Mat4& viewProjection) {
-  const GLuint p = unlit_->id();
+  const GLuint p = programs_.unlit->id();
   glUniformMatrix4fv(glGetUniformLocation(p, "uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
   glUniform3fv(glGetUniformLocation(p, "uCamera"), 1, &view.position[0]);
   glUniform1i(glGetUniformLocation(p, "uFog"), view.fog ? 1 : 0);

@@ -14,7 +14,8 @@ namespace engine {
 class Log;
 
 // Draws render frames with OpenGL 3.3: texture cameras first, then screen cameras, each into
-// its viewport. Opaque meshes are instanced per mesh and drawn front to back; sprites,
+// its viewport (of the window, or below full resolution of the scene's smaller target, which
+// is then put over the window in one rectangle). Opaque meshes are instanced per mesh and drawn front to back; sprites,
 // see-through meshes, particles and lines follow, blended; glows are added last. Needs the window's GL context.
 class GlRenderBackend : public RenderBackend {
  public:
@@ -45,10 +46,18 @@ class GlRenderBackend : public RenderBackend {
     Vec2 corner;
   };
 
-  GlRenderBackend(std::unique_ptr<GlProgram> lit, std::unique_ptr<GlProgram> litPerVertex,
-                  std::unique_ptr<GlProgram> glow, std::unique_ptr<GlProgram> unlit);
+  struct Programs {
+    std::unique_ptr<GlProgram> lit, litPerVertex, glow, unlit, present;
+  };
+
+  explicit GlRenderBackend(Programs programs);
   // `scale`: the share of its target's width and height the view is drawn at.
   void drawView(const RenderFrame& frame, const FrameView& view, float scale);
+  // Binds what the screen's views draw into at `scale`: the window itself at full size.
+  void bindScreen(const RenderFrame& frame, float scale);
+  // The scene's smaller target over the whole window, each pixel repeated or (`smooth`)
+  // blended between its neighbours.
+  void present(const RenderFrame& frame, bool smooth);
   // The view's point lights whose range reaches the sphere, at most `most` of them.
   static std::uint32_t lightsReaching(const FrameView& view, Vec3 centre, float radius, std::size_t most);
   void setLitUniforms(GLuint program, const RenderFrame& frame, const FrameView& view, const Mat4& viewProjection);
@@ -61,7 +70,8 @@ class GlRenderBackend : public RenderBackend {
   void addParticles(const RenderFrame& frame, const FrameView& view);
   void addLines(const RenderFrame& frame, const FrameView& view);
 
-  std::unique_ptr<GlProgram> lit_, litPerVertex_, glow_, unlit_;
+  Programs programs_;
+  GLuint presentVao_ = 0;  // no attributes: the rectangle's corners come from the vertex index
   GLuint instanceBuffer_ = 0;
   GLuint unlitVao_ = 0, unlitBuffer_ = 0;
   std::unique_ptr<GlMeshCache> meshes_;

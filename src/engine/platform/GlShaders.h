@@ -17,5 +17,9 @@ std::string glowFragment();
 // round edges through their corner coordinates.
 extern const char* const kUnlitVertex;
 extern const char* const kUnlitFragment;
+// The finished 3D picture over the whole window as one rectangle (two triangles, no vertex
+// buffer), read from the scene's texture.
+extern const char* const kPresentVertex;
+extern const char* const kPresentFragment;
 
 }  // namespace engine::shaders

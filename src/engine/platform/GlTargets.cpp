@@ -10,14 +10,14 @@ GlTargets::~GlTargets() {
   for (auto& [key, t] : targets_) release(t);
 }
 
-std::pair<int, int> GlTargets::bind(const std::shared_ptr<RenderTexture>& texture, float scale, Alpha alpha) {
+std::pair<int, int> GlTargets::bind(const std::shared_ptr<RenderTexture>& texture, float scale, Bytes bytes) {
   Target& t = targets_[texture.get()];
   auto pixels = [scale](int size) { return std::clamp(static_cast<int>(std::lround(size * scale)), 1, 8192); };
   const int w = pixels(texture->width), h = pixels(texture->height);
   if (t.texture.lock() != texture || t.width != w || t.height != h) {
     release(t);
     t.texture = texture;
-    create(t, w, h, alpha);
+    create(t, w, h, bytes);
     texture->uiTextureId = reinterpret_cast<void*>(static_cast<std::uintptr_t>(t.color));
   }
   glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
@@ -44,12 +44,21 @@ void GlTargets::upload(const std::shared_ptr<RenderTexture>& picture) {
   picture->uiTextureId = reinterpret_cast<void*>(static_cast<std::uintptr_t>(t.color));
 }
 
-void GlTargets::create(Target& t, int width, int height, Alpha alpha) {
+GLuint GlTargets::colorOf(const RenderTexture& texture) const {
+  const auto it = targets_.find(&texture);
+  return it == targets_.end() ? 0 : it->second.color;
+}
+
+void GlTargets::create(Target& t, int width, int height, Bytes bytes) {
   t.width = width;
   t.height = height;
   glGenTextures(1, &t.color);
   glBindTexture(GL_TEXTURE_2D, t.color);
-  glTexImage2D(GL_TEXTURE_2D, 0, alpha == Alpha::Kept ? GL_RGBA8 : GL_RGB8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  // Unsized and described as blue-first bytes, Mesa keeps the colour in that order.
+  if (bytes == Bytes::ForWindow)
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+  else
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

@@ -12,6 +12,7 @@ class Presenter : public EngineModule {
   explicit Presenter(WindowedPlatform& platform) : platform_(&platform) {}
   void detach() { platform_ = nullptr; }
   void render(Engine& engine) override;
+  void redraw(Engine& engine) override { render(engine); }
 
  private:
   WindowedPlatform* platform_;

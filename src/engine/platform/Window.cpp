@@ -51,15 +51,21 @@ Window::~Window() {
   SDL_DestroyWindow(window_);
 }
 
-bool Window::pumpEvents(Engine& engine) {
-  Input* input = engine.module<Input>();
+bool Window::pumpEvents(Engine& engine, Input* divertedTo) {
+  Input* input = divertedTo ? divertedTo : engine.module<Input>();
   const Vec2 size{static_cast<float>(width()), static_cast<float>(height())};
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_QUIT) closed_ = true;
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
+    // Diverted, the engine runs on device facts of its own (a recorded run's): only the input
+    // goes anywhere.
+    if (divertedTo) {
+      bridge_.handle(e, *divertedTo, size);
+      continue;
+    }
     if (e.type == SDL_WINDOWEVENT) {
       switch (e.window.event) {
-        case SDL_WINDOWEVENT_CLOSE: closed_ = true; break;
         case SDL_WINDOWEVENT_MINIMIZED:
           // Only a pause we caused is ours to lift (an ad may pause the app too).
           if (!engine.appPaused()) {
@@ -85,12 +91,20 @@ bool Window::pumpEvents(Engine& engine) {
     }
     if (input) bridge_.handle(e, *input, size);
   }
+  if (divertedTo) return !closed_;
   if (engine.device().displayRequests() != appliedRequests_) {
     appliedRequests_ = engine.device().displayRequests();
     apply(engine.device().displayMode());
   }
   engine.device().setScreenSize(width(), height());
   return !closed_;
+}
+
+void Window::setVisible(bool on) {
+  if (on)
+    SDL_ShowWindow(window_);
+  else
+    SDL_HideWindow(window_);
 }
 
 void Window::setFullscreen(bool on) {

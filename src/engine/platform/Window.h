@@ -10,6 +10,7 @@
 namespace engine {
 
 class Engine;
+class Input;
 class Log;
 
 struct WindowOptions {
@@ -30,8 +31,10 @@ class Window {
 
   // Feeds this frame's events to the engine: input to the Input module, the drawable size to
   // the device, minimising as an app pause. F11 toggles full screen. Applies a display mode
-  // the game has asked the device for. False once the window has been closed.
-  bool pumpEvents(Engine& engine);
+  // the game has asked the device for. False once the window has been closed. With `input`,
+  // the devices' input goes there instead, and the engine's device facts are left alone.
+  bool pumpEvents(Engine& engine, Input* input = nullptr);
+  void setVisible(bool on);
 
   void setFullscreen(bool on);
   // Full screen or a window of the mode's size (centred), and the swap interval: whichever of

@@ -8,6 +8,7 @@ namespace engine {
 
 class Engine;
 class GlRenderBackend;
+class Input;
 class Presenter;
 class SdlAudioSink;
 class UiOverlay;
@@ -26,7 +27,18 @@ class WindowedPlatform {
   WindowedPlatform& operator=(const WindowedPlatform&) = delete;
 
   // This frame's window and input events; false once the window has been closed.
-  bool pumpEvents() { return window_->pumpEvents(engine_); }
+  bool pumpEvents() { return window_->pumpEvents(*engine_, divertedInput_); }
+  // The devices' input goes to `input` (null: back to the engine's own Input module), so that
+  // an engine can be shown in the window without the player's input reaching it.
+  void divertInput(Input* input) { divertedInput_ = input; }
+  // Hidden while another program (the replay viewer) has the screen.
+  void setVisible(bool on) { window_->setVisible(on); }
+
+  // The window, its GL context and what it has uploaded stay; the engine drawn, heard and fed
+  // becomes `next`. Leave the old engine (leave()) before destroying it and creating the next:
+  // there is one engine at a time.
+  void leave();
+  void moveTo(Engine& next);
   // The next presented frame, UI included, is written to `path` as a PNG.
   void requestScreenshot(std::string path);
   // No screenshot is waiting to be written.
@@ -43,9 +55,11 @@ class WindowedPlatform {
 
  private:
   WindowedPlatform(Engine& engine, std::unique_ptr<Window> window);
+  void join(Engine& engine);
   void startOverlay();
 
-  Engine& engine_;
+  Engine* engine_;  // null between leave() and moveTo()
+  Input* divertedInput_ = nullptr;
   std::unique_ptr<Window> window_;  // first: the GL context outlives everything drawn with it
   std::unique_ptr<GlRenderBackend> backend_;
   std::unique_ptr<UiOverlay> overlay_;

@@ -51,6 +51,10 @@ std::vector<PointLightData> nearestLights(const std::vector<PointLightData>& lig
 void RenderModule::render(Engine& engine) {
   const float dt = engine.time().deltaTime();
   for (ParticleSystem* p : particles_.items()) p->simulate(dt);
+  draw(engine);
+}
+
+void RenderModule::draw(Engine& engine) {
   if (!buildsFrames()) {
     pictures_.clear();
     return;

@@ -59,6 +59,7 @@ class RenderModule : public EngineModule {
   void setDrawing(bool on) { drawing_ = on; }
 
   void render(Engine& engine) override;
+  void redraw(Engine& engine) override { draw(engine); }
 
   // Components join while enabled and active (see RenderComponent).
   template <class T>
@@ -71,6 +72,8 @@ class RenderModule : public EngineModule {
   }
 
  private:
+  // Builds this frame's picture and hands it to the backend.
+  void draw(Engine& engine);
   template <class T>
   ComponentList<T>& list() {
     if constexpr (std::is_same_v<T, Camera>) return cameras_;

@@ -42,6 +42,7 @@ class UiModule : public EngineModule {
   void beginFrame(Engine& engine) override;
   // Draws every live canvas bottom to top into one ImGui frame.
   void render(Engine& engine) override;
+  void redraw(Engine& engine) override { render(engine); }
 
   // The last frame's UI for the GL backend; null headless and before the first render.
   ImDrawData* drawData() const;

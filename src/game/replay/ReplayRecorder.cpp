@@ -195,7 +195,14 @@ int ReplayRecorder::drivenCar() const {
   return 0;
 }
 
+void ReplayRecorder::watchLastRun() {
+  const ReplayRecorder* recorder = instance.get();
+  if (!watcher || !recorder) return;
+  watcher(recorder->lastKept_);
+}
+
 void ReplayRecorder::keep(RunOutcome outcome) {
+  lastKept_.clear();
   if (folder.empty()) return;
   if (!exact_) {
     engine().log().debug("replay: this run had frames of odd lengths and is not kept");
@@ -214,7 +221,11 @@ void ReplayRecorder::keep(RunOutcome outcome) {
     engine().log().warn("replay: the level's data cannot be read, so this run is not kept");
     return;
   }
-  if (auto why = keepRun(folder, kept)) engine().log().warn("replay: the run could not be kept: " + *why);
+  if (auto why = keepRun(folder, kept)) {
+    engine().log().warn("replay: the run could not be kept: " + *why);
+    return;
+  }
+  lastKept_ = folder / keptRunName(kept.mode, kept.level, KeptRun::Last);
 }
 
 }  // namespace game

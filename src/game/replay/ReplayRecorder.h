@@ -26,6 +26,12 @@ class ReplayRecorder : public engine::Component {
   static inline engine::Ref<ReplayRecorder> instance;
   // Off while a replay plays: watching a run records nothing over the kept ones.
   static inline bool recordsRuns = true;
+  // Shows a kept run (the app sets it where it can open the replay viewer; unset, as inside the
+  // viewer, nothing is shown).
+  static inline std::function<void(const std::filesystem::path& run)> watcher;
+  // WATCH REPLAY on a result panel: the run just played, as kept in `folder`; an empty path
+  // when it could not be kept (the watcher says so rather than show an older run).
+  static void watchLastRun();
 
   std::filesystem::path folder;  // where the runs are kept; none: the runs are not kept
   // The content fingerprint of a level's (or task's) data and a car's, as the scenes' author
@@ -63,6 +69,7 @@ class ReplayRecorder : public engine::Component {
   engine::Vec2 screen_{0.0f};
   int playedLevel_ = -1;
   bool outcomeSeen_ = false;
+  std::filesystem::path lastKept_;  // the file the last outcome was kept in; empty: not kept
 };
 
 }  // namespace game
