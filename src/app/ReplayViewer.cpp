@@ -1,6 +1,7 @@
 #include "app/ReplayViewer.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <fstream>
@@ -94,8 +95,15 @@ void ReplayViewer::buildScreen() {
   screen_.orbit->pitchDegrees = orbitPitch_;
   screen_.orbit->distance = orbitDistance_;
   if (refusal_) {
+    // Only EXIT is left to press.
     screen_.refusal->setActive(true);
-    screen_.refusalText->text = *refusal_;
+    std::string why = *refusal_;
+    if (!why.empty()) why[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(why[0])));
+    screen_.refusalText->text = why;
+    for (int i = 0; i < Screen::ControlCount; ++i) screen_.controls[i]->object().setActive(i == Screen::Exit);
+    screen_.seekTrack->object().setActive(false);
+    screen_.clock->object().setActive(false);
+    screen_.status->object().setActive(false);
   }
   refreshScreen();
 }
@@ -334,8 +342,11 @@ void ReplayViewer::refreshScreen() {
   if (paused_) status = "PAUSED  ·  " + status;
   if (astray_)
     status = "THIS REPLAY NO LONGER PLAYS AS RECORDED";
-  else if (playing && atEnd())
-    status = "END OF THE RUN  ·  " + playback_->ended();
+  else if (playing && atEnd()) {
+    std::string ended = playback_->ended();
+    for (char& c : ended) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    status = "END OF THE RUN  ·  " + ended;
+  }
   screen_.status->text = status;
 }
 

@@ -7,6 +7,7 @@
 #include "ReplayRunsFixture.h"
 #include "app/ReplayViewer.h"
 #include "app/ReplayViewerScript.h"
+#include "game/level/PlaySceneManager.h"
 #include "game/replay/ReplayRecorder.h"
 
 namespace {
@@ -57,6 +58,31 @@ TEST_F(ReplayViewerTest, WatchReplayOnTheResultPanelPlaysTheRunJustPlayedToItsEn
   app::ReplayViewer viewer(viewerOptions(), asked);
   ASSERT_FALSE(viewer.refusal()) << *viewer.refusal();
   expectSameRun(playToEnd(viewer), run.state);
+}
+
+// Pressed in the very frame the card comes, before the recorder has seen the outcome, WATCH REPLAY
+// still shows that run (kept there and then), not an older one or none.
+TEST_F(ReplayViewerTest, WatchReplayPressedAsTheCardComesShowsThatRun) {
+  std::filesystem::path asked;
+  game::ReplayRecorder::watcher = [&](const std::filesystem::path& run) { asked = run; };
+  json outcome;
+  {
+    app::Session session(options());
+    ASSERT_FALSE(session.start(std::to_string(game::scenes::kArcade)).has_value());
+    std::istringstream in(kAutopilot);
+    std::ostringstream out, err;
+    ASSERT_EQ(app::ScenarioRunner(session, out, err).run(in), 0) << err.str();
+    auto phase = [] { return game::PlaySceneManager::current()->phase(); };
+    for (int i = 0; i < 320 * 60 && phase() != game::PlayPhase::Complete; ++i) session.step(app::Session::kHeadlessFrame);
+    ASSERT_EQ(phase(), game::PlayPhase::Complete);
+    outcome = json::parse(app::stateReport(session.engine()));
+    ASSERT_FALSE(session.useControl("tap", std::string("LevelPanels/LevelComplete/Card/") + "WatchReplay"));
+  }
+  game::ReplayRecorder::watcher = {};
+  ASSERT_FALSE(asked.empty()) << "the run was kept as the card was pressed";
+  app::ReplayViewer viewer(viewerOptions(), asked);
+  ASSERT_FALSE(viewer.refusal()) << *viewer.refusal();
+  expectSameRun(playToEnd(viewer), outcome);
 }
 
 // Each speed runs the recorded frames as they were, only more or fewer of them per shown frame;
@@ -158,7 +184,9 @@ TEST_F(ReplayViewerTest, AReplayThatCannotBePlayedSaysWhyInsteadOfPlaying) {
     ASSERT_TRUE(viewer.refusal());
     EXPECT_NE(viewer.refusal()->find(c.says), std::string::npos) << *viewer.refusal();
     EXPECT_TRUE(viewer.screen().refusal->activeSelf());
-    EXPECT_EQ(viewer.screen().refusalText->text, *viewer.refusal());
+    EXPECT_NE(viewer.screen().refusalText->text.find(c.says + 1), std::string::npos) << "shown as it is told";
+    EXPECT_FALSE(viewer.screen().controls[content::ReplayViewerScreen::PlayPause]->object().activeSelf());
+    EXPECT_TRUE(viewer.screen().controls[content::ReplayViewerScreen::Exit]->object().activeSelf());
     EXPECT_TRUE(viewer.show(app::Session::kHeadlessFrame));
     EXPECT_EQ(viewer.frame(), 0u);
   }

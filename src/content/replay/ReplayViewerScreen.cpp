@@ -39,7 +39,7 @@ ReplayViewerScreen buildReplayViewerScreen(engine::Engine& engine, const std::st
   bar.raycastTarget = false;
   engine::SceneObject& b = bar.object();
   // Beside the cameras: what is watched, and how.
-  ui::text(b, "Title", ui::at({0, 0}, {kInfoX + kInfoWidth / 2, kButtonY + 20}, {kInfoWidth, 40}), "REPLAY  ·  " + title,
+  ui::text(b, "Title", ui::at({0, 0}, {kInfoX + kInfoWidth / 2, kButtonY + 20}, {kInfoWidth, 40}), title.empty() ? "REPLAY" : "REPLAY  ·  " + title,
            30, palette::gold, engine::TextAlign::Left)
       .bold = true;
   s.status = &ui::text(b, "Status", ui::at({0, 0}, {kInfoX + kInfoWidth / 2, kButtonY - 20}, {kInfoWidth, 40}), "", 26,

@@ -25,6 +25,9 @@ CityRoutePlanner::CityRoutePlanner(std::shared_ptr<const City> city) : city_(std
     for (const Vec3& p : road.centre) reach = reach.merged({flat(p), flat(p)});
     roadReach_.push_back(reach.expanded(road.halfWidth() + kReachSlack));
   }
+  for (const Junction& j : city_->junctions)
+    for (const KerbCorner& corner : kerbCorners(j))
+      kerbCorners_.push_back({j.area().expanded(city_->config.kerbRadius), corner});
 }
 
 std::vector<game::RoutePoint> CityRoutePlanner::route(Vec3 from, Vec3 to) const {
@@ -61,7 +64,8 @@ bool CityRoutePlanner::onRoad(Vec3 position) const {
   for (const Junction& j : city_->junctions)
     if (j.area().contains(flat(position))) return true;
   const engine::Vec2 at = flat(position);
-  if (onKerbCornerRoadway(*city_, at)) return true;
+  for (const CornerReach& c : kerbCorners_)
+    if (c.reach.contains(at) && c.corner.roadwayContains(at)) return true;
   for (std::size_t i = 0; i < city_->roads.size(); ++i) {
     const Road& road = city_->roads[i];
     if (roadReach_[i].contains(at) && polyline::project(road.centre, position).distance <= road.halfWidth()) return true;

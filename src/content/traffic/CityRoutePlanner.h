@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "content/city/City.h"
+#include "content/city/KerbCorners.h"
 #include "content/city/Rect.h"
 #include "game/traffic/RoutePlanner.h"
 
@@ -32,6 +33,13 @@ class CityRoutePlanner final : public game::RoutePlanner {
   // Per road, the ground within its half width of its centre line (and a little more): a
   // point outside it is off that road without looking closer.
   std::vector<Rect> roadReach_;
+  // The curved corners of the crossings, each with the ground its junction's curves can reach:
+  // the roadway they add beside the junctions' squares, looked at without making them anew.
+  struct CornerReach {
+    Rect reach;
+    KerbCorner corner;
+  };
+  std::vector<CornerReach> kerbCorners_;
 };
 
 }  // namespace content

@@ -6,6 +6,7 @@
 
 #include <LinearMath/btAlignedAllocator.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -36,6 +37,7 @@ constexpr std::uint32_t kFromCHeap = ~0u;  // size class of a block the C heap m
 // Ahead of every block, keeping the block at malloc's alignment.
 struct alignas(kGrain) Header {
   std::uint32_t sizeClass;
+  void* made;  // what the C heap gave, for a block from it
 };
 
 struct FreeBlock {
@@ -53,13 +55,21 @@ Lists& lists() {
   return *l;
 }
 
-void* allocate(std::size_t bytes) {
+// Bullet's blocks are aligned to 16 bytes, as malloc's blocks and the header keep them; one
+// that asks for more, or a big one, comes from the C heap and goes back to it.
+void* allocate(std::size_t bytes, int alignment) {
   const std::size_t total = bytes + sizeof(Header);
-  if (total > kLargest) {
-    auto* h = static_cast<Header*>(std::malloc(total));
-    if (!h) return nullptr;
+  const auto align = static_cast<std::size_t>(std::max(alignment, 1));
+  if (total > kLargest || align > kGrain) {
+    const std::size_t extra = align > kGrain ? align : 0;
+    void* made = std::malloc(total + extra);
+    if (!made) return nullptr;
+    const auto first = reinterpret_cast<std::uintptr_t>(made) + sizeof(Header);
+    auto* block = reinterpret_cast<void*>(extra ? (first + align - 1) / align * align : first);
+    Header* h = static_cast<Header*>(block) - 1;
     h->sizeClass = kFromCHeap;
-    return h + 1;
+    h->made = made;
+    return block;
   }
   const auto sizeClass = static_cast<std::uint32_t>((total + kGrain - 1) / kGrain - 1);
   Lists& l = lists();
@@ -81,7 +91,7 @@ void release(void* block) {
   if (!block) return;
   Header* h = static_cast<Header*>(block) - 1;
   if (h->sizeClass == kFromCHeap) {
-    std::free(h);
+    std::free(h->made);
     return;
   }
   const std::uint32_t sizeClass = h->sizeClass;  // the free list's link takes its place
@@ -92,7 +102,7 @@ void release(void* block) {
   l.free[sizeClass] = b;
 }
 
-const bool kInstalled = (btAlignedAllocSetCustom(allocate, release), true);
+const bool kInstalled = (btAlignedAllocSetCustomAligned(allocate, release), true);
 
 }  // namespace
 

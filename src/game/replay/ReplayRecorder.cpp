@@ -196,8 +196,11 @@ int ReplayRecorder::drivenCar() const {
 }
 
 void ReplayRecorder::watchLastRun() {
-  const ReplayRecorder* recorder = instance.get();
+  ReplayRecorder* recorder = instance.get();
   if (!watcher || !recorder) return;
+  // A card pressed in the very frame it came (before this recorder's next update) shows the
+  // run of that outcome, kept now, not an older one.
+  recorder->watchOutcome();
   watcher(recorder->lastKept_);
 }
 
