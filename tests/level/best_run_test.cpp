@@ -129,6 +129,39 @@ TEST_F(BestRunTest, TheGhostIsTheCarTheBestRunWasDrivenIn) {
   });
 }
 
+// Where a level is entered without the grid (the briefing after NEXT or a restart, the open
+// world's task offer and its briefing), its kept record is shown; a level with none shows none.
+TEST_F(BestRunTest, TheBriefingAndTheTaskOfferShowTheKeptRecord) {
+  struct Case {
+    const char* scene;
+    game::ModeId mode;
+    const char* record;  // the badge's path ending
+    const char* script;  // to the screen that shows it
+  };
+  const Case cases[] = {
+      {"3", game::ModeId::ArcadeMode, "Briefing/Card/KeptRecord", "wait 1\n"},
+      {"2", game::ModeId::OpenWorld, "TaskOffer/KeptRecord", "wait 1\n"},
+      {"2", game::ModeId::OpenWorld, "Briefing/Card/KeptRecord", "wait 1\ntap LevelPanels/TaskOffer/Accept\nwait 1\n"},
+  };
+  for (const Case& c : cases) {
+    for (const bool kept : {false, true}) {
+      session.reset();
+      std::filesystem::remove_all(dataDir);
+      start("menu");
+      if (kept) game::keys::LevelRecords::keep(session->engine().settings(), c.mode, 0, {65.46f, 2});
+      start(c.scene);
+      run(c.script);
+      EXPECT_EQ(visibleEnding(std::string(c.record) + "/Best"), kept) << c.record;
+      if (!kept) continue;
+      EXPECT_EQ(text(std::string(c.record) + "/Best"), "1:05.5") << c.record;
+      EXPECT_EQ(text(std::string(c.record) + "/Label"), "BEST") << c.record;
+      const game::PlaySceneManager* m = game::PlaySceneManager::current();
+      ASSERT_TRUE(m && !m->keptRecords.empty());
+      for (const game::RecordBadge& badge : m->keptRecords) EXPECT_EQ(badge.stars->shown(), 2) << c.record;
+    }
+  }
+}
+
 TEST_F(BestRunTest, WithTheGhostSwitchedOffNoGhostRacesButTheRecordIsKept) {
   playArcadeOne(0, 4);
   session->engine().settings().setInt("Ghost", 0);

@@ -34,6 +34,7 @@ void buildBriefing(engine::SceneObject& screens, GameplaylevelManager& m, const 
            g.startlevelevent();
          }));
   m.missionsAlerts = briefing.screen;
+  m.keptRecords.push_back(briefing.record);
 }
 
 void buildComplete(engine::SceneObject& screens, GameplaylevelManager& m) {

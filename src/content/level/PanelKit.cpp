@@ -160,6 +160,21 @@ engine::SceneObject& buildFrameAndFade(engine::Scene& scene, PlaySceneManager& m
   return controls;
 }
 
+game::RecordBadge buildKeptRecord(engine::SceneObject& card, const ui::Place& place) {
+  auto& badge = ui::node(card, "KeptRecord", place);
+  const float row = place.size.y / 3;
+  ui::text(badge, "Label", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, row}}, "BEST", row * 0.7f, palette::soft);
+  auto& time = ui::text(badge, "Best", {{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, row}}, "", row * 0.9f, palette::white);
+  time.bold = true;
+  auto& stars = badge.addComponent<game::StarRow>();
+  for (int i = 0; i < game::StarRow::kStars; ++i)
+    stars.stars[i] = &menu::symbol(badge, "Star" + std::to_string(i + 1),
+                                   ui::at({0.5f, 0}, {row * 1.05f * (i - 1), row / 2}, {row * 0.95f, row * 0.95f}),
+                                   Icon::Star, stars.unlit, 1.0f);
+  badge.setActive(false);
+  return {badge, &time, &stars};
+}
+
 Briefing buildBriefing(engine::SceneObject& panels, const std::string& heading) {
   Briefing out;
   auto& alerts = menu::screen(panels, "Briefing", true);
@@ -169,6 +184,7 @@ Briefing buildBriefing(engine::SceneObject& panels, const std::string& heading) 
   auto& task = ui::text(c, "Task", ui::at({0.5f, 0.5f}, {0, 30}, {960, 150}), "", 40, palette::white);
   task.object().addComponent<game::ChannelText>().listen(panels.engine().channels().get<std::string>("LevelTask"), task);
   caption(c, "Timer", ui::at({0.5f, 0.5f}, {0, -80}, {960, 50}), "You have 5 minutes", 32);
+  out.record = buildKeptRecord(c, ui::at({1, 0}, {-170, 105}, {220, 150}));  // beside the start button
   out.screen = alerts;
   out.card = c;
   return out;

@@ -7,7 +7,7 @@
 
 #include "content/UiKit.h"
 #include "content/menu/MenuKit.h"
-#include "game/hud/StarRow.h"
+#include "game/hud/RecordBadge.h"
 #include "game/level/PlaySceneManager.h"
 
 namespace content::panels {
@@ -47,12 +47,17 @@ void hideNavigationUnder(game::PlaySceneManager& manager, std::vector<engine::Re
 // the full-screen fade (Fadeinout). Returns the button row.
 engine::SceneObject& buildFrameAndFade(engine::Scene& scene, game::PlaySceneManager& manager);
 
+// A level's kept record in a corner of a card: "BEST", the time and its stars, one over the
+// other; hidden until the manager shows one (PlaySceneManager::keptRecords).
+game::RecordBadge buildKeptRecord(engine::SceneObject& card, const ui::Place& place);
+
 // The briefing: a card titled "MISSION" with its heading line, the task text raised on
-// "LevelTask" and the time allowed; the caller adds its start button.
+// "LevelTask", the time allowed and the level's kept record; the caller adds its start button.
 struct Briefing {
   engine::Ref<engine::SceneObject> screen;
   engine::Ref<engine::SceneObject> card;
   engine::Text* heading = nullptr;
+  game::RecordBadge record;
 };
 Briefing buildBriefing(engine::SceneObject& panels, const std::string& heading);
 

@@ -52,6 +52,7 @@ void buildBriefing(engine::SceneObject& screens, GameplayManager& m) {
            g.startlevelevent();
          }));
   m.missionsAlert = briefing.screen;
+  m.keptRecords.push_back(briefing.record);
 }
 
 void buildComplete(engine::SceneObject& screens, GameplayManager& m) {
@@ -87,6 +88,7 @@ void buildPopUp(engine::SceneObject& screens, GameplayManager& m) {
   auto& name = ui::text(popUp, "Task", ui::at({0.5f, 1}, {0, -115}, {800, 60}), "", 46, palette::gold);
   name.bold = true;
   name.object().addComponent<game::ChannelText>().listen(taskOffer(scene.engine()), name);
+  m.keptRecords.push_back(panels::buildKeptRecord(popUp, ui::at({1, 1}, {-120, -90}, {190, 135})));
   auto& message = ui::text(popUp, "Countdown", ui::at({0.5f, 0.5f}, {0, -20}, {800, 50}),
                            game::autoAcceptText(game::disableitself::kSeconds), 32, palette::white);
   button(popUp, "Accept", ui::at({0.5f, 0}, {-150, 70}, {270, 90}), "ACCEPT", palette::green, Icon::None,

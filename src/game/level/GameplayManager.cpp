@@ -69,6 +69,7 @@ bool GameplayManager::pausable() const {
 void GameplayManager::offerTask() {
   if (taskOffer && _levelNumber >= 0 && _levelNumber < static_cast<int>(taskNames.size()))
     taskOffer->raise(taskNames[_levelNumber]);
+  showKeptRecord(ModeId::OpenWorld, _levelNumber);
   if (engine::SceneObject* popUp = levelpopupcomming.get()) {
     popUp->setActive(false);
     popUp->setActive(true);

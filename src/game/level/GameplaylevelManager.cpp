@@ -74,6 +74,7 @@ void GameplaylevelManager::loadrandomlevels() {
   show(InGameCanvas, true);
   show(CarControllerCanvas, false);
   if (engine::SceneObject* mission = at(AllmissionsPrefabs, LevelNum)) mission->setActive(true);
+  showKeptRecord(mode(), LevelNum);
   show({missionsUIPanel, missionsAlerts}, true);
   holdCar();
   if (auto* a = ads()) a->ShowRectBannerAd();

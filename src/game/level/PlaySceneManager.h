@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "game/hud/RecordBadge.h"
 #include "game/level/StarTimes.h"
 #include "game/missions/MissionHost.h"
 #include "game/shell/ModeId.h"
@@ -20,7 +21,6 @@ namespace game {
 
 class AdsManager;
 class GhostRun;
-class StarRow;
 class VehicleControl;
 
 // Where a play scene's run stands, for the HUD, automation and the outcome rule.
@@ -87,6 +87,9 @@ class PlaySceneManager : public engine::Component, public MissionHost {
   engine::Ref<StarRow> resultStars;
   ObjectRef newBestNote;
   engine::Ref<GhostRun> ghost;
+  // Where the level (task) is briefed or offered: its record before the run, none shown while it
+  // has none.
+  std::vector<RecordBadge> keptRecords;
 
   // --- operations both managers offer unchanged ---
   void checkcontrolside();
@@ -196,6 +199,8 @@ class PlaySceneManager : public engine::Component, public MissionHost {
   // when faster (its ghost track with it) and shown on the complete card. Call it inside the
   // result's store batch, so the record lands with the rest of the result.
   void recordRun(ModeId mode, int index);
+  // The kept record of level (task) `index` on the briefing and the offer.
+  void showKeptRecord(ModeId mode, int index);
 
   // The memory tier on the cameras' far clip, the minimap and the traffic.
   void applyMemoryTier();

@@ -56,4 +56,9 @@ void PlaySceneManager::recordRun(ModeId mode, int index) {
   show(newBestNote, newBest);
 }
 
+void PlaySceneManager::showKeptRecord(ModeId mode, int index) {
+  const std::optional<LevelRecord> best = keys::LevelRecords::best(store(), mode, index);
+  for (const RecordBadge& badge : keptRecords) badge.show(best);
+}
+
 }  // namespace game

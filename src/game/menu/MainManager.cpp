@@ -4,8 +4,6 @@
 
 #include "engine/core/Operations.h"
 #include "game/ads/AdsManager.h"
-#include "game/hud/RunTimes.h"
-#include "game/hud/StarRow.h"
 #include "game/menu/CarStats.h"
 #include "game/menu/MenuObjects.h"
 #include "game/shell/StoredKeys.h"
@@ -24,13 +22,7 @@ void showLevelProgress(const std::vector<MainManager::ObjectRef>& locks,
 }
 
 void showRecords(const engine::SettingsStore& store, const std::vector<MainManager::LevelBadge>& badges, ModeId mode) {
-  for (std::size_t i = 0; i < badges.size(); ++i) {
-    const std::optional<LevelRecord> record = keys::LevelRecords::best(store, mode, static_cast<int>(i));
-    setShown(badges[i].badge, record.has_value());
-    if (!record) continue;
-    if (badges[i].best) badges[i].best->text = runTimeText(record->seconds);
-    if (badges[i].stars) badges[i].stars->show(record->stars);
-  }
+  for (std::size_t i = 0; i < badges.size(); ++i) badges[i].show(keys::LevelRecords::best(store, mode, static_cast<int>(i)));
 }
 
 }  // namespace

@@ -7,13 +7,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/hud/RecordBadge.h"
 #include "game/shell/ModeId.h"
 
 namespace game {
 
 class AdsManager;
 class CarStats;
-class StarRow;
 
 // The menu scene's manager: the start sequence, settings, links, mode and level selection,
 // the garage and the menu rewards. Its statics carry the player's choices across scene loads.
@@ -55,11 +55,7 @@ class MainManager : public engine::Component {
   std::vector<ObjectRef> locks2;  // story
   std::vector<ObjectRef> levelshighlited2;
   // A level's best time and its stars on its button; the badge shows once the level has a result.
-  struct LevelBadge {
-    ObjectRef badge;
-    engine::Ref<engine::Text> best;
-    engine::Ref<StarRow> stars;
-  };
+  using LevelBadge = RecordBadge;
   std::vector<LevelBadge> arcadeRecords;
   std::vector<LevelBadge> storyRecords;
 
