@@ -6,6 +6,7 @@
 #include <random>
 
 #include "ShippedTown.h"
+#include "content/city/KerbCorners.h"
 #include "content/city/Polyline.h"
 #include "content/town/DataDirectory.h"
 
@@ -14,10 +15,12 @@ namespace {
 using content::City;
 using engine::Vec3;
 
-// How far a point lies outside the carriageways and parking lots (negative or zero: on one).
+// How far a point lies outside the carriageways, the crossings' curved corners and the parking
+// lots (negative or zero: on one).
 float offRoad(const City& city, Vec3 p) {
   for (const content::Junction& j : city.junctions)
     if (j.area().contains(content::flat(p))) return 0;
+  if (content::onKerbCornerRoadway(city, content::flat(p))) return 0;
   for (const content::Surface& s : city.surfaces)
     if (s.kind == content::SurfaceKind::Lot && s.area.contains(content::flat(p))) return 0;
   float best = 1e30f;

@@ -30,7 +30,7 @@ struct TownPictureTest : ::testing::Test {
 
 TEST_F(TownPictureTest, RoadsRoofsAndGrassLieWhereTheTownHasThem) {
   const TownPicture p = content::drawTownPicture(town(), 120);
-  ASSERT_EQ(p.rgba.size(), static_cast<std::size_t>(p.width) * p.height * 4);
+  ASSERT_EQ(p.rgb565.size(), static_cast<std::size_t>(p.width) * p.height);
   EXPECT_NEAR(p.width, p.ground.size().x * TownPicture::kPixelsPerMetre, 1.0f);
   const content::Road& road = town().roads.front();
   const Color asphalt = p.colorAt(content::flat(road.centre[road.centre.size() / 2]));
@@ -58,7 +58,7 @@ TEST_F(TownPictureTest, DrawnOnceThenReadFromTheCache) {
   EXPECT_EQ(read.width, drawn.width);
   EXPECT_EQ(read.height, drawn.height);
   EXPECT_EQ(read.ground.min, drawn.ground.min);
-  EXPECT_TRUE(read.rgba == drawn.rgba);
+  EXPECT_TRUE(read.rgb565 == drawn.rgb565);
   // Another margin is another picture, in a file of its own.
   content::loadOrDrawTownPicture(town(), 60, dir);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 2);
@@ -70,8 +70,8 @@ TEST_F(TownPictureTest, ADamagedCacheFileIsDrawnAnew) {
   for (const std::uintmax_t size : {std::uintmax_t{0}, std::uintmax_t{10}, std::filesystem::file_size(file) - 1}) {
     std::filesystem::resize_file(file, size);
     const TownPicture again = content::loadOrDrawTownPicture(town(), 120, dir);
-    EXPECT_TRUE(again.rgba == drawn.rgba) << size;
-    EXPECT_EQ(std::filesystem::file_size(file), 24 + drawn.rgba.size()) << "written again whole";
+    EXPECT_TRUE(again.rgb565 == drawn.rgb565) << size;
+    EXPECT_EQ(std::filesystem::file_size(file), 24 + drawn.rgb565.size() * sizeof(std::uint16_t)) << "written again whole";
   }
 }
 

@@ -122,8 +122,7 @@ void showTownOnMinimap(const NavigationHud& hud, const City& town) {
   auto texture = std::make_shared<engine::RenderTexture>();
   texture->width = picture.width;
   texture->height = picture.height;
-  texture->rgb565 = engine::packRgb565(picture.rgba);
-  std::vector<std::uint8_t>().swap(picture.rgba);
+  texture->rgb565 = std::move(picture.rgb565);
   map->pictureCorner = picture.ground.min;
   map->pictureSize = Vec2(static_cast<float>(picture.width), static_cast<float>(picture.height)) / TownPicture::kPixelsPerMetre;
   image->texture = texture;

@@ -8,6 +8,7 @@
 #include "engine/core/CacheFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/Engine.h"
+#include "engine/render/RenderTexture.h"
 
 namespace content {
 
@@ -17,7 +18,7 @@ using engine::Vec2;
 namespace {
 
 // Bump when the drawing below changes, so cached pictures are drawn anew.
-constexpr std::uint32_t kRecipe = 1;
+constexpr std::uint32_t kRecipe = 2;
 constexpr char kMagic[8] = {'P', 'C', 'T', 'O', 'W', 'N', 'M', 'P'};
 
 const Color kField{0.45f, 0.58f, 0.33f, 1};
@@ -72,10 +73,9 @@ class Canvas {
   int clampX(double v) const { return static_cast<int>(std::clamp(v, 0.0, static_cast<double>(p_.width))); }
   int clampY(double v) const { return static_cast<int>(std::clamp(v, 0.0, static_cast<double>(p_.height))); }
   void put(int x, int y, Color c) {
-    std::uint8_t* px = &p_.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(p_.width) + static_cast<std::size_t>(x)) * 4];
-    px[0] = channel(c.r), px[1] = channel(c.g), px[2] = channel(c.b), px[3] = 255;
+    p_.rgb565[static_cast<std::size_t>(y) * static_cast<std::size_t>(p_.width) + static_cast<std::size_t>(x)] =
+        engine::packRgb565(c);
   }
-  static std::uint8_t channel(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
   TownPicture& p_;
 };
@@ -142,7 +142,7 @@ struct Header {
 
 constexpr std::int32_t kMostPictureSide = 8192;  // pixels
 constexpr std::uintmax_t kMostFileBytes =
-    sizeof(Header) + std::uintmax_t{kMostPictureSide} * kMostPictureSide * 4;
+    sizeof(Header) + std::uintmax_t{kMostPictureSide} * kMostPictureSide * sizeof(std::uint16_t);
 
 }  // namespace
 
@@ -151,9 +151,8 @@ Vec2 TownPicture::pixelAt(Vec2 p) const { return (p - ground.min) * kPixelsPerMe
 Color TownPicture::colorAt(Vec2 p) const {
   const Vec2 px = pixelAt(p);
   const int x = static_cast<int>(std::floor(px.x)), y = static_cast<int>(std::floor(px.y));
-  if (x < 0 || y < 0 || x >= width || y >= height || rgba.empty()) return {0, 0, 0, 0};
-  const std::uint8_t* c = &rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4];
-  return {c[0] / 255.0f, c[1] / 255.0f, c[2] / 255.0f, c[3] / 255.0f};
+  if (x < 0 || y < 0 || x >= width || y >= height || rgb565.empty()) return {0, 0, 0, 0};
+  return engine::unpackRgb565(rgb565[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)]);
 }
 
 TownPicture drawTownPicture(const City& city, float margin) {
@@ -164,7 +163,7 @@ TownPicture drawTownPicture(const City& city, float margin) {
   const Vec2 size = p.ground.size() * TownPicture::kPixelsPerMetre;
   p.width = std::clamp(static_cast<int>(std::ceil(size.x)), 1, kMostPixels);
   p.height = std::clamp(static_cast<int>(std::ceil(size.y)), 1, kMostPixels);
-  p.rgba.assign(static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height) * 4, 0);
+  p.rgb565.assign(static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height), 0);
   Canvas canvas(p);
   canvas.fill(p.ground, TownPicture::kGrass);
   canvas.fill(city.field, kField);
@@ -202,7 +201,7 @@ TownPicture loadOrDrawTownPicture(const City& city, float margin, const std::fil
   if (cacheDirectory.empty()) return drawTownPicture(city, margin);
   const std::uint64_t hash = townPictureHash(city, margin);
   char name[40];
-  std::snprintf(name, sizeof name, "town-%016llx.rgba", static_cast<unsigned long long>(hash));
+  std::snprintf(name, sizeof name, "town-%016llx.rgb565", static_cast<unsigned long long>(hash));
   const std::filesystem::path file = cacheDirectory / name;
   const Rect ground = city.bounds.expanded(std::max(margin, 0.0f));
   std::vector<std::uint8_t> bytes;
@@ -212,15 +211,14 @@ TownPicture loadOrDrawTownPicture(const City& city, float margin, const std::fil
     std::memcpy(&header, bytes.data(), sizeof header);
     if (std::memcmp(header.magic, kMagic, 8) == 0 && header.hash == hash && header.width > 0 && header.height > 0 &&
         header.width <= kMostPictureSide && header.height <= kMostPictureSide &&
-        bytes.size() - sizeof header >= static_cast<std::size_t>(header.width) * static_cast<std::size_t>(header.height) * 4) {
+        bytes.size() - sizeof header >=
+            static_cast<std::size_t>(header.width) * static_cast<std::size_t>(header.height) * sizeof(std::uint16_t)) {
       TownPicture p;
       p.ground = ground;
       p.width = header.width;
       p.height = header.height;
-      // The file's bytes become the picture's: no second copy of a picture this size.
-      bytes.erase(bytes.begin(), bytes.begin() + sizeof header);
-      bytes.resize(static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height) * 4);
-      p.rgba = std::move(bytes);
+      p.rgb565.resize(static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height));
+      std::memcpy(p.rgb565.data(), bytes.data() + sizeof header, p.rgb565.size() * sizeof(std::uint16_t));
       return p;
     }
   }
@@ -231,9 +229,9 @@ TownPicture loadOrDrawTownPicture(const City& city, float margin, const std::fil
   header.hash = hash;
   header.width = p.width;
   header.height = p.height;
-  bytes.resize(sizeof header);
+  bytes.resize(sizeof header + p.rgb565.size() * sizeof(std::uint16_t));
   std::memcpy(bytes.data(), &header, sizeof header);
-  bytes.insert(bytes.end(), p.rgba.begin(), p.rgba.end());
+  std::memcpy(bytes.data() + sizeof header, p.rgb565.data(), p.rgb565.size() * sizeof(std::uint16_t));
   if (const std::string failed = engine::writeCacheFile(file, bytes); !failed.empty()) warn(failed);
   return p;
 }

@@ -20,7 +20,9 @@ struct TownPicture {
   static constexpr engine::Color kGrass{0.36f, 0.50f, 0.29f, 1};
   Rect ground;  // what it covers: the town with a margin of grass
   int width = 0, height = 0;
-  std::vector<std::uint8_t> rgba;  // rows bottom-up (south first), as GL keeps them
+  // Five, six and five bits a pixel (a map's flat colours need no more), rows bottom-up (south
+  // first), as the GL texture keeps them.
+  std::vector<std::uint16_t> rgb565;
 
   // Where a ground point falls, in pixels from the bottom-left.
   engine::Vec2 pixelAt(engine::Vec2 ground) const;

@@ -1,14 +1,24 @@
 #include "engine/render/RenderTexture.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
 
-std::vector<std::uint16_t> packRgb565(std::span<const std::uint8_t> rgba) {
-  const auto to = [](std::uint8_t v, unsigned most) { return static_cast<unsigned>((v * most + 127) / 255); };
-  std::vector<std::uint16_t> out;
-  out.reserve(rgba.size() / 4);
-  for (std::size_t i = 0; i + 3 < rgba.size(); i += 4)
-    out.push_back(static_cast<std::uint16_t>(to(rgba[i], 31) << 11 | to(rgba[i + 1], 63) << 5 | to(rgba[i + 2], 31)));
-  return out;
+namespace {
+constexpr unsigned kMostRed = 31, kMostGreen = 63, kMostBlue = 31;
+}
+
+std::uint16_t packRgb565(Color c) {
+  const auto step = [](float v, unsigned most) {
+    return static_cast<unsigned>(std::lround(std::clamp(v, 0.0f, 1.0f) * static_cast<float>(most)));
+  };
+  return static_cast<std::uint16_t>(step(c.r, kMostRed) << 11 | step(c.g, kMostGreen) << 5 | step(c.b, kMostBlue));
+}
+
+Color unpackRgb565(std::uint16_t pixel) {
+  return {static_cast<float>(pixel >> 11) / kMostRed, static_cast<float>((pixel >> 5) & kMostGreen) / kMostGreen,
+          static_cast<float>(pixel & kMostBlue) / kMostBlue, 1.0f};
 }
 
 }  // namespace engine

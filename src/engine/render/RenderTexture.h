@@ -1,7 +1,8 @@
 #pragma once
 #include <cstdint>
-#include <span>
 #include <vector>
+
+#include "engine/core/Math.h"
 
 namespace engine {
 
@@ -18,7 +19,9 @@ struct RenderTexture {
   std::vector<std::uint16_t> rgb565;
 };
 
-// RGBA bytes (alpha dropped) as RenderTexture::rgb565 keeps them, rounded to the nearest step.
-std::vector<std::uint16_t> packRgb565(std::span<const std::uint8_t> rgba);
+// A colour (alpha dropped, each channel held to 0..1) as RenderTexture::rgb565 keeps it,
+// rounded to the nearest step; and back.
+std::uint16_t packRgb565(Color c);
+Color unpackRgb565(std::uint16_t pixel);
 
 }  // namespace engine

@@ -21,6 +21,11 @@ using engine::Vec3;
 constexpr float kReplanSeconds = 3.0f;
 constexpr float kGoalMoved = 6.0f;       // metres the goal may move before the route is redone
 constexpr float kOffRoute = 12.0f;       // metres away from the route: plan again
+constexpr float kClearlyShorter = 25.0f;  // metres a fresh plan beats the way it is on by to be taken
+constexpr float kBackedOut = 20.0f;      // metres back along the route it may have backed out
+constexpr float kRouteSampleStep = 1.0f;  // metres between the route's points looked at
+constexpr float kOffLineTightening = 0.3f;  // per metre off the route's line: the lookahead shortens
+constexpr float kShortestLookahead = 4.0f;  // metres
 constexpr float kFinalApproach = 30.0f;  // metres: head straight for a goal off the lane
 constexpr float kApproachSide = 14.0f;   // metres from a place to the lanes it may be reached by
 constexpr float kRouteDone = 4.0f;       // metres of route left: the rest is straight at the goal
@@ -31,10 +36,11 @@ constexpr float kHeldSeconds = 5.0f;  // standing behind what it cannot pass bef
 constexpr int kTriesBeforeReset = 2;   // times stuck again in the same place before the reset
 constexpr float kResetAwayFromGoal = 40.0f;  // metres: nearer, a goal off the road is being driven into
 constexpr float kResetWaitSeconds = 4.0f;    // most it stands waiting for the reset to take it
-constexpr float kBrakeDeceleration = 4.5f;  // m/s² planned
 constexpr float kPursuitRange = 35.0f;     // metres: close in on a moving goal directly
 constexpr float kPursuitReplan = 1.5f;     // seconds between routes to a moving goal
-constexpr float kQuarryAway = 25.0f;      // metres between a route's end and the moving goal
+constexpr float kQuarryAway = 15.0f;      // metres between a route's end and where the moving goal is headed
+constexpr float kLeadSeconds = 2.0f;      // a fleeing vehicle is headed off where it will be this much later
+constexpr float kLeadMost = 30.0f;        // metres ahead of it at most
 constexpr float kChaseGap = 2.5f;          // metres behind a vehicle to arrest
 constexpr float kTurnRoundWithin = 150.0f;  // metres: a quarry behind nearer than this is turned round for
 constexpr float kTurnRoundBehind = -0.4f;   // cosine: the quarry lies this far round behind
@@ -80,6 +86,7 @@ void Autopilot::onEnable() {
   stuckTries_ = 0;
   stuckAt_ = Vec3(1e9f);
   shift_ = shiftTarget_ = passLeft_ = 0;
+  detourWanted_ = false;
 }
 
 void Autopilot::onDisable() { release(); }
@@ -98,7 +105,7 @@ void Autopilot::drive(VehicleCamera& camera, float forward, float back, float st
   camera.CarShift(false);
 }
 
-void Autopilot::planTo(Vec3 from, Vec3 goal) {
+void Autopilot::planTo(Vec3 from, Vec3 goal, bool keepCurrent) {
   plannedGoal_ = goal;
   replanAt_ = static_cast<float>(engine().time().time()) + kReplanSeconds;
   if (!planner) return;
@@ -117,6 +124,13 @@ void Autopilot::planTo(Vec3 from, Vec3 goal) {
       points = std::move(way);
     }
   }
+  // While the route it is on still leads there, it stays on it unless a fresh plan is clearly
+  // shorter: one made half way round a corner or backed away from a kerb may start on another
+  // lane and go round the blocks. Out of a jam it takes the fresh plan, another way.
+  const bool onItsRoute = keepCurrent && !route_.empty() && fromRoute(from) < kOffRoute;
+  const float staying = route_.remaining() + glm::length(flat(route_.end() - goal));
+  if (onItsRoute && !detourWanted_ && best > staying - kClearlyShorter) return;
+  detourWanted_ = false;
   // A police car on duty is not held to the town's speed limits, only to what the road allows.
   for (RoutePoint& p : points) p.speedLimit = std::min(p.speedLimit * kDutySpeedFactor, cruiseSpeed);
   route_.assign(std::move(points), limits);
@@ -140,7 +154,7 @@ float Autopilot::passTraffic(Vec3 position, Vec3 heading, float speed, float wan
                              const engine::Rigidbody* quarry) {
   const float dt = engine().time().deltaTime();
   const Vec3 right{heading.z, 0.0f, -heading.x};
-  const float reach = std::clamp(kFollowGap + speed * speed / (2.0f * kBrakeDeceleration) + 6.0f, kLookMin, kLookMax);
+  const float reach = std::clamp(kFollowGap + speed * speed / (2.0f * corners.deceleration) + 6.0f, kLookMin, kLookMax);
   held_ = false;
   passLeft_ = std::max(0.0f, passLeft_ - std::abs(speed) * dt);
   const auto ahead = blockerAhead(position, heading, reach, own, quarry);
@@ -174,6 +188,13 @@ float Autopilot::passTraffic(Vec3 position, Vec3 heading, float speed, float wan
   }
   shift_ = engine::moveTowards(shift_, shiftTarget_, kShiftRate * dt);
   return wanted;
+}
+
+float Autopilot::fromRoute(Vec3 position) const {
+  float nearest = std::numeric_limits<float>::infinity();
+  for (float d = -kBackedOut; d <= kRouteDone; d += kRouteSampleStep)
+    nearest = std::min(nearest, glm::length(flat(route_.pointAt(route_.progress() + d) - position)));
+  return nearest;
 }
 
 bool Autopilot::roadBetween(Vec3 from, Vec3 to) const {
@@ -240,21 +261,30 @@ void Autopilot::onFixedUpdate() {
   const bool pursuing = quarry && !inFrontOfEscort && toGoal < kPursuitRange && roadBetween(position, target);
   const bool goalMoved = !quarry && glm::length(flat(target - plannedGoal_)) > kGoalMoved;
   // A moving goal is followed along the way it went: the route is redone once its end has
-  // fallen well behind the goal.
-  const bool quarryAway = quarry && glm::length(flat(route_.end() - target)) > kQuarryAway;
+  // fallen well behind where the goal is headed. A fleeing vehicle is headed off where it is
+  // going, as a driver reads it from the way it points and how fast it goes.
+  Vec3 headFor = target;
+  if (quarry && mission->keepDistance <= 0) {
+    const Vec3 ahead = target + quarryHeading * std::min(quarrySpeed * kLeadSeconds, kLeadMost);
+    if (!planner || planner->onRoad(ahead)) headFor = ahead;
+  }
+  const bool quarryAway = quarry && glm::length(flat(route_.end() - headFor)) > kQuarryAway;
   const bool due = quarry ? quarryAway && now >= replanAt_ : goalMoved || now >= replanAt_;
   if (!pursuing && (due || route_.empty())) {
-    planTo(position, target);
+    planTo(position, headFor, !quarry && !goalMoved);
     if (quarry) replanAt_ = now + kPursuitReplan;
   }
   route_.track(position);
   const bool straightIn = pursuing || route_.empty() || route_.remaining() < kRouteDone ||
                           (toGoal < kFinalApproach && !inFrontOfEscort);
-  if (!straightIn && glm::length(flat(route_.pointAt(route_.progress()) - position)) > kOffRoute)
-    planTo(position, target);
+  if (!straightIn && fromRoute(position) > kOffRoute)
+    planTo(position, headFor, false);
 
   // Steering: pure pursuit on the route, or on the goal itself for the last stretch.
-  const float lookahead = std::clamp(4.0f + 0.6f * std::abs(speed), 6.0f, 18.0f);
+  // Off its line (swung wide out of a bend), it steers back onto it over a shorter stretch.
+  const float offLine = route_.empty() ? 0.0f : glm::length(flat(route_.pointAt(route_.progress()) - position));
+  const float lookahead = std::max(kShortestLookahead, std::clamp(4.0f + 0.6f * std::abs(speed), 6.0f, 18.0f) /
+                                                          (1.0f + kOffLineTightening * offLine));
   const Vec3 onRoute = straightIn ? target : route_.pointAt(route_.progress() + lookahead);
   const Vec3 heading = glm::normalize(flat(onRoute - position) + forward * 1e-3f);
   const Vec3 aim = onRoute + Vec3(heading.z, 0.0f, -heading.x) * shift_;
@@ -290,7 +320,12 @@ void Autopilot::onFixedUpdate() {
 
   // Speed: the route's own braking plan, slower near the goal and while turning hard; on a
   // vehicle's tail, its speed and a little more while the gap is open.
-  float wanted = route_.empty() ? 8.0f : std::min(cruiseSpeed, route_.speedAhead(kBrakeDeceleration, 2.5f));
+  float wanted = 8.0f;
+  if (!route_.empty()) {
+    const float brakingReach = speed * speed / (2.0f * corners.deceleration) + corners.window + corners.nose;
+    wanted = std::min({cruiseSpeed, route_.speedAhead(corners.deceleration, corners.nose),
+                       cornerSpeedAhead(route_, corners, std::max(brakingReach, kLookMin))});
+  }
   if (pursuing) {
     const float ahead = glm::dot(flat(target - position), forward);
     wanted = std::clamp(quarrySpeed + 0.8f * ahead, 0.0f, cruiseSpeed * 1.4f);
@@ -330,7 +365,9 @@ void Autopilot::onFixedUpdate() {
   if (reverseFor_ > 0) {
     reverseFor_ -= dt;
     drive(*camera, 0, 1, reverseLock_ != 0 ? reverseLock_ : -steer, false);
-    if (reverseFor_ <= 0) replanAt_ = 0;  // set off afresh from where it backed out to
+    // Backed out of a jam: it sets off afresh, another way if need be; backed away from a kerb
+    // or a post, it carries on along its route.
+    if (reverseFor_ <= 0 && detourWanted_) replanAt_ = 0;
     return;
   }
   // Held up behind what it cannot pass for long (a jam, a car parked in the lane), it backs
@@ -349,6 +386,7 @@ void Autopilot::onFixedUpdate() {
       resetFor_ = kResetWaitSeconds;
       return;
     }
+    detourWanted_ = held_;
     reverseFor_ = kReverseSeconds * float(1 + std::min(stuckTries_, 2));
     reverseLock_ = stuckTries_ == 0 ? 0.0f : (stuckTries_ % 2 == 1 ? -1.0f : 1.0f) * (steer < 0 ? -1.0f : 1.0f);
     return;

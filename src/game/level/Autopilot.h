@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/core/Engine.h"
+#include "game/level/AutopilotCorners.h"
 #include "game/traffic/DrivingRoute.h"
 #include "game/traffic/RoutePlanner.h"
 
@@ -20,15 +21,21 @@ class VehicleCamera;
 // followed at the target's distance (to escort it); bays and volumes are driven into. It drives
 // only while a level or task is being driven and lets go of every input otherwise. It sees what
 // a driver sees through the windscreen: a slower vehicle in its lane is passed one lane over
-// when that lane is clear and followed when it is not; stuck, it backs up and tries again, and
-// wedged off the road or in the same place again and again, it presses the reset. A suspect
-// that got behind it is turned round for in the road; a car it escorts is met from behind.
+// when that lane is clear and followed when it is not; bends are taken at the speed of the line
+// a car drives through them and crossings straight on at speed; stuck, it backs up and carries
+// on along its route (out of a jam it looks for another way), and wedged off the road or in
+// the same place again and again, it presses the reset. A suspect is headed off where it is
+// going, and one that got behind it is turned round for in the road; a car it escorts is met
+// from behind.
 class Autopilot : public engine::Component {
  public:
+  static constexpr float kBendsPlannedApart = 1000.0f;  // m/s²: the route's own plan ignores bends
   std::shared_ptr<const RoutePlanner> planner;
   float cruiseSpeed = 28.0f;  // m/s on open road
   float arriveRadius = 3.0f;  // metres: the goal is reached
-  DrivingRoute::Limits limits{8.0f, 4.5f};
+  // Straight over a crossing at up to this speed; the bends are the corner plan's.
+  DrivingRoute::Limits limits{13.0f, kBendsPlannedApart};
+  CornerPlan corners;
 
   void onEnable() override;
   void onDisable() override;
@@ -37,7 +44,9 @@ class Autopilot : public engine::Component {
  private:
   void drive(VehicleCamera& camera, float forward, float back, float steer, bool handBrake);
   void release();
-  void planTo(engine::Vec3 from, engine::Vec3 goal);
+  // A new route to `goal`; with `keepCurrent`, taken only when it is clearly shorter than the
+  // route it is on.
+  void planTo(engine::Vec3 from, engine::Vec3 goal, bool keepCurrent);
   // A moving body (not its own, not the one it follows) ahead along `direction` from `from`
   // within `reach` metres: its distance and its speed along the direction.
   struct Blocker {
@@ -48,6 +57,9 @@ class Autopilot : public engine::Component {
                                       const engine::Rigidbody* own, const engine::Rigidbody* quarry) const;
   // Moves over a lane to pass a slower vehicle and back once past it; the speed the way ahead
   // allows.
+  // Metres from `position` to the nearest of the route's points around its progress, behind
+  // it too (where the car backed out to).
+  float fromRoute(engine::Vec3 position) const;
   // The straight line between two points runs on the road all the way.
   bool roadBetween(engine::Vec3 from, engine::Vec3 to) const;
   // The route's next `span` metres, `over` metres to its right, are all road.
@@ -73,6 +85,7 @@ class Autopilot : public engine::Component {
   float shiftTarget_ = 0;     // metres to the right it is moving to
   float passLeft_ = 0;        // metres still to drive beside what it passes
   bool held_ = false;          // waiting behind something it cannot pass
+  bool detourWanted_ = false;  // backed out of a jam: the next plan may go another way
 };
 
 }  // namespace game
