@@ -35,7 +35,8 @@ ReplayViewerScreen buildReplayViewerScreen(engine::Engine& engine, const std::st
   ReplayViewerScreen s;
   auto& root = ui::canvas(scene, ReplayViewerScreen::kRootName, kViewerSortOrder, false);
 
-  auto& bar = ui::image(root, "Bar", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, kBarHeight}}, palette::dim);
+  // Nearly opaque: the run's own touch controls lie under it.
+  auto& bar = ui::image(root, "Bar", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, kBarHeight}}, palette::card);
   bar.raycastTarget = false;
   engine::SceneObject& b = bar.object();
   // Beside the cameras: what is watched, and how.
