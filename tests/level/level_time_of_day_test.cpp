@@ -19,6 +19,7 @@ using content::TownLighting;
 namespace {
 
 constexpr int kNightWatch = 1;   // story level 2
+constexpr int kMayorsRide = 2;   // story level 3, by day
 constexpr int kLongLoop = 11;    // story level 12, at dusk
 constexpr int kNightMarket = 2;  // the open world's third task
 constexpr int kLastDuty = 19;    // story level 20, at dusk, opened by the station's news
@@ -68,7 +69,7 @@ TEST_F(LevelTimeOfDayTest, ThePlaySceneOpensAtTheTimeOfItsLevel) {
     int level;
     TimeOfDay time;
   };
-  for (const Case c : {Case{"4", 0, TimeOfDay::Day}, Case{"4", kNightWatch, TimeOfDay::Night},
+  for (const Case c : {Case{"4", kMayorsRide, TimeOfDay::Day}, Case{"4", kNightWatch, TimeOfDay::Night},
                        Case{"4", kLongLoop, TimeOfDay::Dusk}, Case{"2", 0, TimeOfDay::Day},
                        Case{"2", kNightMarket, TimeOfDay::Night}}) {
     const TownLighting& lighting = start(c.scene, c.level);
